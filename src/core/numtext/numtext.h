@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "numtext/checked.h"
+
+namespace plandrix {
+
+// Every number lives in a box as UTF-8 text. These are the only conversions
+// between box texts and doubles. None depends on the process' locale.
+//
+// Both readers take Eastern Arabic (U+0660-U+0669) and Persian (U+06F0-U+06F9)
+// digits, the Arabic decimal separator U+066B and the minus sign U+2212 as
+// their ASCII forms.
+
+// Strict: blanks around exactly one number (sign, digits with at most one
+// point, optional exponent E or e with sign and digits). Anything else, or an
+// empty text, raises RunError (not a number); a value beyond the double range
+// raises RunError (overflow).
+double ToNumber(std::string_view text);
+
+// Lenient: removes blanks, tabs and line breaks wherever they stand, then reads
+// the longest leading number (exponent letter E, e, D or d); 0 when there is
+// none. Raises RunError (overflow) only for a number beyond the double range.
+double ValOf(std::string_view text);
+
+// At most 15 significant digits, as printf("%.15G") shows them in the C locale,
+// except that -0 shows as 0. x must be finite.
+std::string ToText(double x);
+
+// ValOf(ToText(x)): x rounded to 15 significant digits. The failing form
+// reports overflow for values whose 15-digit text lies beyond the double
+// range (those near 1.8E+308).
+Checked TryNormalize(double x);
+inline double Normalize(double x) { return TryNormalize(x).OrThrow(); }
+
+// Where the reader's translation of Arabic and Persian digits lives, for other
+// units that parse digit strings themselves. Returns text itself when it holds
+// none of the translated characters, otherwise the translation in scratch.
+std::string_view AsciiNumberText(std::string_view text, std::string& scratch);
+
+}  // namespace plandrix

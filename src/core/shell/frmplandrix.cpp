@@ -1,0 +1,199 @@
+#include "shell/frmplandrix.h"
+
+#include <exception>
+
+#include "convert/decimaltofraction.h"
+#include "convert/fractiontodecimal.h"
+#include "decor/zoom.h"
+#include "plot/plotter.h"
+#include "shell/errormessage.h"
+#include "shell/texts.h"
+#include "solvers/absolute.h"
+#include "solvers/exponential.h"
+#include "solvers/logarithmic.h"
+
+namespace plandrix {
+
+struct frmPlandrix::EventRow {
+  std::string_view control;
+  Event event;
+  int index;  // the menu item's index; 0 for controls that have none
+  void (frmPlandrix::*operation)();
+};
+
+const frmPlandrix::EventRow frmPlandrix::kEventTable[] = {
+    {"frmPlandrix", Event::Load, 0, &frmPlandrix::StartUp},
+    {"frmPlandrix", Event::Unload, 0, &frmPlandrix::Closing},
+    {"Command1", Event::Click, 0, &frmPlandrix::SolveAbsolute},
+    {"Command2", Event::Click, 0, &frmPlandrix::ClearBoxes},
+    {"Command3", Event::Click, 0, &frmPlandrix::Closing},
+    {"Command4", Event::Click, 0, &frmPlandrix::Plot},
+    {"Command5", Event::Click, 0, &frmPlandrix::SolveExponentialPanel},
+    {"Command6", Event::Click, 0, &frmPlandrix::SolveLogarithmicPanel},
+    {"cmdDecimal", Event::Click, 0, &frmPlandrix::DecimalToFraction},
+    {"cmdFraction", Event::Click, 0, &frmPlandrix::FractionToDecimal},
+    {"mnuExit", Event::Click, 0, &frmPlandrix::ExitNow},
+    {"mnuFunc", Event::Click, 1, &frmPlandrix::ChooseQuadratic},
+    {"mnuFunc", Event::Click, 5, &frmPlandrix::ChooseRational},
+    {"mnuFunc", Event::Click, 12, &frmPlandrix::ChooseAbsolute},
+    {"mnuAbout", Event::Click, 0, &frmPlandrix::ShowAbout},
+    {"Timer3", Event::Tick, 0, &frmPlandrix::BannerStepA},
+    {"Timer4", Event::Tick, 0, &frmPlandrix::BannerStepB},
+};
+
+namespace {
+
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+frmPlandrix::frmPlandrix(Platform& platform) : platform_(platform) {
+  captions_[Index(Label::Label6)] = kLabel6Design;
+}
+
+bool frmPlandrix::Raise(std::string_view control, Event event, int index) {
+  for (const EventRow& row : kEventTable) {
+    if (row.control != control || row.event != event || row.index != index) continue;
+    if (!running_) return true;
+    try {
+      (this->*row.operation)();
+    } catch (const RunError& e) {
+      platform_.ShowError(e.kind(), DescribeError(e));
+    } catch (const std::exception& e) {
+      platform_.ShowMessage(std::string("خطأ غير متوقع\nUnexpected error: ") + e.what());
+    }
+    return true;
+  }
+  return false;
+}
+
+void frmPlandrix::SetText(Box box, std::string_view text) {
+  boxes_[static_cast<std::size_t>(Index(box))] = text;
+}
+
+void frmPlandrix::Write(Box box, std::string text) {
+  boxes_[static_cast<std::size_t>(Index(box))] = std::move(text);
+  if (observer_) observer_->BoxChanged(box);
+}
+
+void frmPlandrix::SetCaption(Label label, std::string_view text) {
+  captions_[static_cast<std::size_t>(Index(label))] = text;
+  if (observer_) observer_->CaptionChanged(label);
+}
+
+void frmPlandrix::Zoom(std::string_view direction, int steps) {
+  auto rects = ZoomRectangles(direction, platform_.WindowRect(), steps);
+  if (!rects.empty()) platform_.DrawOnScreen(direction, rects);
+}
+
+void frmPlandrix::StartUp() {
+  SetUpGraph(canvas_);
+  curve_kind_ = "x";
+  if (observer_) observer_->PlotChanged();
+  Zoom("I", 1000);
+  platform_.Beep();
+  platform_.ShowMessage(kStartupMessage1);
+  platform_.ShowMessage(kStartupMessage2);
+}
+
+void frmPlandrix::Closing() {
+  Zoom("O", 2000);
+  platform_.Beep();
+  running_ = false;
+  platform_.CloseWindow();
+}
+
+void frmPlandrix::ExitNow() {
+  running_ = false;
+  platform_.ExitProgram();
+}
+
+void frmPlandrix::ClearBoxes() {
+  for (int n = 1; n <= kNumberedBoxes; ++n) Write(TextBox(n), {});
+}
+
+void frmPlandrix::SolveAbsolute() {
+  working_.clear();
+  if (observer_) observer_->WorkingChanged();
+  AbsoluteSolution s = SolveAbsoluteValue(
+      {Text(TextBox(1)), Text(TextBox(2)), Text(TextBox(3)), Text(TextBox(4)), Text(TextBox(5))});
+  first_numerator_ = s.n1;
+  first_denominator_ = s.d1;
+  Write(TextBox(6), std::move(s.text6));
+  Write(TextBox(7), std::move(s.text7));
+  working_ = std::move(s.working);
+  if (observer_) observer_->WorkingChanged();
+}
+
+void frmPlandrix::SolveExponentialPanel() {
+  working_.clear();
+  if (observer_) observer_->WorkingChanged();
+  ExponentialSolution s = SolveExponential(
+      {Text(TextBox(20)), Text(TextBox(21)), Text(TextBox(22)), Text(TextBox(23)),
+       Text(TextBox(24)), Text(TextBox(25)), Text(TextBox(26)), Text(TextBox(27))});
+  Write(TextBox(28), std::move(s.text28));
+  working_ = std::move(s.working);
+  if (observer_) observer_->WorkingChanged();
+}
+
+void frmPlandrix::SolveLogarithmicPanel() {
+  working_.clear();
+  if (observer_) observer_->WorkingChanged();
+  LogarithmicSolution s = SolveLogarithmic(
+      {Text(TextBox(29)), Text(TextBox(30)), Text(TextBox(31)), Text(TextBox(32)),
+       Text(TextBox(33)), Text(TextBox(34)), Text(TextBox(35)), Text(TextBox(36))});
+  Write(TextBox(28), std::move(s.text28));
+  Write(TextBox(37), std::move(s.text37));
+  working_ = std::move(s.working);
+  if (observer_) observer_->WorkingChanged();
+}
+
+void frmPlandrix::DecimalToFraction() {
+  Write(kTxtBottom, ConvertDecimalToFraction(Text(kTxtTop)));
+}
+
+void frmPlandrix::FractionToDecimal() {
+  Write(kTxtBottom, ConvertFractionToDecimal(TrimBlanks(Text(kTxtTop))));
+}
+
+void frmPlandrix::Plot() {
+  struct Notify {
+    frmPlandrix& w;
+    ~Notify() {
+      if (w.observer_) w.observer_->PlotChanged();
+    }
+  } notify{*this};  // the plot is cleared even when the press fails
+  PlotCurve(curve_kind_, [this](int n) -> std::string_view { return Text(TextBox(n)); }, canvas_);
+}
+
+void frmPlandrix::ChooseFamily(std::string_view kind) {
+  canvas_.ClearPlot();
+  curve_kind_ = kind;
+  if (observer_) observer_->PlotChanged();
+}
+
+void frmPlandrix::ShowAbout() { platform_.ShowMessage(kAboutMessage); }
+
+void frmPlandrix::BannerStepA() {
+  for (int i = 0; i < 4; ++i) {
+    const BannerCaptions& c = kBannerCaptions[i];
+    if (banner_count_ < c.threshold) SetCaption(c.label, c.first);
+    if (banner_count_ > c.threshold) SetCaption(c.label, c.second);
+  }
+  banner_count_ += 1;
+  if (banner_count_ > 80) banner_count_ = 1;
+}
+
+void frmPlandrix::BannerStepB() {
+  const BannerCaptions& c = kBannerCaptions[4];
+  if (banner_count_ < c.threshold) SetCaption(c.label, c.first);
+  if (banner_count_ > c.threshold) SetCaption(c.label, c.second);
+  banner_count_ += 1;
+  if (banner_count_ > 100) banner_count_ = 1;
+}
+
+}  // namespace plandrix

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "plot/canvas.h"
+#include "shell/controls.h"
+#include "shell/platform.h"
+#include "solvers/working.h"
+
+namespace plandrix {
+
+enum class Event : unsigned char { Load, Unload, Click, Tick };
+
+// Told of every change the model makes, so that a front end can show it. The
+// model never reads anything back from it.
+class ModelObserver {
+ public:
+  virtual ~ModelObserver() = default;
+  virtual void BoxChanged(Box) {}
+  virtual void CaptionChanged(Label) {}
+  virtual void PlotChanged() {}
+  virtual void WorkingChanged() {}
+};
+
+// The main window as a model: all of its state, its event table, and the
+// start-up, closing and exit sequences. It reaches the outside world only
+// through the Platform it is given.
+class frmPlandrix {
+ public:
+  explicit frmPlandrix(Platform& platform);
+  frmPlandrix(const frmPlandrix&) = delete;
+  frmPlandrix& operator=(const frmPlandrix&) = delete;
+
+  void SetObserver(ModelObserver* observer) { observer_ = observer; }
+
+  // Delivers an event of the control with this designer name ("frmPlandrix",
+  // "Command1", "mnuFunc" with its index, "Timer3", ...). Returns false, doing
+  // nothing, when the window has no such control and event. An error that
+  // escapes the operation is shown in a message box; the window goes on.
+  bool Raise(std::string_view control, Event event, int index = 0);
+
+  // The user typed into a box.
+  void SetText(Box box, std::string_view text);
+
+  const std::string& Text(Box box) const { return boxes_[static_cast<std::size_t>(Index(box))]; }
+  const std::string& Caption(Label label) const {
+    return captions_[static_cast<std::size_t>(Index(label))];
+  }
+  const std::string& CurveKind() const { return curve_kind_; }
+  double BannerCount() const { return banner_count_; }
+  const Canvas& canvas() const { return canvas_; }
+  // How the last solver press reached its answer; empty after a failed one.
+  const Working& working() const { return working_; }
+  // False once the window has closed or the program has been ended.
+  bool running() const { return running_; }
+
+ private:
+  struct EventRow;
+  static const EventRow kEventTable[];
+
+  void Write(Box box, std::string text);
+  void SetCaption(Label label, std::string_view text);
+  void Zoom(std::string_view direction, int steps);
+
+  void StartUp();
+  void Closing();
+  void ExitNow();
+  void ClearBoxes();
+  void SolveAbsolute();
+  void SolveExponentialPanel();
+  void SolveLogarithmicPanel();
+  void DecimalToFraction();
+  void FractionToDecimal();
+  void Plot();
+  void ChooseFamily(std::string_view kind);
+  void ChooseQuadratic() { ChooseFamily("x^2"); }
+  void ChooseRational() { ChooseFamily("1/absx"); }
+  void ChooseAbsolute() { ChooseFamily("absx"); }
+  void ShowAbout();
+  void BannerStepA();
+  void BannerStepB();
+
+  Platform& platform_;
+  ModelObserver* observer_ = nullptr;
+  bool running_ = true;
+
+  std::array<std::string, kBoxCount> boxes_;
+  std::array<std::string, kLabelCount> captions_;
+  std::string curve_kind_;
+  double banner_count_ = 0;
+  // The absolute-value solver's first numerator and denominator. They are
+  // kept apart from the banner counter so that solving never moves the captions.
+  double first_numerator_ = 0;
+  double first_denominator_ = 0;
+  Canvas canvas_;
+  Working working_;
+};
+
+}  // namespace plandrix

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "shell/controls.h"
+
+namespace plandrix {
+
+// The window's fixed texts, exactly as the users know them (blanks included).
+extern const std::string_view kStartupMessage1;
+extern const std::string_view kStartupMessage2;
+extern const std::string_view kAboutMessage;
+extern const std::string_view kLabel6Design;
+
+// A banner label's two captions: the first while the counter is below the
+// threshold, the second while it is above it.
+struct BannerCaptions {
+  Label label;
+  int threshold;
+  std::string_view first;
+  std::string_view second;
+};
+// Label4, Label6, Label16 and Label25 (stepped by Timer3), then Label5 (Timer4).
+extern const BannerCaptions kBannerCaptions[5];
+
+}  // namespace plandrix

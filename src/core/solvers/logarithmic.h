@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "solvers/working.h"
+
+namespace plandrix {
+
+// log_m(a1·x + b1) + log_n(a2·x + b2) = log_k(z): the texts of Text29 ... Text36
+// (n is Text34).
+struct LogarithmicBoxes {
+  std::string_view a1, b1, a2, b2, m, n, k, z;
+};
+
+struct LogarithmicSolution {
+  std::string text28;  // first root, or empty when rejected
+  std::string text37;  // second root, or empty when rejected
+  Working working;
+};
+
+LogarithmicSolution SolveLogarithmic(const LogarithmicBoxes& boxes);
+
+}  // namespace plandrix

@@ -1,0 +1,23 @@
+# Runs one driver script and compares what it prints with the expected text beside it.
+# An optional NAME.status file holds the exit status the driver must end with (0 otherwise).
+get_filename_component(dir ${SCRIPT} DIRECTORY)
+get_filename_component(name ${SCRIPT} NAME_WE)
+file(MAKE_DIRECTORY ${WORKDIR})
+execute_process(COMMAND ${DRIVER} ${SCRIPT}
+                WORKING_DIRECTORY ${WORKDIR}
+                OUTPUT_VARIABLE actual
+                ERROR_VARIABLE errors
+                RESULT_VARIABLE status)
+file(READ ${dir}/${name}.expected expected)
+set(want_status 0)
+if(EXISTS ${dir}/${name}.status)
+  file(STRINGS ${dir}/${name}.status want_status LIMIT_COUNT 1)
+endif()
+if(NOT status STREQUAL want_status)
+  message(FATAL_ERROR "${name}: exit status ${status}, expected ${want_status}\nstderr:\n${errors}\nstdout:\n${actual}")
+endif()
+if(NOT actual STREQUAL expected)
+  file(WRITE ${WORKDIR}/${name}.actual "${actual}")
+  execute_process(COMMAND diff -u ${dir}/${name}.expected ${WORKDIR}/${name}.actual OUTPUT_VARIABLE delta)
+  message(FATAL_ERROR "${name}: output differs from ${name}.expected\n${delta}")
+endif()

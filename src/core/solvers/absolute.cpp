@@ -65,10 +65,10 @@ AbsoluteSolution SolveAbsoluteValue(const AbsoluteBoxes& boxes) {
   auto verdict = [&](bool keep, const std::string& root, const std::string& need_en,
                      const std::string& need_ar) {
     if (keep) {
-      s.working.push_back({"س = " + root + " مقبول: " + need_ar + t0,
-                           "x = " + root + " kept: " + need_en + t0});
+      s.working.push_back({"س = " + root + " مقبول لأنه يحقق " + need_ar + t0,
+                           "x = " + root + " kept: it satisfies " + need_en + t0});
     } else {
-      s.working.push_back({"س = " + root + " مرفوض: الحالة تتطلب " + need_ar + t0,
+      s.working.push_back({"س = " + root + " مرفوض: حالته تتطلب " + need_ar + t0,
                            "x = " + root + " rejected: its case needs " + need_en + t0});
     }
   };

@@ -1,0 +1,212 @@
+#include "shell/frmplandrix.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/texts.h"
+
+namespace plandrix {
+namespace {
+
+// Records what the window asks of the outside world, one line per call.
+class FakePlatform : public Platform {
+ public:
+  std::vector<std::string> calls;
+
+  void ShowMessage(std::string_view text) override { calls.push_back("message: " + std::string(text)); }
+  void ShowError(ErrorKind kind, std::string_view text) override {
+    calls.push_back("error: " + std::string(KindName(kind)) + ": " + std::string(text));
+  }
+  void Beep() override { calls.push_back("beep"); }
+  ScreenRect WindowRect() override { return {100, 50, 900, 650}; }
+  void DrawOnScreen(std::string_view direction, std::span<const ScreenRect> rects) override {
+    calls.push_back("zoom: " + std::string(direction) + " " + std::to_string(rects.size()));
+  }
+  void CloseWindow() override { calls.push_back("close"); }
+  void ExitProgram() override { calls.push_back("exit"); }
+};
+
+class Window : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.Raise("frmPlandrix", Event::Load);
+    platform.calls.clear();
+  }
+  void Type(int n, std::string_view text) { window.SetText(TextBox(n), text); }
+  void TypeAbsolute(std::string_view a, std::string_view b, std::string_view c, std::string_view d,
+                    std::string_view e) {
+    Type(1, a);
+    Type(2, b);
+    Type(3, c);
+    Type(4, d);
+    Type(5, e);
+  }
+  const std::string& Shown(int n) { return window.Text(TextBox(n)); }
+
+  FakePlatform platform;
+  frmPlandrix window{platform};
+};
+
+TEST(WindowStartUp, SetsUpTheGraphThenGreets) {
+  FakePlatform platform;
+  frmPlandrix window(platform);
+  EXPECT_EQ(window.Caption(Label::Label6), kLabel6Design);
+  ASSERT_TRUE(window.Raise("frmPlandrix", Event::Load));
+  const std::vector<std::string> want = {"zoom: I 1000", "beep",
+                                         "message: " + std::string(kStartupMessage1),
+                                         "message: " + std::string(kStartupMessage2)};
+  EXPECT_EQ(platform.calls, want);
+  EXPECT_EQ(window.CurveKind(), "x");
+  EXPECT_EQ(window.canvas().scale().left, -8);
+  EXPECT_EQ(window.canvas().scale().bottom, -13);
+  EXPECT_EQ(window.canvas().colour(), (Rgb{0, 0xFF, 0}));
+  EXPECT_TRUE(window.canvas().persistent());
+  EXPECT_EQ(window.canvas().y_axis(), (UserLine{{0, -8}, {0, 8}}));
+  EXPECT_TRUE(window.canvas().points().empty());
+}
+
+TEST_F(Window, SolvesTheAbsoluteValuePanel) {
+  TypeAbsolute("1", "2", "-3", "0", "5");
+  window.Raise("Command1", Event::Click);
+  EXPECT_EQ(Shown(6), "4");
+  EXPECT_EQ(Shown(7), "-1");
+  EXPECT_TRUE(platform.calls.empty());
+  EXPECT_FALSE(window.working().empty());
+}
+
+TEST_F(Window, AFailedPressWritesNoResultAndNamesTheBox) {
+  TypeAbsolute("1", "2", "-3", "0", "5");
+  window.Raise("Command1", Event::Click);
+  Type(1, "");
+  Type(6, "kept");
+  window.Raise("Command1", Event::Click);
+  EXPECT_EQ(Shown(6), "kept");
+  EXPECT_EQ(Shown(7), "-1");
+  ASSERT_EQ(platform.calls.size(), 1u);
+  const std::string& shown = platform.calls[0];
+  EXPECT_EQ(shown.rfind("error: not-a-number: ", 0), 0u) << shown;
+  EXPECT_NE(shown.find("Text1"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("ليس عددًا"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Not a number"), std::string::npos) << shown;
+  EXPECT_TRUE(window.working().empty());
+  EXPECT_TRUE(window.running());
+
+  Type(1, "1");
+  window.Raise("Command1", Event::Click);
+  EXPECT_EQ(Shown(6), "4");
+}
+
+TEST_F(Window, SolvingNeverMovesTheCaptions) {
+  window.Raise("Timer3", Event::Tick);
+  const std::string before = window.Caption(Label::Label4);
+  TypeAbsolute("1", "2", "-3", "0", "5");  // D1 = 2 would move a shared counter
+  window.Raise("Command1", Event::Click);
+  EXPECT_EQ(window.BannerCount(), 1);
+  window.Raise("Timer3", Event::Tick);
+  EXPECT_EQ(window.BannerCount(), 2);
+  EXPECT_EQ(window.Caption(Label::Label4), before);
+}
+
+TEST_F(Window, ClearingEmptiesTheNumberedBoxesOnly) {
+  for (int n = 1; n <= kNumberedBoxes; ++n) Type(n, std::to_string(n));
+  window.SetText(kTxtTop, "0.5");
+  window.SetText(kTxtBottom, "1/2");
+  window.Raise("Command2", Event::Click);
+  for (int n = 1; n <= kNumberedBoxes; ++n) EXPECT_EQ(Shown(n), "") << "Text" << n;
+  EXPECT_EQ(window.Text(kTxtTop), "0.5");
+  EXPECT_EQ(window.Text(kTxtBottom), "1/2");
+}
+
+TEST_F(Window, ClosingAnimatesAndBeepsButTheExitMenuDoesNot) {
+  struct Way {
+    const char* control;
+    Event event;
+    std::vector<std::string> calls;
+  };
+  const Way ways[] = {
+      {"Command3", Event::Click, {"zoom: O 2000", "beep", "close"}},
+      {"frmPlandrix", Event::Unload, {"zoom: O 2000", "beep", "close"}},
+      {"mnuExit", Event::Click, {"exit"}},
+  };
+  for (const Way& way : ways) {
+    FakePlatform p;
+    frmPlandrix w(p);
+    w.Raise("frmPlandrix", Event::Load);
+    p.calls.clear();
+    w.Raise(way.control, way.event);
+    EXPECT_EQ(p.calls, way.calls) << way.control;
+    EXPECT_FALSE(w.running()) << way.control;
+    p.calls.clear();
+    w.Raise("mnuAbout", Event::Click);
+    EXPECT_TRUE(p.calls.empty()) << "events after " << way.control << " must do nothing";
+  }
+}
+
+TEST_F(Window, UnknownControlsAndEventsAreRefused) {
+  EXPECT_FALSE(window.Raise("Command7", Event::Click));
+  EXPECT_FALSE(window.Raise("Command1", Event::Tick));
+  EXPECT_FALSE(window.Raise("mnuFunc", Event::Click, 2));
+  EXPECT_FALSE(window.Raise("mnuFunc", Event::Click));
+  EXPECT_TRUE(platform.calls.empty());
+}
+
+TEST_F(Window, TheAboutItemShowsItsMessage) {
+  window.Raise("mnuAbout", Event::Click);
+  ASSERT_EQ(platform.calls.size(), 1u);
+  EXPECT_EQ(platform.calls[0], "message: " + std::string(kAboutMessage));
+}
+
+TEST_F(Window, ChoosingAFamilySetsCurveKind) {
+  struct Choice {
+    int index;
+    const char* kind;
+  };
+  for (Choice c : {Choice{1, "x^2"}, Choice{5, "1/absx"}, Choice{12, "absx"}}) {
+    ASSERT_TRUE(window.Raise("mnuFunc", Event::Click, c.index));
+    EXPECT_EQ(window.CurveKind(), c.kind);
+  }
+}
+
+TEST_F(Window, BannerCaptionsFollowTheCounter) {
+  window.Raise("Timer3", Event::Tick);
+  EXPECT_EQ(window.BannerCount(), 1);
+  EXPECT_EQ(window.Caption(Label::Label4), kBannerCaptions[0].first);
+  EXPECT_EQ(window.Caption(Label::Label25), kBannerCaptions[3].first);
+  EXPECT_EQ(window.Caption(Label::Label5), "");
+
+  window.Raise("Timer4", Event::Tick);
+  EXPECT_EQ(window.Caption(Label::Label5), kBannerCaptions[4].first);
+
+  while (window.BannerCount() < 40) window.Raise("Timer3", Event::Tick);
+  const std::string at40 = window.Caption(Label::Label6);
+  window.Raise("Timer3", Event::Tick);  // at exactly 40 neither caption is set
+  EXPECT_EQ(window.Caption(Label::Label6), at40);
+  window.Raise("Timer3", Event::Tick);  // 41
+  EXPECT_EQ(window.Caption(Label::Label6), kBannerCaptions[1].second);
+  EXPECT_EQ(window.Caption(Label::Label4), "");
+
+  while (window.BannerCount() < 80) window.Raise("Timer3", Event::Tick);
+  window.Raise("Timer3", Event::Tick);
+  EXPECT_EQ(window.BannerCount(), 1);
+}
+
+class CountingObserver : public ModelObserver {
+ public:
+  std::vector<Box> boxes;
+  void BoxChanged(Box box) override { boxes.push_back(box); }
+};
+
+TEST_F(Window, TellsTheObserverOfEveryBoxItWrites) {
+  CountingObserver observer;
+  window.SetObserver(&observer);
+  TypeAbsolute("1", "2", "-3", "0", "5");
+  EXPECT_TRUE(observer.boxes.empty()) << "typing is the user's own change";
+  window.Raise("Command1", Event::Click);
+  EXPECT_EQ(observer.boxes, (std::vector<Box>{TextBox(6), TextBox(7)}));
+  window.SetObserver(nullptr);
+}
+
+}  // namespace
+}  // namespace plandrix

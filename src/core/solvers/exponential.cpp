@@ -1,11 +1,128 @@
 #include "solvers/exponential.h"
 
-#include "numtext/runerror.h"
+#include <cmath>
+#include <string>
+
+#include "numtext/arith.h"
+#include "numtext/boxread.h"
 
 namespace plandrix {
+namespace {
 
-ExponentialSolution SolveExponential(const ExponentialBoxes&) {
-  throw RunError(ErrorKind::InvalidArgument, "not built yet", "not built yet");
+// Normalize(raw) for a value built from sums, products and quotients of finite
+// numbers: a step that left the double range leaves raw infinite or NaN.
+double Stored(double raw, std::string_view what) {
+  if (std::isfinite(raw)) {
+    Checked n = TryNormalize(raw);
+    if (n.ok()) return n.value();
+  }
+  Fail(ErrorKind::Overflow, std::string(what) + " is too large for a number",
+       std::string(what) + " أكبر مما تتسع له الأعداد");
+}
+
+// Normalize(base ^ exponent) for one of the four powers. An undefined power is
+// blamed on its base: any exponent is fine for a positive base.
+double Power(double base, double exponent, char base_name, char exponent_name,
+             std::string_view base_box) {
+  const std::string b(1, base_name);
+  const std::string e(1, exponent_name);
+  const std::string what = b + "^" + e;
+  Checked c = TryPow(base, exponent);
+  if (!c.ok() && c.fault() == ErrorKind::DivisionByZero) {
+    Fail(ErrorKind::DivisionByZero,
+         b + " is 0 and " + e + " is negative, so " + what + " is undefined",
+         b + " تساوي 0 و " + e + " سالبة، فالقوة " + what + " غير معرّفة", base_box);
+  }
+  if (!c.ok() && c.fault() == ErrorKind::InvalidArgument) {
+    Fail(ErrorKind::InvalidArgument,
+         b + " is negative and " + e + " is not a whole number, so " + what + " is undefined",
+         b + " سالبة و " + e + " ليست عددًا صحيحًا، فالقوة " + what + " غير معرّفة", base_box);
+  }
+  return Stored(c.ok() ? c.value() : HUGE_VAL, what);
+}
+
+// Normalize(Log(argument)), where argument is the quotient formula names.
+double StoredLog(double argument, std::string_view formula_en, std::string_view formula_ar,
+                 std::string_view box) {
+  if (!(argument > 0)) {
+    const std::string shown = ToText(argument);
+    std::string english =
+        std::string(formula_en) + " is " + shown + ", not above 0, so its logarithm is undefined";
+    std::string arabic =
+        std::string(formula_ar) + " تساوي " + shown + "، وليست أكبر من 0، فلا لوغاريتم لها";
+    if (argument < 0) {
+      english += " (the two sides have opposite signs for every x)";
+      arabic += " (إشارتا الطرفين مختلفتان لكل س)";
+    }
+    Fail(ErrorKind::InvalidArgument, std::move(english), std::move(arabic), box);
+  }
+  return Normalize(std::log(argument));
+}
+
+}  // namespace
+
+ExponentialSolution SolveExponential(const ExponentialBoxes& boxes) {
+  const double p = ReadNumber("Text20", boxes.p);
+  const double q = ReadNumber("Text21", boxes.q);
+  const double r = ReadNumber("Text22", boxes.r);
+  const double s = ReadNumber("Text23", boxes.s);
+  const double t = ReadNumber("Text24", boxes.t);
+  const double u = ReadNumber("Text25", boxes.u);
+  const double v = ReadNumber("Text26", boxes.v);
+  const double w = ReadNumber("Text27", boxes.w);
+
+  // With both sides' logarithms taken, x·ln(p^q / t^u) = ln(t^v·w / (s·p^r)):
+  // the whole powers are formed first so that a negative base with a whole
+  // exponent still works.
+  if (s == 0) {
+    Fail(ErrorKind::DivisionByZero,
+         "the factor s is 0, so p^(q·x + r)·s is 0 for every x and has no logarithm",
+         "المعامل s يساوي 0، فيكون p^(q·س + r)·s صفرًا لكل س ولا لوغاريتم له", "Text23");
+  }
+  const double k = Stored(w / s, "w / s");
+  const double p1 = Power(t, v, 't', 'v', "Text24");
+  const double p2 = Power(p, r, 'p', 'r', "Text20");
+  const double p3 = Power(p, q, 'p', 'q', "Text20");
+  const double p4 = Power(t, u, 't', 'u', "Text24");
+
+  if (p4 == 0) {
+    Fail(ErrorKind::DivisionByZero, "t^u is 0, so p^q / t^u is undefined",
+         "t^u تساوي 0، فلا تمكن القسمة p^q ÷ t^u");
+  }
+  const double l1 = StoredLog(Stored(p3 / p4, "p^q / t^u"), "p^q / t^u", "p^q ÷ t^u", {});
+
+  if (p2 == 0) {
+    Fail(ErrorKind::DivisionByZero, "p^r is 0, so t^v·w / (s·p^r) is undefined",
+         "p^r تساوي 0، فلا تمكن القسمة t^v·w ÷ (s·p^r)");
+  }
+  // A zero w is the one box that alone makes the right side vanish.
+  const double l2 = StoredLog(Stored(p1 * k / p2, "t^v·w / (s·p^r)"), "t^v·w / (s·p^r)",
+                              "t^v·w ÷ (s·p^r)", w == 0 ? "Text27" : "");
+
+  if (l1 == 0) {
+    Fail(ErrorKind::DivisionByZero,
+         std::string("the x terms cancel (ln(p^q / t^u) = 0), so there is no single solution: ") +
+             (l2 == 0 ? "every x solves the equation" : "no x solves it"),
+         std::string("يختفي حد س (ln(p^q ÷ t^u) = 0)، فلا يوجد حل وحيد: ") +
+             (l2 == 0 ? "كل س حل للمعادلة" : "لا يوجد س يحققها"));
+  }
+
+  ExponentialSolution solution;
+  solution.text28 = ToText(Stored(l2 / l1, "x"));
+  const std::string l1_text = ToText(l1);
+  const std::string l2_text = ToText(l2);
+  Working& notes = solution.working;
+  notes.push_back({"بأخذ لوغاريتم الطرفين: س·ln(p^q ÷ t^u) = ln(t^v·w ÷ (s·p^r))",
+                   "taking logarithms of both sides: x·ln(p^q / t^u) = ln(t^v·w / (s·p^r))"});
+  notes.push_back({"ln(p^q ÷ t^u) = ln(" + ToText(p3) + " ÷ " + ToText(p4) + ") = " + l1_text,
+                   "ln(p^q / t^u) = ln(" + ToText(p3) + " / " + ToText(p4) + ") = " + l1_text});
+  notes.push_back({"ln(t^v × (w ÷ s) ÷ p^r) = ln(" + ToText(p1) + " × " + ToText(k) + " ÷ " +
+                       ToText(p2) + ") = " + l2_text,
+                   "ln(t^v × (w / s) / p^r) = ln(" + ToText(p1) + " × " + ToText(k) + " / " +
+                       ToText(p2) + ") = " + l2_text});
+  notes.push_back({"س = " + l2_text + " ÷ " + l1_text + " = " + solution.text28,
+                   "x = " + l2_text + " / " + l1_text + " = " + solution.text28});
+  return solution;
 }
 
 }  // namespace plandrix

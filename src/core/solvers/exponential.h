@@ -17,6 +17,9 @@ struct ExponentialSolution {
   Working working;
 };
 
+// Takes logarithms of both sides and solves for the single x. Raises RunError
+// for an unreadable box, s = 0, an undefined power, a logarithm of a value not
+// above 0 and, as division by zero, when the x terms cancel.
 ExponentialSolution SolveExponential(const ExponentialBoxes& boxes);
 
 }  // namespace plandrix

@@ -19,6 +19,11 @@ struct LogarithmicSolution {
   Working working;
 };
 
+// Joins the two left logarithms into the logarithm of a product, solves the
+// quadratic that leaves and keeps each root only where both arguments are
+// above 0. n may be empty or equal to m. Raises RunError for an unreadable
+// box, a base not above 0 or equal to 1, another n, z not above 0, no real
+// roots, and a1 = 0 or a2 = 0.
 LogarithmicSolution SolveLogarithmic(const LogarithmicBoxes& boxes);
 
 }  // namespace plandrix

@@ -1,0 +1,203 @@
+#include "solvers/logarithmic.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "numtext/runerror.h"
+
+namespace plandrix {
+namespace {
+
+// log_m(a1·x + b1) + log_n(a2·x + b2) = log_k(z)
+struct Solves {
+  const char* name;
+  LogarithmicBoxes boxes;  // a1, b1, a2, b2, m, n, k, z
+  const char* text28;
+  const char* text37;
+};
+
+const Solves kSolves[] = {
+    {"log2(x) + log2(x + 2) = log2(8)", {"1", "0", "1", "2", "2", "", "2", "8"}, "2", ""},
+    {"log2(x) + log2(2x) = log2(8)", {"1", "0", "2", "0", "2", "", "2", "8"}, "2", ""},
+    // the zeros of the arguments lie at 5 and 0; both roots are between them
+    {"log10(-x + 5) + log10(x) = log10(4)", {"-1", "5", "1", "0", "10", "", "10", "4"}, "1", "4"},
+    // roots 2 and -1: the arguments -x and 1 - x are positive only at -1
+    {"both coefficients negative", {"-1", "0", "-1", "1", "2", "", "2", "2"}, "", "-1"},
+    {"right side to another base", {"1", "0", "1", "0", "2", "", "4", "16"}, "2", ""},
+    {"base below 1", {"1", "0", "1", "0", "0.5", "", "2", "4"}, "0.5", ""},
+    // x(-x + 4) = 4 has the double root 2
+    {"double root", {"1", "0", "-1", "4", "2", "", "2", "4"}, "2", "2"},
+    // (-1 + 3.60555127546399) / 2 shows with 15 digits
+    {"root rounded by the text form",
+     {"1", "0", "1", "1", "10", "", "10", "3"},
+     "1.302775637732",
+     ""},
+    // x(x + 1) = 1E-20: the roots show as 0 and -1, where an argument is 0
+    {"roots on the zeros of the arguments", {"1", "0", "1", "1", "10", "", "10", "1E-20"}, "", ""},
+    {"Eastern Arabic digits", {"١", "٠", "١", "٢", "٢", "", "٢", "٨"}, "2", ""},
+    {"U+2212 minus and Arabic point", {"−١", "٥", "١", "٠", "١٠", "", "١٠", "٤٫٠"}, "1", "4"},
+};
+
+TEST(SolveLogarithmic, KeepsTheRootsAtWhichBothLogarithmsExist) {
+  for (const Solves& row : kSolves) {
+    SCOPED_TRACE(row.name);
+    try {
+      LogarithmicSolution s = SolveLogarithmic(row.boxes);
+      EXPECT_EQ(s.text28, row.text28);
+      EXPECT_EQ(s.text37, row.text37);
+    } catch (const RunError& e) {
+      ADD_FAILURE() << "raised " << KindName(e.kind()) << " at '" << e.box()
+                    << "': " << e.english();
+    }
+  }
+}
+
+TEST(SolveLogarithmic, SecondBaseEmptyOrEqualToMChangesNothing) {
+  for (const char* n : {"", "   ", "2", "2.0", "2E0", " 2 ", "٢"}) {
+    SCOPED_TRACE(std::string("n = '") + n + "'");
+    try {
+      LogarithmicSolution s = SolveLogarithmic({"1", "0", "1", "2", "2", n, "2", "8"});
+      EXPECT_EQ(s.text28, "2");
+      EXPECT_EQ(s.text37, "");
+    } catch (const RunError& e) {
+      ADD_FAILURE() << "raised " << KindName(e.kind()) << " at '" << e.box()
+                    << "': " << e.english();
+    }
+  }
+}
+
+struct Fails {
+  const char* name;
+  LogarithmicBoxes boxes;
+  ErrorKind kind;
+  const char* box;    // the box the error names, "" for none
+  const char* words;  // part of the English message
+};
+
+const Fails kFails[] = {
+    {"empty a1", {"", "0", "1", "2", "2", "", "2", "8"}, ErrorKind::NotANumber, "Text29", ""},
+    {"comma in b2", {"1", "0", "1", "2,5", "2", "", "2", "8"}, ErrorKind::NotANumber, "Text32", ""},
+    {"letters in z",
+     {"1", "0", "1", "2", "2", "", "2", "abc"},
+     ErrorKind::NotANumber,
+     "Text36",
+     ""},
+    {"empty k", {"1", "0", "1", "2", "2", "", "", "8"}, ErrorKind::NotANumber, "Text35", ""},
+    {"m = 1",
+     {"1", "0", "1", "2", "1", "", "2", "8"},
+     ErrorKind::InvalidArgument,
+     "Text33",
+     "greater than 0 and not 1"},
+    {"m = 0",
+     {"1", "0", "1", "2", "0", "", "2", "8"},
+     ErrorKind::InvalidArgument,
+     "Text33",
+     "greater than 0 and not 1"},
+    {"negative m",
+     {"1", "0", "1", "2", "-2", "", "2", "8"},
+     ErrorKind::InvalidArgument,
+     "Text33",
+     "greater than 0 and not 1"},
+    {"k = 1",
+     {"1", "0", "1", "2", "2", "", "1", "8"},
+     ErrorKind::InvalidArgument,
+     "Text35",
+     "greater than 0 and not 1"},
+    {"k = 0",
+     {"1", "0", "1", "2", "2", "", "0", "8"},
+     ErrorKind::InvalidArgument,
+     "Text35",
+     "greater than 0 and not 1"},
+    {"negative k",
+     {"1", "0", "1", "2", "2", "", "-10", "8"},
+     ErrorKind::InvalidArgument,
+     "Text35",
+     "greater than 0 and not 1"},
+    {"n another number",
+     {"1", "0", "1", "2", "2", "3", "2", "8"},
+     ErrorKind::InvalidArgument,
+     "Text34",
+     "the two left logarithms to one base"},
+    {"n another number in Arabic digits",
+     {"1", "0", "1", "2", "2", "١٠", "2", "8"},
+     ErrorKind::InvalidArgument,
+     "Text34",
+     "one base"},
+    {"n not a number",
+     {"1", "0", "1", "2", "2", "two", "2", "8"},
+     ErrorKind::NotANumber,
+     "Text34",
+     ""},
+    {"z = 0",
+     {"1", "0", "1", "2", "2", "", "2", "0"},
+     ErrorKind::InvalidArgument,
+     "Text36",
+     "not above 0"},
+    {"negative z",
+     {"1", "0", "1", "2", "2", "", "2", "-8"},
+     ErrorKind::InvalidArgument,
+     "Text36",
+     "not above 0"},
+    // -x·x = 4 has no real root
+    {"D below 0",
+     {"1", "0", "-1", "0", "2", "", "2", "4"},
+     ErrorKind::InvalidArgument,
+     "",
+     "no real roots"},
+    {"a1 = 0", {"0", "3", "1", "2", "2", "", "2", "8"}, ErrorKind::DivisionByZero, "Text29", "a1"},
+    {"a2 = 0", {"1", "0", "0", "2", "2", "", "2", "8"}, ErrorKind::DivisionByZero, "Text31", "a2"},
+    {"4·A·C too large",
+     {"1E200", "0", "1E200", "0", "10", "", "10", "4"},
+     ErrorKind::Overflow,
+     "",
+     "D"},
+    {"m^E too large",
+     {"1", "0", "1", "0", "10", "", "1.0001", "1E100"},
+     ErrorKind::Overflow,
+     "",
+     "m^(ln z / ln k)"},
+};
+
+std::optional<RunError> Raised(const LogarithmicBoxes& boxes) {
+  try {
+    SolveLogarithmic(boxes);
+  } catch (const RunError& e) {
+    return e;
+  }
+  return std::nullopt;
+}
+
+TEST(SolveLogarithmic, RaisesNamingTheBoxOrTheQuantity) {
+  for (const Fails& row : kFails) {
+    SCOPED_TRACE(row.name);
+    std::optional<RunError> e = Raised(row.boxes);
+    ASSERT_TRUE(e.has_value()) << "no error";
+    EXPECT_EQ(KindName(e->kind()), KindName(row.kind)) << e->english();
+    EXPECT_EQ(e->box(), row.box) << e->english();
+    EXPECT_NE(e->english().find(row.words), std::string::npos) << e->english();
+    EXPECT_FALSE(e->arabic().empty());
+  }
+}
+
+// Each rejected root's note names the arguments that are not above 0 there.
+TEST(SolveLogarithmic, WorkingSaysWhyARootWasRejected) {
+  LogarithmicSolution zeros = SolveLogarithmic({"1", "0", "1", "1", "10", "", "10", "1E-20"});
+  ASSERT_EQ(zeros.working.size(), 5u);
+  EXPECT_EQ(zeros.working[3].english,
+            "x = 0 rejected: a1·x + b1 = 0 is not above 0, so its logarithm does not exist there");
+  EXPECT_EQ(zeros.working[4].english,
+            "x = -1 rejected: a1·x + b1 = -1 and a2·x + b2 = 0 are not above 0, so neither "
+            "logarithm exists there");
+
+  LogarithmicSolution kept = SolveLogarithmic({"-1", "5", "1", "0", "10", "", "10", "4"});
+  ASSERT_EQ(kept.working.size(), 5u);
+  EXPECT_EQ(kept.working[2].english, "x = (−B ± √D) / (2·A) = (-5 ± 3) / -2 = 1, 4");
+  EXPECT_EQ(kept.working[3].english,
+            "x = 1 kept: a1·x + b1 = 4 and a2·x + b2 = 1 are both above 0");
+  EXPECT_EQ(kept.working[4].arabic, "س = 4 مقبول: a1·س + b1 = 1 و a2·س + b2 = 4 كلاهما أكبر من 0");
+}
+
+}  // namespace
+}  // namespace plandrix

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "numtext/numtext.h"
 
 namespace plandrix {
@@ -18,7 +20,7 @@ class CommaLocale : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
-           ("plandrix-locale-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+           ("plandrix-locale-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir_);
     std::string command = "localedef -i de_DE -f UTF-8 '" + (dir_ / "de_DE.UTF-8").string() +
                           "' >/dev/null 2>&1";

@@ -36,6 +36,11 @@ const Solves kSolves[] = {
      ""},
     // x(x + 1) = 1E-20: the roots show as 0 and -1, where an argument is 0
     {"roots on the zeros of the arguments", {"1", "0", "1", "1", "10", "", "10", "1E-20"}, "", ""},
+    // (x + 1)·x = 1E-20: the first argument is 1 at the root 0, the second 0
+    {"root on the zero of the second argument",
+     {"1", "1", "1", "0", "10", "", "10", "1E-20"},
+     "",
+     ""},
     {"Eastern Arabic digits", {"١", "٠", "١", "٢", "٢", "", "٢", "٨"}, "2", ""},
     {"U+2212 minus and Arabic point", {"−١", "٥", "١", "٠", "١٠", "", "١٠", "٤٫٠"}, "1", "4"},
 };

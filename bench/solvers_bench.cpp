@@ -1,0 +1,53 @@
+#include <benchmark/benchmark.h>
+
+#include <span>
+#include <string_view>
+
+#include "shell/frmplandrix.h"
+
+namespace {
+
+using namespace plandrix;
+
+class NullPlatform : public Platform {
+ public:
+  void ShowMessage(std::string_view) override {}
+  void ShowError(ErrorKind, std::string_view) override {}
+  void Beep() override {}
+  ScreenRect WindowRect() override { return {0, 0, 800, 600}; }
+  void DrawOnScreen(std::string_view, std::span<const ScreenRect>) override {}
+  void CloseWindow() override {}
+  void ExitProgram() override {}
+};
+
+// One press of a solver's button on a loaded window, boxes first..first+n-1
+// holding texts.
+void Press(benchmark::State& state, std::string_view button, int first,
+           std::span<const char* const> texts, int result) {
+  NullPlatform platform;
+  frmPlandrix window(platform);
+  window.Raise("frmPlandrix", Event::Load);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    window.SetText(TextBox(first + static_cast<int>(i)), texts[i]);
+  }
+  for (auto _ : state) {
+    window.Raise(button, Event::Click);
+    benchmark::DoNotOptimize(window.Text(TextBox(result)).data());
+  }
+}
+
+// 2^(1·x + 0)·1 = 8^(0·x + 1)·1
+void BM_Command5Press(benchmark::State& state) {
+  static constexpr const char* kBoxes[] = {"2", "1", "0", "1", "8", "0", "1", "1"};
+  Press(state, "Command5", 20, kBoxes, 28);
+}
+BENCHMARK(BM_Command5Press);
+
+// log10(-x + 5) + log10(x) = log10(4), both roots kept
+void BM_Command6Press(benchmark::State& state) {
+  static constexpr const char* kBoxes[] = {"-1", "5", "1", "0", "10", "", "10", "4"};
+  Press(state, "Command6", 29, kBoxes, 37);
+}
+BENCHMARK(BM_Command6Press);
+
+}  // namespace

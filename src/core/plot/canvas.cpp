@@ -4,17 +4,45 @@
 
 namespace plandrix {
 
+void Canvas::ClearPlot() {
+  points_.clear();
+  run_starts_.clear();
+  run_ended_ = true;
+}
+
 void Canvas::PlotPoint(double x, double y) {
   auto fx = static_cast<float>(x);
   auto fy = static_cast<float>(y);
-  if (!std::isfinite(fx) || !std::isfinite(fy)) return;
+  if (!std::isfinite(fx) || !std::isfinite(fy)) {
+    run_ended_ = true;
+    return;
+  }
+  if (run_ended_) {
+    run_starts_.push_back(points_.size());
+    run_ended_ = false;
+  }
   points_.push_back({fx, fy});
+}
+
+std::span<const UserPoint> Canvas::run(std::size_t i) const {
+  std::size_t first = run_starts_[i];
+  std::size_t end = i + 1 < run_starts_.size() ? run_starts_[i + 1] : points_.size();
+  return std::span<const UserPoint>(points_).subspan(first, end - first);
 }
 
 PixelPoint Canvas::ToPixel(UserPoint p, double width, double height) const {
   double sw = scale_.right - scale_.left;
   double sh = scale_.top - scale_.bottom;
   return {(p.x - scale_.left) / sw * width, (scale_.top - p.y) / sh * height};
+}
+
+std::optional<Pixel> Canvas::PixelOf(UserPoint p, int width, int height) const {
+  PixelPoint at = ToPixel(p, width, height);
+  double column = std::floor(at.column);
+  double row = std::floor(at.row);
+  // Compared as doubles first: a far-off point's column is beyond int's range.
+  if (!(column >= 0 && column < width && row >= 0 && row < height)) return std::nullopt;
+  return Pixel{static_cast<int>(column), static_cast<int>(row)};
 }
 
 void SetUpGraph(Canvas& canvas) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace plandrix {
@@ -23,20 +26,33 @@ struct UserLine {
   friend bool operator==(const UserLine&, const UserLine&) = default;
 };
 
+// A position in a client area, in pixels from its top-left corner, unrounded.
 struct PixelPoint {
   double column = 0;
   double row = 0;
+};
+
+// One whole pixel of a client area.
+struct Pixel {
+  int column = 0;
+  int row = 0;
+  friend bool operator==(const Pixel&, const Pixel&) = default;
 };
 
 // The user coordinate system of the window's client area: the edges' values
 // in user units (y grows upwards, so top > bottom).
 struct UserScale {
   double left = 0, top = 0, right = 1, bottom = 0;
+  friend bool operator==(const UserScale&, const UserScale&) = default;
 };
 
 // The graph surface as data: its coordinate system, colour, the points set on
 // it in drawing order and the two axis lines. A painter of any size draws it
 // from these; the canvas knows nothing of pixels beyond the mapping rule.
+//
+// The points fall into runs: a run ends where the plotter found no value (or a
+// point could not be kept), so a painter that joins neighbouring points must
+// not join across the end of a run.
 class Canvas {
  public:
   void SetScale(UserScale scale) { scale_ = scale; }
@@ -44,11 +60,13 @@ class Canvas {
   void SetPersistent(bool on) { persistent_ = on; }
 
   // Erases every point; the axis lines stay.
-  void ClearPlot() { points_.clear(); }
+  void ClearPlot();
   // Narrows both coordinates to single precision; a point that is not finite
-  // after narrowing is not kept. Points outside the visible range are kept and
-  // only clipped when painted.
+  // after narrowing is not kept and ends the current run. Points outside the
+  // visible range are kept and only clipped when painted.
   void PlotPoint(double x, double y);
+  // The next point kept starts a new run.
+  void BreakRun() { run_ended_ = true; }
 
   void PlaceXAxis(UserLine line) { x_axis_ = line; }  // Line1
   void PlaceYAxis(UserLine line) { y_axis_ = line; }  // Line2
@@ -56,18 +74,29 @@ class Canvas {
   const UserScale& scale() const { return scale_; }
   Rgb colour() const { return colour_; }
   bool persistent() const { return persistent_; }
+  // Every point kept since the last ClearPlot, in drawing order.
   const std::vector<UserPoint>& points() const { return points_; }
+  // The points split at the gaps: run(0) ... run(run_count() - 1) together are
+  // points(), none of them empty.
+  std::size_t run_count() const { return run_starts_.size(); }
+  std::span<const UserPoint> run(std::size_t i) const;
   const UserLine& x_axis() const { return x_axis_; }
   const UserLine& y_axis() const { return y_axis_; }
 
-  // Where a user point lands in a client area of width x height pixels.
+  // Where a user point lands in a client area of width x height pixels; the
+  // result may lie outside it (Line2 reaches above the top edge).
   PixelPoint ToPixel(UserPoint p, double width, double height) const;
+  // The pixel that a plotted point sets, or none when it falls outside the
+  // client area (as points far above or below the visible range do).
+  std::optional<Pixel> PixelOf(UserPoint p, int width, int height) const;
 
  private:
   UserScale scale_;
   Rgb colour_;
   bool persistent_ = false;
   std::vector<UserPoint> points_;
+  std::vector<std::size_t> run_starts_;  // index in points_ of each run's first point
+  bool run_ended_ = true;
   UserLine x_axis_;
   UserLine y_axis_;
 };

@@ -1,11 +1,65 @@
 #include "convert/fractiontodecimal.h"
 
-#include "numtext/runerror.h"
+#include "numtext/arith.h"
+#include "numtext/boxread.h"
+#include "numtext/numtext.h"
 
 namespace plandrix {
+namespace {
 
-std::string ConvertFractionToDecimal(std::string_view) {
-  throw RunError(ErrorKind::InvalidArgument, "not built yet", "not built yet");
+constexpr std::string_view kBox = "txtTop";
+
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+[[noreturn]] void NotAFraction(std::string_view text) {
+  const std::string shown(text);
+  Fail(ErrorKind::NotANumber, "\"" + shown + "\" is not a fraction or a mixed number",
+       "\"" + shown + "\" ليس كسرًا ولا عددًا كسريًا", kBox);
+}
+
+// Whether the whole part is typed with a minus sign; -0 counts, though its
+// value has no sign that arithmetic keeps.
+bool IsNegative(std::string_view whole) {
+  std::string scratch;
+  const std::string_view ascii = AsciiNumberText(whole, scratch);
+  return !ascii.empty() && ascii.front() == '-';
+}
+
+double Value(std::string_view whole, std::string_view num, std::string_view den) {
+  const double w = ValOf(whole);
+  const double n = ValOf(num);
+  const double d = ValOf(den);
+  if (d == 0) Fail(ErrorKind::DivisionByZero, "the denominator is 0", "المقام يساوي صفرًا");
+  // The sign of a negative whole part is the sign of the whole mixed number.
+  if (IsNegative(whole)) return -Div(Add(Mul(-w, d), n), d);
+  return Div(Add(Mul(w, d), n), d);
+}
+
+}  // namespace
+
+std::string ConvertFractionToDecimal(std::string_view text) {
+  std::string_view s = TrimBlanks(text);
+  if (s.find('/') == std::string_view::npos) return {};
+  std::string_view whole = "0";
+  const std::size_t blank = s.find(' ');
+  if (blank != std::string_view::npos) {
+    whole = s.substr(0, blank);
+    if (whole.find('/') != std::string_view::npos) NotAFraction(s);
+    // A whole part of "0" stays with the fraction, whose numerator then reads
+    // its digits with the blanks skipped: 0 1/2 is 01/2.
+    if (whole != "0") s = TrimBlanks(s.substr(blank));
+  }
+  const std::size_t slash = s.find('/');
+  try {
+    return ToText(Normalize(Value(whole, s.substr(0, slash), s.substr(slash + 1))));
+  } catch (RunError& e) {
+    e.AtBox(kBox);
+    throw;
+  }
 }
 
 }  // namespace plandrix

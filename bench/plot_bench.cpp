@@ -1,0 +1,95 @@
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "plot/canvas.h"
+#include "plot/plotter.h"
+
+namespace {
+
+using namespace plandrix;
+
+using Boxes = std::array<std::string, 38>;  // Text1 ... Text37 at 1 ... 37
+
+Boxes Typed(std::vector<std::pair<int, std::string>> typing) {
+  Boxes boxes;
+  for (auto& [n, text] : typing) boxes[static_cast<std::size_t>(n)] = std::move(text);
+  return boxes;
+}
+
+// 1, 1, -3, 3, 0, 0: the cubic (x - 3)^3.
+const Boxes kCubic = Typed({{8, "1"}, {9, "1"}, {10, "-3"}, {13, "3"}, {11, "0"}, {12, "0"}});
+// The same with exponent 0.5: 11,000 of the 16,000 samples fail.
+const Boxes kHalfPower = Typed({{8, "1"}, {9, "1"}, {10, "-3"}, {13, "0.5"}, {11, "0"}, {12, "0"}});
+// 2·|(x - 3)^-1| + 0.5·x - 1.
+const Boxes kRational =
+    Typed({{14, "2"}, {15, "1"}, {16, "-3"}, {19, "-1"}, {17, "0.5"}, {18, "-1"}});
+// |2x - 3| - 5.
+const Boxes kAbsolute = Typed({{1, "1"}, {2, "2"}, {3, "-3"}, {4, "0"}, {5, "5"}});
+
+void Press(benchmark::State& state, std::string_view kind, const Boxes& boxes) {
+  Canvas canvas;
+  SetUpGraph(canvas);
+  BoxTextOf text = [&boxes](int n) -> std::string_view {
+    return boxes[static_cast<std::size_t>(n)];
+  };
+  for (auto _ : state) {
+    PlotCurve(kind, text, canvas);
+    benchmark::DoNotOptimize(canvas.points().data());
+  }
+  state.counters["points"] = static_cast<double>(canvas.points().size());
+}
+
+void BM_PlotCubic(benchmark::State& state) { Press(state, "x^2", kCubic); }
+BENCHMARK(BM_PlotCubic)->Unit(benchmark::kMicrosecond);
+
+void BM_PlotHalfPower(benchmark::State& state) { Press(state, "x^2", kHalfPower); }
+BENCHMARK(BM_PlotHalfPower)->Unit(benchmark::kMicrosecond);
+
+void BM_PlotRational(benchmark::State& state) { Press(state, "1/absx", kRational); }
+BENCHMARK(BM_PlotRational)->Unit(benchmark::kMicrosecond);
+
+void BM_PlotAbsolute(benchmark::State& state) { Press(state, "absx", kAbsolute); }
+BENCHMARK(BM_PlotAbsolute)->Unit(benchmark::kMicrosecond);
+
+double Plain15(double v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.15G", v);
+  return std::strtod(buf, nullptr);
+}
+
+// The same cubic press the plain way: at every sample the six boxes read with
+// strtod and both terms passed through printf's 15 digits and strtod.
+void BM_PlainCubic(benchmark::State& state) {
+  Canvas canvas;
+  SetUpGraph(canvas);
+  const Boxes& boxes = kCubic;
+  auto read = [&boxes](int n) {
+    return std::strtod(boxes[static_cast<std::size_t>(n)].c_str(), nullptr);
+  };
+  for (auto _ : state) {
+    canvas.ClearPlot();
+    for (double x = -8; x <= 8; x += 0.001) {
+      double a = read(8);
+      double b = read(9);
+      double c = read(10);
+      double n = read(13);
+      double power = Plain15(a * std::pow(b * x + c, n));
+      double d = read(11);
+      double e = read(12);
+      canvas.PlotPoint(x, power + Plain15(d * x + e));
+    }
+    benchmark::DoNotOptimize(canvas.points().data());
+  }
+  state.counters["points"] = static_cast<double>(canvas.points().size());
+}
+BENCHMARK(BM_PlainCubic)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

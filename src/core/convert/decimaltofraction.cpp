@@ -104,8 +104,8 @@ bool WriteOutExponent(std::string_view s, std::optional<Decimal>& decimal) {
     if (exponent < kExponentCap) exponent = exponent * 10 + (c - '0');
   }
   const std::string digits = std::string(int_digits) + std::string(frac_digits);
-  const std::int64_t point = static_cast<std::int64_t>(int_digits.size()) +
-                             (negative ? -exponent : exponent);
+  const std::int64_t point =
+      static_cast<std::int64_t>(int_digits.size()) + (negative ? -exponent : exponent);
   if (point >= static_cast<std::int64_t>(digits.size())) {
     decimal.reset();
     return true;
@@ -166,8 +166,9 @@ bool RecursFrom(std::string_view s, std::size_t prefix, std::size_t group,
 
 // The shortest prefix, then the shortest group, that make the digits
 // recurring; nullopt when they are an exact decimal. Only readings whose
-// group ends within kSearchEnd digits are searched: by the periodicity of the
-// digits, a reading found there is also the shortest one overall.
+// group ends within kSearchEnd digits are searched: one that ends further in
+// would not fit, and by the periodicity lemma (Fine and Wilf) none of those
+// comes before a reading found here.
 std::optional<Recurrence> CheckForRepeatingDecimal(std::string_view strDecimal) {
   const std::size_t n = strDecimal.size();
   if (n < 2) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "numtext/arith.h"
 #include "numtext/boxread.h"
+#include "numtext/checked.h"
 #include "numtext/numtext.h"
 
 namespace plandrix {
@@ -29,14 +30,34 @@ bool IsNegative(std::string_view whole) {
   return !ascii.empty() && ascii.front() == '-';
 }
 
+[[noreturn]] void TooLarge() {
+  Fail(ErrorKind::Overflow, "the value is too large for a number", "القيمة أكبر من حدود الأعداد",
+       kBox);
+}
+
+double Read(std::string_view part) {
+  try {
+    return ValOf(part);
+  } catch (const RunError&) {
+    TooLarge();
+  }
+}
+
+// Past the zero denominator, the arithmetic can only overflow.
+double Sure(Checked step) {
+  if (!step.ok()) TooLarge();
+  return step.value();
+}
+
 double Value(std::string_view whole, std::string_view num, std::string_view den) {
-  const double w = ValOf(whole);
-  const double n = ValOf(num);
-  const double d = ValOf(den);
-  if (d == 0) Fail(ErrorKind::DivisionByZero, "the denominator is 0", "المقام يساوي صفرًا");
+  const double w = Read(whole);
+  const double n = Read(num);
+  const double d = Read(den);
+  if (d == 0) Fail(ErrorKind::DivisionByZero, "the denominator is 0", "المقام يساوي صفرًا", kBox);
   // The sign of a negative whole part is the sign of the whole mixed number.
-  if (IsNegative(whole)) return -Div(Add(Mul(-w, d), n), d);
-  return Div(Add(Mul(w, d), n), d);
+  const bool negative = IsNegative(whole);
+  const double magnitude = Sure(TryDiv(Sure(TryAdd(Sure(TryMul(negative ? -w : w, d)), n)), d));
+  return negative ? -magnitude : magnitude;
 }
 
 }  // namespace
@@ -54,12 +75,7 @@ std::string ConvertFractionToDecimal(std::string_view text) {
     if (whole != "0") s = TrimBlanks(s.substr(blank));
   }
   const std::size_t slash = s.find('/');
-  try {
-    return ToText(Normalize(Value(whole, s.substr(0, slash), s.substr(slash + 1))));
-  } catch (RunError& e) {
-    e.AtBox(kBox);
-    throw;
-  }
+  return ToText(Sure(TryNormalize(Value(whole, s.substr(0, slash), s.substr(slash + 1)))));
 }
 
 }  // namespace plandrix

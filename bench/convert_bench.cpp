@@ -1,0 +1,72 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "shell/frmplandrix.h"
+
+namespace {
+
+using namespace plandrix;
+
+class QuietPlatform : public Platform {
+ public:
+  void ShowMessage(std::string_view) override {}
+  void ShowError(ErrorKind, std::string_view) override {}
+  void Beep() override {}
+  ScreenRect WindowRect() override { return {0, 0, 800, 600}; }
+  void DrawOnScreen(std::string_view, std::span<const ScreenRect>) override {}
+  void CloseWindow() override {}
+  void ExitProgram() override {}
+};
+
+// One press of the button on the text in txtTop, through the window's event table.
+void Press(benchmark::State& state, const char* button, const std::string& typed) {
+  QuietPlatform platform;
+  frmPlandrix window(platform);
+  window.Raise("frmPlandrix", Event::Load);
+  window.SetText(kTxtTop, typed);
+  for (auto _ : state) {
+    window.Raise(button, Event::Click);
+    benchmark::DoNotOptimize(window.Text(kTxtBottom).data());
+  }
+  state.SetLabel(window.Text(kTxtBottom).substr(0, 40));
+}
+
+void BM_cmdDecimal(benchmark::State& state, const std::string& typed) {
+  Press(state, "cmdDecimal", typed);
+}
+
+void BM_cmdFraction(benchmark::State& state, const std::string& typed) {
+  Press(state, "cmdFraction", typed);
+}
+
+// 5,000 digits that never recur: the press ends in an overflow message.
+std::string LongExact() {
+  std::string s = "0.";
+  for (int i = 0; s.size() < 5002; ++i) {
+    for (int d = 0; d < 10; ++d) s += static_cast<char>('0' + (d + i) % 10);
+    s += static_cast<char>('0' + i % 7);
+  }
+  s.resize(5002);
+  return s;
+}
+
+std::string LongSevenths() {
+  std::string s = "0.";
+  while (s.size() < 5002) s += "142857";
+  s.resize(5002);
+  return s;
+}
+
+BENCHMARK_CAPTURE(BM_cmdDecimal, exact 0.123456789, std::string("0.123456789"));
+BENCHMARK_CAPTURE(BM_cmdDecimal, rounded 1 / 7, std::string("0.142857142857143"));
+BENCHMARK_CAPTURE(BM_cmdDecimal, prefix and group 7 / 12, std::string("0.583333333333333"));
+BENCHMARK_CAPTURE(BM_cmdDecimal, exponent form, std::string("1.25E-05"));
+BENCHMARK_CAPTURE(BM_cmdDecimal, not a decimal, std::string("3.5abc"));
+BENCHMARK_CAPTURE(BM_cmdDecimal, 5000 digits of 1 / 7, LongSevenths());
+BENCHMARK_CAPTURE(BM_cmdDecimal, 5000 digits that overflow, LongExact());
+BENCHMARK_CAPTURE(BM_cmdFraction, mixed number, std::string("3 1/2"));
+BENCHMARK_CAPTURE(BM_cmdFraction, negative mixed number, std::string("-3 1/2"));
+BENCHMARK_CAPTURE(BM_cmdFraction, a third, std::string("1/3"));
+
+}  // namespace

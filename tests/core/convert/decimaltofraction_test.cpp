@@ -83,7 +83,7 @@ TEST(ConvertDecimalToFraction, RoundingIsOnlyEverTheLastDigit) {
       {"a following 4 never rounds up", "0.4445", "889/2000"},
       {"a digit one higher before the last is no rounding", "0.3433", "3433/10000"},
       {"9 has no digit one higher", "0.990", "99/100"},
-      {"a prefix needs six digits after it", "0.73333", "73333/100000"},
+      {"a prefix needs six digits after it", "0.733333", "733333/1000000"},
       {"six digits after the prefix, the rounded one included", "0.7333334", "3666667/5000000"},
       {"six digits after the prefix, rounded up from a 6", "0.1666667", "1/6"},
       {"zeros after a prefix are the exact decimal", "0.5000000", "1/2"},

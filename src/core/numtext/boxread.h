@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <string>
 #include <string_view>
 
 #include "numtext/numtext.h"
@@ -22,6 +24,18 @@ inline double ReadNumber(std::string_view box, std::string_view text) {
   RunError e(kind, std::move(english), std::move(arabic));
   if (!box.empty()) e.AtBox(box);
   throw e;
+}
+
+// Normalize(raw) for a stored step built from sums, products and quotients of
+// finite numbers: a step that left the double range leaves raw infinite or
+// NaN, and raises overflow naming the quantity (what).
+inline double NormalizeStep(double raw, std::string_view what) {
+  if (std::isfinite(raw)) {
+    Checked n = TryNormalize(raw);
+    if (n.ok()) return n.value();
+  }
+  Fail(ErrorKind::Overflow, std::string(what) + " is too large for a number",
+       std::string(what) + " أكبر مما تتسع له الأعداد");
 }
 
 }  // namespace plandrix

@@ -9,17 +9,6 @@
 namespace plandrix {
 namespace {
 
-// Normalize(raw) for a value built from sums, products and quotients of finite
-// numbers: a step that left the double range leaves raw infinite or NaN.
-double Stored(double raw, std::string_view what) {
-  if (std::isfinite(raw)) {
-    Checked n = TryNormalize(raw);
-    if (n.ok()) return n.value();
-  }
-  Fail(ErrorKind::Overflow, std::string(what) + " is too large for a number",
-       std::string(what) + " أكبر مما تتسع له الأعداد");
-}
-
 // Normalize(base ^ exponent) for one of the four powers. An undefined power is
 // blamed on its base: any exponent is fine for a positive base.
 double Power(double base, double exponent, char base_name, char exponent_name,
@@ -38,7 +27,7 @@ double Power(double base, double exponent, char base_name, char exponent_name,
          b + " is negative and " + e + " is not a whole number, so " + what + " is undefined",
          b + " سالبة و " + e + " ليست عددًا صحيحًا، فالقوة " + what + " غير معرّفة", base_box);
   }
-  return Stored(c.ok() ? c.value() : HUGE_VAL, what);
+  return NormalizeStep(c.ok() ? c.value() : HUGE_VAL, what);
 }
 
 // Normalize(Log(argument)), where argument is the quotient formula names.
@@ -79,7 +68,7 @@ ExponentialSolution SolveExponential(const ExponentialBoxes& boxes) {
          "the factor s is 0, so p^(q·x + r)·s is 0 for every x and has no logarithm",
          "المعامل s يساوي 0، فيكون p^(q·س + r)·s صفرًا لكل س ولا لوغاريتم له", "Text23");
   }
-  const double k = Stored(w / s, "w / s");
+  const double k = NormalizeStep(w / s, "w / s");
   const double p1 = Power(t, v, 't', 'v', "Text24");
   const double p2 = Power(p, r, 'p', 'r', "Text20");
   const double p3 = Power(p, q, 'p', 'q', "Text20");
@@ -89,14 +78,14 @@ ExponentialSolution SolveExponential(const ExponentialBoxes& boxes) {
     Fail(ErrorKind::DivisionByZero, "t^u is 0, so p^q / t^u is undefined",
          "t^u تساوي 0، فلا تمكن القسمة p^q ÷ t^u");
   }
-  const double l1 = StoredLog(Stored(p3 / p4, "p^q / t^u"), "p^q / t^u", "p^q ÷ t^u", {});
+  const double l1 = StoredLog(NormalizeStep(p3 / p4, "p^q / t^u"), "p^q / t^u", "p^q ÷ t^u", {});
 
   if (p2 == 0) {
     Fail(ErrorKind::DivisionByZero, "p^r is 0, so t^v·w / (s·p^r) is undefined",
          "p^r تساوي 0، فلا تمكن القسمة t^v·w ÷ (s·p^r)");
   }
   // A zero w is the one box that alone makes the right side vanish.
-  const double l2 = StoredLog(Stored(p1 * k / p2, "t^v·w / (s·p^r)"), "t^v·w / (s·p^r)",
+  const double l2 = StoredLog(NormalizeStep(p1 * k / p2, "t^v·w / (s·p^r)"), "t^v·w / (s·p^r)",
                               "t^v·w ÷ (s·p^r)", w == 0 ? "Text27" : "");
 
   if (l1 == 0) {
@@ -108,7 +97,7 @@ ExponentialSolution SolveExponential(const ExponentialBoxes& boxes) {
   }
 
   ExponentialSolution solution;
-  solution.text28 = ToText(Stored(l2 / l1, "x"));
+  solution.text28 = ToText(NormalizeStep(l2 / l1, "x"));
   const std::string l1_text = ToText(l1);
   const std::string l2_text = ToText(l2);
   Working& notes = solution.working;

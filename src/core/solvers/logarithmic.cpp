@@ -8,17 +8,6 @@
 namespace plandrix {
 namespace {
 
-// Normalize(raw) for a value built from sums, products and quotients of finite
-// numbers: a step that left the double range leaves raw infinite or NaN.
-double Stored(double raw, std::string_view what) {
-  if (std::isfinite(raw)) {
-    Checked n = TryNormalize(raw);
-    if (n.ok()) return n.value();
-  }
-  Fail(ErrorKind::Overflow, std::string(what) + " is too large for a number",
-       std::string(what) + " أكبر مما تتسع له الأعداد");
-}
-
 double ReadBase(std::string_view box, std::string_view name, std::string_view text) {
   const double base = ReadNumber(box, text);
   if (!(base > 0) || base == 1) {
@@ -75,7 +64,7 @@ struct Argument {
 
 Argument ArgumentAt(double a, double b, double x, std::string_view index) {
   const std::string i(index);
-  const double value = Stored(a * x + b, "a" + i + "·x + b" + i);
+  const double value = NormalizeStep(a * x + b, "a" + i + "·x + b" + i);
   const std::string shown = ToText(value);
   return {"a" + i + "·x + b" + i + " = " + shown, "a" + i + "·س + b" + i + " = " + shown,
           value > 0};
@@ -134,18 +123,18 @@ LogarithmicSolution SolveLogarithmic(const LogarithmicBoxes& boxes) {
     Fail(ErrorKind::Overflow, "m^(ln z / ln k) is too large for a number",
          "m^(ln z ÷ ln k) أكبر مما تتسع له الأعداد");
   }
-  const double b = Stored(b2 * a1 + a2 * b1, "B = a1·b2 + a2·b1");
-  const double c = Stored(b2 * b1 - power, "C = b1·b2 − m^(ln z / ln k)");
-  const double d = Stored(b * b - c * (4 * a1 * a2), "D = B² − 4·A·C");
+  const double b = NormalizeStep(b2 * a1 + a2 * b1, "B = a1·b2 + a2·b1");
+  const double c = NormalizeStep(b2 * b1 - power, "C = b1·b2 − m^(ln z / ln k)");
+  const double d = NormalizeStep(b * b - c * (4 * a1 * a2), "D = B² − 4·A·C");
   if (d < 0) {
     Fail(ErrorKind::InvalidArgument,
          "D = B² − 4·A·C is " + ToText(d) + ", below 0, so the equation has no real roots",
          "المميز D = B² − 4·A·C يساوي " + ToText(d) + "، وهو أقل من 0، فلا جذور حقيقية للمعادلة");
   }
-  const double s = Stored(std::sqrt(d), "√D");
-  const double r1 = Stored(-b + s, "−B + √D");
-  const double r2 = Stored(-b - s, "−B − √D");
-  const double q = Stored(2 * a1 * a2, "2·A");
+  const double s = NormalizeStep(std::sqrt(d), "√D");
+  const double r1 = NormalizeStep(-b + s, "−B + √D");
+  const double r2 = NormalizeStep(-b - s, "−B − √D");
+  const double q = NormalizeStep(2 * a1 * a2, "2·A");
   CheckCoefficient(a1, "a1", "first", "الأول", "Text29");
   CheckCoefficient(a2, "a2", "second", "الثاني", "Text31");
   if (q == 0) {
@@ -154,8 +143,8 @@ LogarithmicSolution SolveLogarithmic(const LogarithmicBoxes& boxes) {
   }
 
   LogarithmicSolution solution;
-  solution.text28 = ToText(Stored(r1 / q, "(−B + √D) / (2·A)"));
-  solution.text37 = ToText(Stored(r2 / q, "(−B − √D) / (2·A)"));
+  solution.text28 = ToText(NormalizeStep(r1 / q, "(−B + √D) / (2·A)"));
+  solution.text37 = ToText(NormalizeStep(r2 / q, "(−B − √D) / (2·A)"));
 
   Working& notes = solution.working;
   const std::string shown_power = ToText(power);

@@ -2,28 +2,16 @@
 
 #include <string>
 
-#include "shell/frmplandrix.h"
+#include "loaded_window.h"
 
 namespace {
 
 using namespace plandrix;
 
-class QuietPlatform : public Platform {
- public:
-  void ShowMessage(std::string_view) override {}
-  void ShowError(ErrorKind, std::string_view) override {}
-  void Beep() override {}
-  ScreenRect WindowRect() override { return {0, 0, 800, 600}; }
-  void DrawOnScreen(std::string_view, std::span<const ScreenRect>) override {}
-  void CloseWindow() override {}
-  void ExitProgram() override {}
-};
-
 // One press of the button on the text in txtTop, through the window's event table.
 void Press(benchmark::State& state, const char* button, const std::string& typed) {
-  QuietPlatform platform;
-  frmPlandrix window(platform);
-  window.Raise("frmPlandrix", Event::Load);
+  bench::LoadedWindow loaded;
+  frmPlandrix& window = loaded.window;
   window.SetText(kTxtTop, typed);
   for (auto _ : state) {
     window.Raise(button, Event::Click);

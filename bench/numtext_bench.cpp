@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "numtext/numtext.h"
-#include "shell/frmplandrix.h"
+#include "loaded_window.h"
 
 namespace {
 
@@ -50,21 +50,9 @@ void BM_SnprintfStrtod(benchmark::State& state) {
 }
 BENCHMARK(BM_SnprintfStrtod);
 
-class SilentPlatform : public Platform {
- public:
-  void ShowMessage(std::string_view) override {}
-  void ShowError(ErrorKind, std::string_view) override {}
-  void Beep() override {}
-  ScreenRect WindowRect() override { return {0, 0, 800, 600}; }
-  void DrawOnScreen(std::string_view, std::span<const ScreenRect>) override {}
-  void CloseWindow() override {}
-  void ExitProgram() override {}
-};
-
 void BM_Command1Press(benchmark::State& state) {
-  SilentPlatform platform;
-  frmPlandrix window(platform);
-  window.Raise("frmPlandrix", Event::Load);
+  bench::LoadedWindow loaded;
+  frmPlandrix& window = loaded.window;
   const char* coefficients[] = {"1", "2", "-3", "0", "5"};
   for (int n = 1; n <= 5; ++n) window.SetText(TextBox(n), coefficients[n - 1]);
   for (auto _ : state) {

@@ -3,30 +3,18 @@
 #include <span>
 #include <string_view>
 
-#include "shell/frmplandrix.h"
+#include "loaded_window.h"
 
 namespace {
 
 using namespace plandrix;
 
-class NullPlatform : public Platform {
- public:
-  void ShowMessage(std::string_view) override {}
-  void ShowError(ErrorKind, std::string_view) override {}
-  void Beep() override {}
-  ScreenRect WindowRect() override { return {0, 0, 800, 600}; }
-  void DrawOnScreen(std::string_view, std::span<const ScreenRect>) override {}
-  void CloseWindow() override {}
-  void ExitProgram() override {}
-};
-
 // One press of a solver's button on a loaded window, boxes first..first+n-1
 // holding texts.
 void Press(benchmark::State& state, std::string_view button, int first,
            std::span<const char* const> texts, int result) {
-  NullPlatform platform;
-  frmPlandrix window(platform);
-  window.Raise("frmPlandrix", Event::Load);
+  bench::LoadedWindow loaded;
+  frmPlandrix& window = loaded.window;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     window.SetText(TextBox(first + static_cast<int>(i)), texts[i]);
   }

@@ -13,29 +13,17 @@ namespace {
 // operands, so a sample ends at its first failing step without a throw: most
 // samples of a press may fail (a square root over -8 to 8), and a thrown
 // exception would cost more than the sample itself.
-Checked Plus(Checked a, Checked b) {
+template <Checked (*Step)(double, double)>
+Checked Lift(Checked a, Checked b) {
   if (!a.ok()) return a;
   if (!b.ok()) return b;
-  return TryAdd(a.value(), b.value());
+  return Step(a.value(), b.value());
 }
 
-Checked Minus(Checked a, Checked b) {
-  if (!a.ok()) return a;
-  if (!b.ok()) return b;
-  return TrySub(a.value(), b.value());
-}
-
-Checked Times(Checked a, Checked b) {
-  if (!a.ok()) return a;
-  if (!b.ok()) return b;
-  return TryMul(a.value(), b.value());
-}
-
-Checked Power(Checked base, Checked exponent) {
-  if (!base.ok()) return base;
-  if (!exponent.ok()) return exponent;
-  return TryPow(base.value(), exponent.value());
-}
+Checked Plus(Checked a, Checked b) { return Lift<TryAdd>(a, b); }
+Checked Minus(Checked a, Checked b) { return Lift<TrySub>(a, b); }
+Checked Times(Checked a, Checked b) { return Lift<TryMul>(a, b); }
+Checked Power(Checked base, Checked exponent) { return Lift<TryPow>(base, exponent); }
 
 Checked AbsOf(Checked a) { return a.ok() ? Checked(std::fabs(a.value())) : a; }
 

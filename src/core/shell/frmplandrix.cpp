@@ -85,6 +85,11 @@ void frmPlandrix::SetCaption(Label label, std::string_view text) {
   if (observer_) observer_->CaptionChanged(label);
 }
 
+void frmPlandrix::SetWorking(Working working) {
+  working_ = std::move(working);
+  if (observer_) observer_->WorkingChanged();
+}
+
 void frmPlandrix::Zoom(std::string_view direction, int steps) {
   auto rects = ZoomRectangles(direction, platform_.WindowRect(), steps);
   if (!rects.empty()) platform_.DrawOnScreen(direction, rects);
@@ -117,39 +122,33 @@ void frmPlandrix::ClearBoxes() {
 }
 
 void frmPlandrix::SolveAbsolute() {
-  working_.clear();
-  if (observer_) observer_->WorkingChanged();
+  SetWorking({});  // a failed press leaves no explanation of an earlier one
   AbsoluteSolution s = SolveAbsoluteValue(
       {Text(TextBox(1)), Text(TextBox(2)), Text(TextBox(3)), Text(TextBox(4)), Text(TextBox(5))});
   first_numerator_ = s.n1;
   first_denominator_ = s.d1;
   Write(TextBox(6), std::move(s.text6));
   Write(TextBox(7), std::move(s.text7));
-  working_ = std::move(s.working);
-  if (observer_) observer_->WorkingChanged();
+  SetWorking(std::move(s.working));
 }
 
 void frmPlandrix::SolveExponentialPanel() {
-  working_.clear();
-  if (observer_) observer_->WorkingChanged();
+  SetWorking({});
   ExponentialSolution s = SolveExponential(
       {Text(TextBox(20)), Text(TextBox(21)), Text(TextBox(22)), Text(TextBox(23)),
        Text(TextBox(24)), Text(TextBox(25)), Text(TextBox(26)), Text(TextBox(27))});
   Write(TextBox(28), std::move(s.text28));
-  working_ = std::move(s.working);
-  if (observer_) observer_->WorkingChanged();
+  SetWorking(std::move(s.working));
 }
 
 void frmPlandrix::SolveLogarithmicPanel() {
-  working_.clear();
-  if (observer_) observer_->WorkingChanged();
+  SetWorking({});
   LogarithmicSolution s = SolveLogarithmic(
       {Text(TextBox(29)), Text(TextBox(30)), Text(TextBox(31)), Text(TextBox(32)),
        Text(TextBox(33)), Text(TextBox(34)), Text(TextBox(35)), Text(TextBox(36))});
   Write(TextBox(28), std::move(s.text28));
   Write(TextBox(37), std::move(s.text37));
-  working_ = std::move(s.working);
-  if (observer_) observer_->WorkingChanged();
+  SetWorking(std::move(s.working));
 }
 
 void frmPlandrix::DecimalToFraction() {

@@ -62,6 +62,7 @@ class frmPlandrix {
 
   void Write(Box box, std::string text);
   void SetCaption(Label label, std::string_view text);
+  void SetWorking(Working working);
   void Zoom(std::string_view direction, int steps);
 
   void StartUp();

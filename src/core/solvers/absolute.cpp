@@ -1,6 +1,5 @@
 #include "solvers/absolute.h"
 
-#include "numtext/arith.h"
 #include "numtext/boxread.h"
 
 namespace plandrix {
@@ -15,7 +14,7 @@ double CaseRoot(double n, double d, std::string_view which, std::string_view den
          "في الحالة " + std::string(which) + " يختفي حد س (" + std::string(denominator) +
              " = 0)، فلا يوجد حل وحيد");
   }
-  return Normalize(Div(n, d));
+  return NormalizeStep(n / d, "x");
 }
 
 }  // namespace
@@ -27,10 +26,10 @@ AbsoluteSolution SolveAbsoluteValue(const AbsoluteBoxes& boxes) {
   const double d = ReadNumber("Text4", boxes.d);
   const double e = ReadNumber("Text5", boxes.e);
 
-  const double n1 = Normalize(Sub(e, Mul(c, a)));
-  const double d1 = Normalize(Sub(Mul(b, a), d));
-  const double n2 = Normalize(Add(e, Mul(c, a)));
-  const double d2 = Normalize(Sub(Mul(b, -a), d));
+  const double n1 = NormalizeStep(e - c * a, "e − c·a");
+  const double d1 = NormalizeStep(b * a - d, "b·a − d");
+  const double n2 = NormalizeStep(e + c * a, "e + c·a");
+  const double d2 = NormalizeStep(b * -a - d, "−b·a − d");
 
   // b = 0 is met before the cases so that the message names its real cause;
   // no box is written either way.
@@ -41,7 +40,7 @@ AbsoluteSolution SolveAbsoluteValue(const AbsoluteBoxes& boxes) {
   AbsoluteSolution s;
   s.text6 = ToText(CaseRoot(n1, d1, "b·x + c ≥ 0", "b·a − d"));
   s.text7 = ToText(CaseRoot(n2, d2, "b·x + c < 0", "−b·a − d"));
-  const double b0 = Normalize(Div(-c, b));
+  const double b0 = NormalizeStep(-c / b, "−c / b");
   s.n1 = n1;
   s.d1 = d1;
 

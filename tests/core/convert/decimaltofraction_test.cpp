@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 
 #include "numtext/runerror.h"
+#include "support/raised.h"
 
 namespace plandrix {
 namespace {
@@ -147,15 +150,13 @@ TEST(ConvertDecimalToFraction, RefusesWhatIsNoDecimalOrDoesNotFit) {
       {"a group of 40", "0." + Twice("1" + std::string(38, '0') + "2"), ErrorKind::Overflow},
   };
   for (const Refused& c : cases) {
-    try {
-      const std::string shown = ConvertDecimalToFraction(c.typed);
-      ADD_FAILURE() << c.name << ": " << c.typed << " gave \"" << shown << "\"";
-    } catch (const RunError& e) {
-      EXPECT_EQ(KindName(e.kind()), KindName(c.kind)) << c.name << ": " << e.english();
-      EXPECT_EQ(e.box(), "txtTop") << c.name;
-      EXPECT_FALSE(e.english().empty()) << c.name;
-      EXPECT_FALSE(e.arabic().empty()) << c.name;
-    }
+    SCOPED_TRACE(c.name);
+    std::optional<RunError> e = RaisedBy([&] { ConvertDecimalToFraction(c.typed); });
+    ASSERT_TRUE(e.has_value()) << c.typed << " gave \"" << Convert(c.typed) << "\"";
+    EXPECT_EQ(KindName(e->kind()), KindName(c.kind)) << e->english();
+    EXPECT_EQ(e->box(), "txtTop");
+    EXPECT_FALSE(e->english().empty());
+    EXPECT_FALSE(e->arabic().empty());
   }
 }
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 
 #include "convert/decimaltofraction.h"
 #include "numtext/numtext.h"
 #include "numtext/runerror.h"
+#include "support/raised.h"
 
 namespace plandrix {
 namespace {
@@ -72,14 +75,12 @@ TEST(ConvertFractionToDecimal, RefusesWhatIsNoFraction) {
       {"a product beyond the double range", "1E300 1/1E300", ErrorKind::Overflow},
   };
   for (const Refused& c : cases) {
-    try {
-      const std::string shown = ConvertFractionToDecimal(c.typed);
-      ADD_FAILURE() << c.name << ": " << c.typed << " gave \"" << shown << "\"";
-    } catch (const RunError& e) {
-      EXPECT_EQ(KindName(e.kind()), KindName(c.kind)) << c.name << ": " << e.english();
-      EXPECT_EQ(e.box(), "txtTop") << c.name;
-      EXPECT_FALSE(e.english().empty()) << c.name;
-    }
+    SCOPED_TRACE(c.name);
+    std::optional<RunError> e = RaisedBy([&] { ConvertFractionToDecimal(c.typed); });
+    ASSERT_TRUE(e.has_value()) << c.typed << " gave \"" << Convert(c.typed) << "\"";
+    EXPECT_EQ(KindName(e->kind()), KindName(c.kind)) << e->english();
+    EXPECT_EQ(e->box(), "txtTop");
+    EXPECT_FALSE(e->english().empty());
   }
 }
 

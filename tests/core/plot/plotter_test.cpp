@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "numtext/runerror.h"
+#include "support/raised.h"
 
 namespace plandrix {
 namespace {
@@ -277,13 +278,10 @@ TEST_F(PlotterTest, AnUnreadableBoxIsReportedWithItsNameAndNothingIsDrawn) {
     Press(c.kind);
     ASSERT_FALSE(points().empty());
     Type(c.spoil);
-    try {
-      Press(c.kind);
-      ADD_FAILURE() << "no error";
-    } catch (const RunError& e) {
-      EXPECT_EQ(e.box(), c.box);
-      EXPECT_EQ(KindName(e.kind()), KindName(c.error));
-    }
+    std::optional<RunError> e = RaisedBy([&] { Press(c.kind); });
+    ASSERT_TRUE(e.has_value()) << "no error";
+    EXPECT_EQ(e->box(), c.box);
+    EXPECT_EQ(KindName(e->kind()), KindName(c.error));
     EXPECT_EQ(points().size(), 0u);
     EXPECT_EQ(canvas_.run_count(), 0u);
   }

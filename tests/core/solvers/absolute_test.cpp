@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cmath>
 #include <string>
 
 #include "numtext/numtext.h"
+#include "support/raised.h"
 
 namespace plandrix {
 namespace {
@@ -66,13 +69,12 @@ TEST(SolveAbsoluteValue, RefusesWithTheKindAndTheBox) {
       {"too large", {"1E300", "1E300", "0", "0", "1"}, ErrorKind::Overflow, ""},
   };
   for (const Refused& c : cases) {
-    try {
-      AbsoluteSolution s = SolveAbsoluteValue(c.boxes);
-      ADD_FAILURE() << c.name << ": solved as " << s.text6 << " and " << s.text7;
-    } catch (const RunError& e) {
-      EXPECT_EQ(KindName(e.kind()), KindName(c.kind)) << c.name;
-      EXPECT_EQ(e.box(), c.box) << c.name;
-    }
+    SCOPED_TRACE(c.name);
+    std::optional<RunError> e = RaisedBy([&] { SolveAbsoluteValue(c.boxes); });
+    ASSERT_TRUE(e.has_value()) << "solved";
+    EXPECT_EQ(KindName(e->kind()), KindName(c.kind)) << e->english();
+    EXPECT_EQ(e->box(), c.box) << e->english();
+    EXPECT_FALSE(e->arabic().empty());
   }
 }
 

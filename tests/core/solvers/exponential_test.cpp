@@ -6,6 +6,7 @@
 #include <string>
 
 #include "numtext/runerror.h"
+#include "support/raised.h"
 
 namespace plandrix {
 namespace {
@@ -131,12 +132,7 @@ const Fails kFails[] = {
 };
 
 std::optional<RunError> Raised(const ExponentialBoxes& boxes) {
-  try {
-    SolveExponential(boxes);
-  } catch (const RunError& e) {
-    return e;
-  }
-  return std::nullopt;
+  return RaisedBy([&] { SolveExponential(boxes); });
 }
 
 TEST(SolveExponential, RaisesNamingTheBoxOrTheQuantity) {

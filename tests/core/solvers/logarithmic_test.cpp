@@ -6,6 +6,7 @@
 #include <string>
 
 #include "numtext/runerror.h"
+#include "support/raised.h"
 
 namespace plandrix {
 namespace {
@@ -166,12 +167,7 @@ const Fails kFails[] = {
 };
 
 std::optional<RunError> Raised(const LogarithmicBoxes& boxes) {
-  try {
-    SolveLogarithmic(boxes);
-  } catch (const RunError& e) {
-    return e;
-  }
-  return std::nullopt;
+  return RaisedBy([&] { SolveLogarithmic(boxes); });
 }
 
 TEST(SolveLogarithmic, RaisesNamingTheBoxOrTheQuantity) {

@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "numtext/numtext.h"
 #include "loaded_window.h"
+#include "numtext/numtext.h"
 
 namespace {
 

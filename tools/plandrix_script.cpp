@@ -94,7 +94,8 @@ class Driver {
       int count = 1;
       if (!rest.empty()) {
         auto n = WholeNumber(rest);
-        if (!n || *n < 0) throw ScriptError{"tick count '" + std::string(rest) + "' is not a count"};
+        if (!n || *n < 0)
+          throw ScriptError{"tick count '" + std::string(rest) + "' is not a count"};
         count = *n;
       }
       if (name != "Timer3" && name != "Timer4") {

@@ -6,8 +6,8 @@
 namespace plandrix {
 namespace {
 
-constexpr std::array<std::string_view, kLabelCount> kLabelNames = {
-    "Label4", "Label5", "Label6", "Label16", "Label25"};
+constexpr std::array<std::string_view, kLabelCount> kLabelNames = {"Label4", "Label5", "Label6",
+                                                                   "Label16", "Label25"};
 
 // "Text1" ... "Text37", built once so that BoxName can hand out views.
 struct BoxNames {
@@ -18,7 +18,8 @@ struct BoxNames {
       auto& s = storage[static_cast<std::size_t>(n - 1)];
       s = {'T', 'e', 'x', 't'};
       auto end = std::to_chars(s.data() + 4, s.data() + s.size(), n).ptr;
-      names[static_cast<std::size_t>(n - 1)] = std::string_view(s.data(), static_cast<std::size_t>(end - s.data()));
+      names[static_cast<std::size_t>(n - 1)] =
+          std::string_view(s.data(), static_cast<std::size_t>(end - s.data()));
     }
     names[Index(kTxtTop)] = "txtTop";
     names[Index(kTxtBottom)] = "txtBottom";

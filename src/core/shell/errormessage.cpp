@@ -26,29 +26,55 @@ struct Role {
 
 // What each box stands for in its panel's formula, in box order.
 constexpr std::array<Role, kBoxCount> kRoles = {{
-    {"a", &kAbsolute}, {"b", &kAbsolute}, {"c", &kAbsolute}, {"d", &kAbsolute},
-    {"e", &kAbsolute}, {"x₁", &kAbsolute}, {"x₂", &kAbsolute},
+    {"a", &kAbsolute},
+    {"b", &kAbsolute},
+    {"c", &kAbsolute},
+    {"d", &kAbsolute},
+    {"e", &kAbsolute},
+    {"x₁", &kAbsolute},
+    {"x₂", &kAbsolute},
     // y = a·(b·x + c)^n + d·x + e: Text8, Text9, Text10, Text11, Text12, Text13
-    {"a", &kQuadratic}, {"b", &kQuadratic}, {"c", &kQuadratic}, {"d", &kQuadratic},
-    {"e", &kQuadratic}, {"n", &kQuadratic},
+    {"a", &kQuadratic},
+    {"b", &kQuadratic},
+    {"c", &kQuadratic},
+    {"d", &kQuadratic},
+    {"e", &kQuadratic},
+    {"n", &kQuadratic},
     // y = a·|(b·x + c)^n| + d·x + e: Text14 ... Text19
-    {"a", &kRational}, {"b", &kRational}, {"c", &kRational}, {"d", &kRational},
-    {"e", &kRational}, {"n", &kRational},
+    {"a", &kRational},
+    {"b", &kRational},
+    {"c", &kRational},
+    {"d", &kRational},
+    {"e", &kRational},
+    {"n", &kRational},
     // p^(q·x + r)·s = t^(u·x + v)·w: Text20 ... Text27, root in Text28
-    {"p", &kExponential}, {"q", &kExponential}, {"r", &kExponential}, {"s", &kExponential},
-    {"t", &kExponential}, {"u", &kExponential}, {"v", &kExponential}, {"w", &kExponential},
+    {"p", &kExponential},
+    {"q", &kExponential},
+    {"r", &kExponential},
+    {"s", &kExponential},
+    {"t", &kExponential},
+    {"u", &kExponential},
+    {"v", &kExponential},
+    {"w", &kExponential},
     {"x", &kExponential},
     // log_m(a1·x + b1) + log_n(a2·x + b2) = log_k(z): Text29 ... Text36, Text37
-    {"a1", &kLogarithmic}, {"b1", &kLogarithmic}, {"a2", &kLogarithmic}, {"b2", &kLogarithmic},
-    {"m", &kLogarithmic}, {"n", &kLogarithmic}, {"k", &kLogarithmic}, {"z", &kLogarithmic},
+    {"a1", &kLogarithmic},
+    {"b1", &kLogarithmic},
+    {"a2", &kLogarithmic},
+    {"b2", &kLogarithmic},
+    {"m", &kLogarithmic},
+    {"n", &kLogarithmic},
+    {"k", &kLogarithmic},
+    {"z", &kLogarithmic},
     {"x₂", &kLogarithmic},
-    {"العدد / number", &kConversion}, {"التحويل / result", &kConversion},
+    {"العدد / number", &kConversion},
+    {"التحويل / result", &kConversion},
 }};
 
-constexpr std::array<std::string_view, 4> kHeadlineEnglish = {
-    "Not a number", "Division by zero", "Overflow", "Invalid argument"};
-constexpr std::array<std::string_view, 4> kHeadlineArabic = {
-    "ليس عددًا", "قسمة على صفر", "تجاوز الحد", "قيمة غير مسموح بها"};
+constexpr std::array<std::string_view, 4> kHeadlineEnglish = {"Not a number", "Division by zero",
+                                                              "Overflow", "Invalid argument"};
+constexpr std::array<std::string_view, 4> kHeadlineArabic = {"ليس عددًا", "قسمة على صفر",
+                                                             "تجاوز الحد", "قيمة غير مسموح بها"};
 
 }  // namespace
 

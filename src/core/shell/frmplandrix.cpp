@@ -134,18 +134,18 @@ void frmPlandrix::SolveAbsolute() {
 
 void frmPlandrix::SolveExponentialPanel() {
   SetWorking({});
-  ExponentialSolution s = SolveExponential(
-      {Text(TextBox(20)), Text(TextBox(21)), Text(TextBox(22)), Text(TextBox(23)),
-       Text(TextBox(24)), Text(TextBox(25)), Text(TextBox(26)), Text(TextBox(27))});
+  ExponentialSolution s = SolveExponential({Text(TextBox(20)), Text(TextBox(21)), Text(TextBox(22)),
+                                            Text(TextBox(23)), Text(TextBox(24)), Text(TextBox(25)),
+                                            Text(TextBox(26)), Text(TextBox(27))});
   Write(TextBox(28), std::move(s.text28));
   SetWorking(std::move(s.working));
 }
 
 void frmPlandrix::SolveLogarithmicPanel() {
   SetWorking({});
-  LogarithmicSolution s = SolveLogarithmic(
-      {Text(TextBox(29)), Text(TextBox(30)), Text(TextBox(31)), Text(TextBox(32)),
-       Text(TextBox(33)), Text(TextBox(34)), Text(TextBox(35)), Text(TextBox(36))});
+  LogarithmicSolution s = SolveLogarithmic({Text(TextBox(29)), Text(TextBox(30)), Text(TextBox(31)),
+                                            Text(TextBox(32)), Text(TextBox(33)), Text(TextBox(34)),
+                                            Text(TextBox(35)), Text(TextBox(36))});
   Write(TextBox(28), std::move(s.text28));
   Write(TextBox(37), std::move(s.text37));
   SetWorking(std::move(s.working));
@@ -166,7 +166,8 @@ void frmPlandrix::Plot() {
       if (w.observer_) w.observer_->PlotChanged();
     }
   } notify{*this};  // the plot is cleared even when the press fails
-  PlotCurve(curve_kind_, [this](int n) -> std::string_view { return Text(TextBox(n)); }, canvas_);
+  PlotCurve(
+      curve_kind_, [this](int n) -> std::string_view { return Text(TextBox(n)); }, canvas_);
 }
 
 void frmPlandrix::ChooseFamily(std::string_view kind) {

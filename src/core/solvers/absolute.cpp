@@ -56,10 +56,12 @@ AbsoluteSolution SolveAbsoluteValue(const AbsoluteBoxes& boxes) {
   const std::string left_en = b > 0 ? "x ≤ " : "x ≥ ";
   const std::string right_ar = b > 0 ? "س > " : "س < ";
   const std::string left_ar = b > 0 ? "س ≤ " : "س ≥ ";
-  s.working.push_back({"الحالة الأولى b·س + c ≥ 0: س = " + ToText(n1) + " ÷ " + ToText(d1) + " = " + s.text6,
-                       "case b·x + c ≥ 0: x = " + ToText(n1) + " / " + ToText(d1) + " = " + s.text6});
-  s.working.push_back({"الحالة الثانية b·س + c < 0: س = " + ToText(n2) + " ÷ " + ToText(d2) + " = " + s.text7,
-                       "case b·x + c < 0: x = " + ToText(n2) + " / " + ToText(d2) + " = " + s.text7});
+  s.working.push_back(
+      {"الحالة الأولى b·س + c ≥ 0: س = " + ToText(n1) + " ÷ " + ToText(d1) + " = " + s.text6,
+       "case b·x + c ≥ 0: x = " + ToText(n1) + " / " + ToText(d1) + " = " + s.text6});
+  s.working.push_back(
+      {"الحالة الثانية b·س + c < 0: س = " + ToText(n2) + " ÷ " + ToText(d2) + " = " + s.text7,
+       "case b·x + c < 0: x = " + ToText(n2) + " / " + ToText(d2) + " = " + s.text7});
   s.working.push_back({"b·س + c = 0 عند س = " + t0, "b·x + c = 0 at x = " + t0});
   auto verdict = [&](bool keep, const std::string& root, const std::string& need_en,
                      const std::string& need_ar) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-
 #include <string>
 
 #include "convert/decimaltofraction.h"

@@ -1,9 +1,9 @@
+#include "numtext/arith.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <optional>
-
-#include "numtext/arith.h"
 
 namespace plandrix {
 namespace {

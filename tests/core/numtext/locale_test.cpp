@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "numtext/numtext.h"
 
@@ -19,11 +18,10 @@ namespace {
 class CommaLocale : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("plandrix-locale-" + std::to_string(getpid()));
+    dir_ = std::filesystem::temp_directory_path() / ("plandrix-locale-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir_);
-    std::string command = "localedef -i de_DE -f UTF-8 '" + (dir_ / "de_DE.UTF-8").string() +
-                          "' >/dev/null 2>&1";
+    std::string command =
+        "localedef -i de_DE -f UTF-8 '" + (dir_ / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
     (void)std::system(command.c_str());
     setenv("LOCPATH", dir_.c_str(), 1);
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) {

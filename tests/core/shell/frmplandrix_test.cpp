@@ -15,7 +15,9 @@ class FakePlatform : public Platform {
  public:
   std::vector<std::string> calls;
 
-  void ShowMessage(std::string_view text) override { calls.push_back("message: " + std::string(text)); }
+  void ShowMessage(std::string_view text) override {
+    calls.push_back("message: " + std::string(text));
+  }
   void ShowError(ErrorKind kind, std::string_view text) override {
     calls.push_back("error: " + std::string(KindName(kind)) + ": " + std::string(text));
   }

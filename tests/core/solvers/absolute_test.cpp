@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "numtext/numtext.h"
@@ -26,7 +25,10 @@ TEST(SolveAbsoluteValue, KeepsEachRootOnlyWhereItsCaseHolds) {
       {"|x| = -2 has no root", {"1", "1", "0", "0", "-2"}, "", ""},
       {"|x - 1| = 0: the root at the turn shows once", {"1", "1", "-1", "0", "0"}, "", "1"},
       {"|-x| = 2 keeps both roots", {"1", "-1", "0", "0", "2"}, "-2", "2"},
-      {"|-x + 1| = 0 with b < 0: the root at the turn shows once", {"1", "-1", "1", "0", "0"}, "", "1"},
+      {"|-x + 1| = 0 with b < 0: the root at the turn shows once",
+       {"1", "-1", "1", "0", "0"},
+       "",
+       "1"},
       {"|-2x + 4| = 6 with b < 0", {"1", "-2", "4", "0", "6"}, "-1", "5"},
       {"|-x| = -1 with b < 0 has no root", {"1", "-1", "0", "0", "-1"}, "", ""},
       {"2|x - 1| = x + 1", {"2", "1", "-1", "1", "1"}, "3", "0.333333333333333"},
@@ -94,8 +96,8 @@ TEST(SolveAbsoluteValue, ShownRootsAreExactlyTheEquationsRoots) {
                                     static_cast<double>(e + c * a) / (-b * a - d)};
             std::string shown[] = {s.text6, s.text7};
             for (int i = 0; i < 2; ++i) {
-              SCOPED_TRACE(std::to_string(a) + "|" + t[1] + "x + " + t[2] + "| = " + t[3] +
-                           "x + " + t[4] + ", case " + std::to_string(i + 1));
+              SCOPED_TRACE(std::to_string(a) + "|" + t[1] + "x + " + t[2] + "| = " + t[3] + "x + " +
+                           t[4] + ", case " + std::to_string(i + 1));
               bool solves = std::abs(residual(roots[i])) < 1e-9;
               if (!shown[i].empty()) {
                 EXPECT_TRUE(solves) << "shows " << shown[i];

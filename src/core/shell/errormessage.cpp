@@ -17,11 +17,13 @@ constexpr Panel kQuadratic{"الدالة التربيعية", "the quadratic fun
 constexpr Panel kRational{"دالة كسرية مقياس", "the rational absolute-value function"};
 constexpr Panel kExponential{"المعادلة الأسية", "the exponential equation"};
 constexpr Panel kLogarithmic{"المعادلة اللوغاريتمية", "the logarithmic equation"};
-constexpr Panel kConversion{"التحويل", "the conversion"};
+constexpr Panel kConversion{"لوحة التحويل", "the conversion panel"};
 
 struct Role {
-  std::string_view symbol;
+  std::string_view symbol;  // the letter the panel's formula gives the box
   const Panel* panel;
+  // Boxes that stand for no letter have a name in each language instead.
+  std::string_view arabic_name = {};
 };
 
 // What each box stands for in its panel's formula, in box order.
@@ -67,8 +69,8 @@ constexpr std::array<Role, kBoxCount> kRoles = {{
     {"k", &kLogarithmic},
     {"z", &kLogarithmic},
     {"x₂", &kLogarithmic},
-    {"العدد / number", &kConversion},
-    {"التحويل / result", &kConversion},
+    {"“number”", &kConversion, "«العدد»"},
+    {"“conversion”", &kConversion, "«التحويل»"},
 }};
 
 constexpr std::array<std::string_view, 4> kHeadlineEnglish = {"Not a number", "Division by zero",
@@ -87,7 +89,7 @@ std::string DescribeError(const RunError& error) {
   if (auto box = FindBox(error.box())) {
     const Role& role = kRoles[static_cast<std::size_t>(Index(*box))];
     arabic += " — الخانة ";
-    arabic += role.symbol;
+    arabic += role.arabic_name.empty() ? role.symbol : role.arabic_name;
     arabic += " في ";
     arabic += role.panel->arabic;
     arabic += " (" + error.box() + ")";

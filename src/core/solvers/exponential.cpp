@@ -74,15 +74,17 @@ ExponentialSolution SolveExponential(const ExponentialBoxes& boxes) {
   const double p3 = Power(p, q, 'p', 'q', "Text20");
   const double p4 = Power(t, u, 't', 'u', "Text24");
 
-  if (p4 == 0) {
+  if (p4 == 0) {  // t = 0 with u > 0
     Fail(ErrorKind::DivisionByZero, "t^u is 0, so p^q / t^u is undefined",
-         "t^u تساوي 0، فلا تمكن القسمة p^q ÷ t^u");
+         "t^u تساوي 0، فلا تمكن القسمة p^q ÷ t^u", "Text24");
   }
-  const double l1 = StoredLog(NormalizeStep(p3 / p4, "p^q / t^u"), "p^q / t^u", "p^q ÷ t^u", {});
+  // A power of a non-zero base is never 0 but by underflow: a zero is the base's.
+  const double l1 = StoredLog(NormalizeStep(p3 / p4, "p^q / t^u"), "p^q / t^u", "p^q ÷ t^u",
+                              p == 0 ? "Text20" : "");
 
   if (p2 == 0) {
     Fail(ErrorKind::DivisionByZero, "p^r is 0, so t^v·w / (s·p^r) is undefined",
-         "p^r تساوي 0، فلا تمكن القسمة t^v·w ÷ (s·p^r)");
+         "p^r تساوي 0، فلا تمكن القسمة t^v·w ÷ (s·p^r)", p == 0 ? "Text20" : "");
   }
   // A zero w is the one box that alone makes the right side vanish.
   const double l2 = StoredLog(NormalizeStep(p1 * k / p2, "t^v·w / (s·p^r)"), "t^v·w / (s·p^r)",

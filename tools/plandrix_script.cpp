@@ -17,13 +17,29 @@ namespace {
 
 using namespace plandrix;
 
+// Each action prints as one line: a message's line breaks (an error's Arabic
+// and English lines) print as " | ".
+std::string OneLine(std::string_view text) {
+  std::string line;
+  for (char c : text) {
+    if (c == '\n') {
+      line += " | ";
+    } else {
+      line += c;
+    }
+  }
+  return line;
+}
+
 class RecordingPlatform : public Platform {
  public:
   explicit RecordingPlatform(std::ostream& out) : out_(out) {}
 
-  void ShowMessage(std::string_view text) override { out_ << "message: " << text << '\n'; }
+  void ShowMessage(std::string_view text) override {
+    out_ << "message: " << OneLine(text) << '\n';
+  }
   void ShowError(ErrorKind kind, std::string_view text) override {
-    out_ << "error: " << KindName(kind) << ": " << text << '\n';
+    out_ << "error: " << KindName(kind) << ": " << OneLine(text) << '\n';
   }
   void Beep() override { out_ << "beep\n"; }
   ScreenRect WindowRect() override { return {0, 0, 1024, 768}; }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "numtext/runerror.h"
 
@@ -16,6 +20,22 @@ std::optional<RunError> RaisedBy(Call&& call) {
     return e;
   }
   return std::nullopt;
+}
+
+// How an error reads in a failing test: its kind, its box and its words.
+inline std::string Told(const RunError& e) {
+  return std::string(KindName(e.kind())) + " at '" + e.box() + "': " + e.english();
+}
+
+// A wrong input's error: raised at all, of this kind, naming this box ("" for
+// none), holding these English words, and said in Arabic too.
+inline void ExpectRaised(const std::optional<RunError>& e, ErrorKind kind, std::string_view box,
+                         std::string_view words = {}) {
+  ASSERT_TRUE(e.has_value()) << "no error";
+  EXPECT_EQ(KindName(e->kind()), KindName(kind)) << Told(*e);
+  EXPECT_EQ(e->box(), box) << Told(*e);
+  EXPECT_NE(e->english().find(words), std::string::npos) << Told(*e);
+  EXPECT_FALSE(e->arabic().empty()) << Told(*e);
 }
 
 }  // namespace plandrix

@@ -75,7 +75,11 @@ double Convert(const NumberParts& n) {
   double value = 0;
   auto result = std::from_chars(clean.data(), clean.data() + clean.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
-    if (MagnitudeIsLarge(n)) throw RunError(ErrorKind::Overflow);
+    if (MagnitudeIsLarge(n)) {
+      throw RunError(ErrorKind::Overflow,
+                     "the number is beyond the largest one a box can hold (about 1.8E+308)",
+                     "العدد أكبر من أكبر عدد تتسع له الخانة (نحو 1.8E+308)");
+    }
     return n.negative ? -0.0 : 0.0;
   }
   return value;

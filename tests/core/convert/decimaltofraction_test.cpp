@@ -150,12 +150,8 @@ TEST(ConvertDecimalToFraction, RefusesWhatIsNoDecimalOrDoesNotFit) {
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.name);
-    std::optional<RunError> e = RaisedBy([&] { ConvertDecimalToFraction(c.typed); });
-    ASSERT_TRUE(e.has_value()) << c.typed << " gave \"" << Convert(c.typed) << "\"";
-    EXPECT_EQ(KindName(e->kind()), KindName(c.kind)) << e->english();
-    EXPECT_EQ(e->box(), "txtTop");
-    EXPECT_FALSE(e->english().empty());
-    EXPECT_FALSE(e->arabic().empty());
+    SCOPED_TRACE(c.typed + " gave \"" + Convert(c.typed) + "\"");
+    ExpectRaised(RaisedBy([&] { ConvertDecimalToFraction(c.typed); }), c.kind, "txtTop");
   }
 }
 

@@ -75,11 +75,8 @@ TEST(ConvertFractionToDecimal, RefusesWhatIsNoFraction) {
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.name);
-    std::optional<RunError> e = RaisedBy([&] { ConvertFractionToDecimal(c.typed); });
-    ASSERT_TRUE(e.has_value()) << c.typed << " gave \"" << Convert(c.typed) << "\"";
-    EXPECT_EQ(KindName(e->kind()), KindName(c.kind)) << e->english();
-    EXPECT_EQ(e->box(), "txtTop");
-    EXPECT_FALSE(e->english().empty());
+    SCOPED_TRACE(c.typed + " gave \"" + Convert(c.typed) + "\"");
+    ExpectRaised(RaisedBy([&] { ConvertFractionToDecimal(c.typed); }), c.kind, "txtTop");
   }
 }
 

@@ -278,10 +278,7 @@ TEST_F(PlotterTest, AnUnreadableBoxIsReportedWithItsNameAndNothingIsDrawn) {
     Press(c.kind);
     ASSERT_FALSE(points().empty());
     Type(c.spoil);
-    std::optional<RunError> e = RaisedBy([&] { Press(c.kind); });
-    ASSERT_TRUE(e.has_value()) << "no error";
-    EXPECT_EQ(e->box(), c.box);
-    EXPECT_EQ(KindName(e->kind()), KindName(c.error));
+    ExpectRaised(RaisedBy([&] { Press(c.kind); }), c.error, c.box);
     EXPECT_EQ(points().size(), 0u);
     EXPECT_EQ(canvas_.run_count(), 0u);
   }

@@ -45,7 +45,7 @@ TEST(SolveAbsoluteValue, KeepsEachRootOnlyWhereItsCaseHolds) {
       EXPECT_EQ(s.text7, c.text7) << c.name;
       EXPECT_FALSE(s.working.empty()) << c.name;
     } catch (const RunError& e) {
-      ADD_FAILURE() << c.name << ": raised " << KindName(e.kind()) << ": " << e.english();
+      ADD_FAILURE() << c.name << ": raised " << Told(e);
     }
   }
 }
@@ -72,11 +72,7 @@ TEST(SolveAbsoluteValue, RefusesWithTheKindAndTheBox) {
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.name);
-    std::optional<RunError> e = RaisedBy([&] { SolveAbsoluteValue(c.boxes); });
-    ASSERT_TRUE(e.has_value()) << "solved";
-    EXPECT_EQ(KindName(e->kind()), KindName(c.kind)) << e->english();
-    EXPECT_EQ(e->box(), c.box) << e->english();
-    EXPECT_FALSE(e->arabic().empty());
+    ExpectRaised(RaisedBy([&] { SolveAbsoluteValue(c.boxes); }), c.kind, c.box);
   }
 }
 

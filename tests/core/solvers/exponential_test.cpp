@@ -44,8 +44,7 @@ TEST(SolveExponential, WritesTheRootThroughTheTextForm) {
     try {
       EXPECT_EQ(SolveExponential(row.boxes).text28, row.text28);
     } catch (const RunError& e) {
-      ADD_FAILURE() << "raised " << KindName(e.kind()) << " at '" << e.box()
-                    << "': " << e.english();
+      ADD_FAILURE() << "raised " << Told(e);
     }
   }
 }
@@ -138,12 +137,7 @@ std::optional<RunError> Raised(const ExponentialBoxes& boxes) {
 TEST(SolveExponential, RaisesNamingTheBoxOrTheQuantity) {
   for (const Fails& row : kFails) {
     SCOPED_TRACE(row.name);
-    std::optional<RunError> e = Raised(row.boxes);
-    ASSERT_TRUE(e.has_value()) << "no error";
-    EXPECT_EQ(KindName(e->kind()), KindName(row.kind)) << e->english();
-    EXPECT_EQ(e->box(), row.box) << e->english();
-    EXPECT_NE(e->english().find(row.words), std::string::npos) << e->english();
-    EXPECT_FALSE(e->arabic().empty());
+    ExpectRaised(Raised(row.boxes), row.kind, row.box, row.words);
   }
 }
 

@@ -54,8 +54,7 @@ TEST(SolveLogarithmic, KeepsTheRootsAtWhichBothLogarithmsExist) {
       EXPECT_EQ(s.text28, row.text28);
       EXPECT_EQ(s.text37, row.text37);
     } catch (const RunError& e) {
-      ADD_FAILURE() << "raised " << KindName(e.kind()) << " at '" << e.box()
-                    << "': " << e.english();
+      ADD_FAILURE() << "raised " << Told(e);
     }
   }
 }
@@ -68,8 +67,7 @@ TEST(SolveLogarithmic, SecondBaseEmptyOrEqualToMChangesNothing) {
       EXPECT_EQ(s.text28, "2");
       EXPECT_EQ(s.text37, "");
     } catch (const RunError& e) {
-      ADD_FAILURE() << "raised " << KindName(e.kind()) << " at '" << e.box()
-                    << "': " << e.english();
+      ADD_FAILURE() << "raised " << Told(e);
     }
   }
 }
@@ -173,12 +171,7 @@ std::optional<RunError> Raised(const LogarithmicBoxes& boxes) {
 TEST(SolveLogarithmic, RaisesNamingTheBoxOrTheQuantity) {
   for (const Fails& row : kFails) {
     SCOPED_TRACE(row.name);
-    std::optional<RunError> e = Raised(row.boxes);
-    ASSERT_TRUE(e.has_value()) << "no error";
-    EXPECT_EQ(KindName(e->kind()), KindName(row.kind)) << e->english();
-    EXPECT_EQ(e->box(), row.box) << e->english();
-    EXPECT_NE(e->english().find(row.words), std::string::npos) << e->english();
-    EXPECT_FALSE(e->arabic().empty());
+    ExpectRaised(Raised(row.boxes), row.kind, row.box, row.words);
   }
 }
 

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "shell/frmplandrix.h"
+
+namespace plandrix {
+namespace {
+
+class CountingPlatform : public Platform {
+ public:
+  int errors = 0;
+  int others = 0;  // messages other than errors, which no press here should show
+
+  void ShowMessage(std::string_view) override { ++others; }
+  void ShowError(ErrorKind, std::string_view) override { ++errors; }
+  void Beep() override {}
+  ScreenRect WindowRect() override { return {0, 0, 800, 600}; }
+  void DrawOnScreen(std::string_view, std::span<const ScreenRect>) override {}
+  void CloseWindow() override {}
+  void ExitProgram() override {}
+};
+
+// What a pupil might leave in a box, and worse.
+const char* const kTexts[] = {
+    "",
+    "0",
+    "1",
+    "-1",
+    "2",
+    "-3",
+    "0.5",
+    "5",
+    "10",
+    "1E308",
+    "-1E308",
+    "1E-320",
+    "1E400",
+    "abc",
+    "1,5",
+    " 7 ",
+    "٣٫٥",
+    "−٢",
+    "۴",
+    "-0",
+    "3 1/2",
+    "1/0",
+    "1/",
+    "0.333",
+    "3.5x",
+    "\xff\xfe",
+    "1e5",
+    ".",
+    "0.1666666",
+    "1E+20",
+    "-0 1/2",
+    "2.5.7",
+    "1/2 3",
+    "0.00001",
+    "9",
+    "1E-05",
+    "0.142857142857143",
+};
+
+struct Button {
+  const char* control;
+  int index;
+  std::vector<int> writes;  // the numbered boxes a press may write; 0 for txtBottom
+};
+
+const Button kButtons[] = {
+    {"Command1", 0, {6, 7}}, {"Command5", 0, {28}},   {"Command6", 0, {28, 37}},
+    {"cmdDecimal", 0, {0}},  {"cmdFraction", 0, {0}}, {"Command4", 0, {}},
+    {"mnuFunc", 1, {}},      {"mnuFunc", 5, {}},      {"mnuFunc", 12, {}},
+    {"Timer3", 0, {}},       {"Timer4", 0, {}},
+};
+
+// Random typing and presses: every press leaves the window running, a failed
+// press changes no box, and a press that succeeds writes only its own boxes.
+TEST(WindowUnderRandomUse, NoPressCorruptsABox) {
+  CountingPlatform platform;
+  frmPlandrix window(platform);
+  window.Raise("frmPlandrix", Event::Load);
+  platform.others = 0;
+  std::mt19937 rng(4242);
+  std::uniform_int_distribution<int> pick_box(0, kBoxCount - 1);
+  std::uniform_int_distribution<std::size_t> pick_text(0, std::size(kTexts) - 1);
+  std::uniform_int_distribution<std::size_t> pick_button(0, std::size(kButtons) - 1);
+
+  for (int step = 0; step < 20000; ++step) {
+    if (rng() % 3 != 0) {
+      window.SetText(static_cast<Box>(pick_box(rng)), kTexts[pick_text(rng)]);
+      continue;
+    }
+    const Button& button = kButtons[pick_button(rng)];
+    std::array<std::string, kBoxCount> before;
+    for (int i = 0; i < kBoxCount; ++i)
+      before[static_cast<std::size_t>(i)] = window.Text(static_cast<Box>(i));
+    const int errors_before = platform.errors;
+
+    const Event event = button.control[0] == 'T' ? Event::Tick : Event::Click;
+    ASSERT_TRUE(window.Raise(button.control, event, button.index)) << button.control;
+    ASSERT_TRUE(window.running());
+    ASSERT_EQ(platform.others, 0) << button.control;
+
+    const bool failed = platform.errors != errors_before;
+    std::set<int> writable;
+    if (!failed) {
+      for (int n : button.writes) writable.insert(n == 0 ? Index(kTxtBottom) : Index(TextBox(n)));
+    }
+    for (int i = 0; i < kBoxCount; ++i) {
+      if (writable.count(i)) continue;
+      ASSERT_EQ(window.Text(static_cast<Box>(i)), before[static_cast<std::size_t>(i)])
+          << button.control << " " << button.index << (failed ? " failed" : " succeeded")
+          << " and changed " << BoxName(static_cast<Box>(i)) << " at step " << step;
+    }
+  }
+  EXPECT_GT(platform.errors, 0) << "the texts should make some presses fail";
+}
+
+}  // namespace
+}  // namespace plandrix

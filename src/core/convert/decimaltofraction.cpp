@@ -45,12 +45,6 @@ bool IsSign(char c) { return c == '+' || c == '-'; }
 
 bool AllDigits(std::string_view s) { return std::all_of(s.begin(), s.end(), IsDigit); }
 
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
 // The start of a long text, cut on a character boundary, for messages.
 std::string Shown(std::string_view text) {
   constexpr std::size_t kShown = 40;

@@ -10,12 +10,6 @@ namespace {
 
 constexpr std::string_view kBox = "txtTop";
 
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
 [[noreturn]] void NotAFraction(std::string_view text) {
   const std::string shown(text);
   Fail(ErrorKind::NotANumber, "\"" + shown + "\" is not a fraction or a mixed number",

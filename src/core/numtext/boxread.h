@@ -18,6 +18,16 @@ inline double ReadNumber(std::string_view box, std::string_view text) {
   }
 }
 
+// ValOf of a box's text; a number beyond the double range names the box.
+inline double ReadLenient(std::string_view box, std::string_view text) {
+  try {
+    return ValOf(text);
+  } catch (RunError& e) {
+    e.AtBox(box);
+    throw;
+  }
+}
+
 // Raises RunError of the step's kind, tagged with the box that caused it.
 [[noreturn]] inline void Fail(ErrorKind kind, std::string english, std::string arabic,
                               std::string_view box = {}) {

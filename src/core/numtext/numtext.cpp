@@ -158,11 +158,15 @@ std::string_view AsciiNumberText(std::string_view text, std::string& scratch) {
   return scratch;
 }
 
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 double ToNumber(std::string_view text) {
   std::string scratch;
-  std::string_view s = AsciiNumberText(text, scratch);
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  std::string_view s = TrimBlanks(AsciiNumberText(text, scratch));
   if (s.empty()) {
     throw RunError(ErrorKind::NotANumber, "the box is empty", "الخانة فارغة");
   }

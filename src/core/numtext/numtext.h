@@ -35,6 +35,9 @@ std::string ToText(double x);
 Checked TryNormalize(double x);
 inline double Normalize(double x) { return TryNormalize(x).OrThrow(); }
 
+// text without the blanks and tabs at either end, as the readers see a box.
+std::string_view TrimBlanks(std::string_view text);
+
 // Where the reader's translation of Arabic and Persian digits lives, for other
 // units that parse digit strings themselves. Returns text itself when it holds
 // none of the translated characters, otherwise the translation in scratch.

@@ -37,14 +37,7 @@ std::string BoxName(int n) { return "Text" + std::to_string(n); }
 // it cannot be read, every sample would fail, so the press ends here.
 double Strict(const BoxTextOf& text, int n) { return ReadNumber(BoxName(n), text(n)); }
 
-double Lenient(const BoxTextOf& text, int n) {
-  try {
-    return ValOf(text(n));
-  } catch (RunError& e) {
-    e.AtBox(BoxName(n));
-    throw;
-  }
-}
+double Lenient(const BoxTextOf& text, int n) { return ReadLenient(BoxName(n), text(n)); }
 
 template <class Height>
 void Sweep(Canvas& canvas, const Height& height) {

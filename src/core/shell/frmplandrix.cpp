@@ -41,16 +41,6 @@ const frmPlandrix::EventRow frmPlandrix::kEventTable[] = {
     {"Timer4", Event::Tick, 0, &frmPlandrix::BannerStepB},
 };
 
-namespace {
-
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
-}  // namespace
-
 frmPlandrix::frmPlandrix(Platform& platform) : platform_(platform) {
   captions_[Index(Label::Label6)] = kLabel6Design;
 }
@@ -156,7 +146,8 @@ void frmPlandrix::DecimalToFraction() {
 }
 
 void frmPlandrix::FractionToDecimal() {
-  Write(kTxtBottom, ConvertFractionToDecimal(TrimBlanks(Text(kTxtTop))));
+  // The converter trims the blanks around the text itself.
+  Write(kTxtBottom, ConvertFractionToDecimal(Text(kTxtTop)));
 }
 
 void frmPlandrix::Plot() {

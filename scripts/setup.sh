@@ -1,7 +1,15 @@
 # Shared by scripts/run and scripts/test: installs the Debian packages that are
 # missing, then configures and builds into build/. Sourced, not run.
 
-PACKAGES=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev locales)
+PACKAGES=(
+  cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev locales
+  # Arial's metrics and Arabic glyphs for the window
+  fonts-liberation fonts-noto-core
+  # the window's start-up test, and validation of the desktop files
+  xvfb xauth xdotool desktop-file-utils appstream
+  # fuzzing and leak checks
+  clang-14 libclang-rt-14-dev valgrind
+)
 
 plandrix_install() {
   local missing=()

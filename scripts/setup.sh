@@ -4,7 +4,7 @@
 PACKAGES=(
   cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev locales
   # Arial's metrics and Arabic glyphs for the window
-  fonts-liberation fonts-noto-core
+  fonts-liberation fonts-noto-ui-core
   # the window's start-up test, and validation of the desktop files
   xvfb xauth xdotool desktop-file-utils appstream
   # fuzzing and leak checks

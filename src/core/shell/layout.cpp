@@ -42,12 +42,6 @@ std::span<const ControlSpec> Table() {
       Tick("Label17", "+", 2160, -360),  // above the client area: never seen
       Tick("Label51", "-", 2160, 4320),
 
-      Banner("Label4", 4320, 120, 7935, 495, kGreen, 20.25),
-      Banner("Label6", 5040, 1440, 6735, 375, kGreen, 15.75, kLabel6Design),
-      Banner("Label25", 5640, 4320, 5895, 375, {0x80, 0xFF, 0xFF}, 18),
-      Banner("Label16", 120, 4920, 5055, 495, {0xC0, 0x00, 0xC0}, 18),
-      Banner("Label5", 6720, 6600, 5055, 495, {0xFF, 0x80, 0x80}, 15.75),
-
       // Quadratic family: f(x) = a (b x + c)^n + d x + e. The lead's last
       // character lies under Text8.
       Green("Label10", -1, kFunctionLead, 10320, 3840, 1695, 495, 15.75, Align::Left),
@@ -116,6 +110,14 @@ std::span<const ControlSpec> Table() {
       // Conversion panel: each caption stands to the right of its box.
       Label("Label9", -1, "العد د", 11040, 7320, 855, 255, kGreen, Arial(12), Align::Right),
       Label("Label11", -1, "التحويل", 11040, 7920, 855, 255, kGreen, Arial(12), Align::Right),
+
+      // The banners last among the labels: the quadratic panel's tall bracket
+      // reaches into Label25's row, and the captions must stay readable.
+      Banner("Label4", 4320, 120, 7935, 495, kGreen, 20.25),
+      Banner("Label6", 5040, 1440, 6735, 375, kGreen, 15.75, kLabel6Design),
+      Banner("Label25", 5640, 4320, 5895, 375, {0x80, 0xFF, 0xFF}, 18),
+      Banner("Label16", 120, 4920, 5055, 495, {0xC0, 0x00, 0xC0}, 18),
+      Banner("Label5", 6720, 6600, 5055, 495, {0xFF, 0x80, 0x80}, 15.75),
 
       // Quadratic family.
       Box("Text8", 10080, 3840, kQuadratic, "المعامل أمام القوس في الدالة التربيعية",

@@ -1,0 +1,58 @@
+// Plandrix: the window model with its Qt front end.
+
+#include <QApplication>
+#include <QEvent>
+#include <QStringList>
+#include <QTimer>
+
+#include "app/mainwindow.h"
+#include "app/qtplatform.h"
+#include "app/sheet.h"
+
+namespace {
+
+// Ends the program once the sheet has been painted for the first time.
+class FirstPaint : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !seen_) {
+      seen_ = true;
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool seen_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Plandrix"));
+  QApplication::setDesktopFileName(QStringLiteral("io.github.plandrix.Plandrix"));
+  // The model decides when the program ends: after its closing sequence, or
+  // at once from the exit menu item.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  // For timing the start-up only: no animation or greetings, and the program
+  // ends as soon as its window is first painted.
+  const bool measuring = QApplication::arguments().contains(QStringLiteral("--measure-startup"));
+
+  plandrix::app::QtPlatform platform(measuring);
+  plandrix::frmPlandrix model(platform);
+  plandrix::app::MainWindow window(model);
+  platform.SetWindow(&window);
+  QApplication::setWindowIcon(window.windowIcon());
+
+  FirstPaint first_paint;
+  if (measuring) window.sheet()->installEventFilter(&first_paint);
+
+  window.StartTimers();
+  model.Raise("frmPlandrix", plandrix::Event::Load);
+  if (!model.running()) return 0;
+  window.showMaximized();
+  window.FocusFirst();
+  return QApplication::exec();
+}

@@ -1,0 +1,154 @@
+#include "app/mainwindow.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/sheet.h"
+#include "app/style.h"
+#include "shell/icon.h"
+#include "shell/layout.h"
+#include "shell/panels.h"
+
+namespace plandrix::app {
+
+MainWindow::MainWindow(frmPlandrix& model, QWidget* parent)
+    : QMainWindow(parent), model_(model), sheet_(new Sheet(model.canvas(), this)) {
+  // A close box and a minimise button, but no maximise button: the sheet is
+  // made for the maximised window.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowTitle(Q(WindowCaption()));
+  setWindowIcon(WindowIconImage());
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::black);
+  setPalette(p);
+  setCentralWidget(sheet_);
+  BuildMenus();
+  WireControls();
+  for (int n = 0; n < kLabelCount; ++n) CaptionChanged(static_cast<Label>(n));
+  model_.SetObserver(this);
+}
+
+MainWindow::~MainWindow() { model_.SetObserver(nullptr); }
+
+void MainWindow::Raise(std::string_view control, Event event, int index) {
+  model_.Raise(control, event, index);
+}
+
+void MainWindow::BuildMenus() {
+  for (const MenuSpec& spec : Menus()) {
+    QMenu* menu = menuBar()->addMenu(Q(spec.caption));
+    menu->setObjectName(Q(spec.name));
+    for (const MenuItemSpec& item : spec.items) {
+      QAction* action = menu->addAction(Q(item.caption));
+      action->setObjectName(item.index < 0
+                                ? Q(item.name)
+                                : Q(item.name) + QLatin1Char('_') + QString::number(item.index));
+      std::string name(item.name);
+      int index = item.index < 0 ? 0 : item.index;
+      connect(action, &QAction::triggered, this,
+              [this, name, index] { Raise(name, Event::Click, index); });
+    }
+  }
+}
+
+void MainWindow::WireControls() {
+  std::vector<const Sheet::Placed*> focus;
+  for (const Sheet::Placed& placed : sheet_->controls()) {
+    const ControlSpec& spec = *placed.spec;
+    std::string name(spec.name);
+    if (!spec.role_arabic.empty()) {
+      placed.widget->setAccessibleName(Q(spec.role_arabic) + QStringLiteral(" — ") +
+                                       Q(spec.role_english));
+      placed.widget->setAccessibleDescription(Q(spec.name));
+    }
+    if (spec.focus >= 0) {
+      focus.push_back(&placed);
+    } else {
+      placed.widget->setFocusPolicy(Qt::NoFocus);
+    }
+    if (spec.kind == ControlKind::Button) {
+      connect(static_cast<QAbstractButton*>(placed.widget), &QAbstractButton::clicked, this,
+              [this, name] { Raise(name, Event::Click); });
+    } else if (spec.kind == ControlKind::TextBox) {
+      auto* edit = static_cast<QLineEdit*>(placed.widget);
+      std::optional<Box> box = FindBox(spec.name);
+      if (!box) continue;
+      Box b = *box;
+      connect(edit, &QLineEdit::textEdited, this,
+              [this, b](const QString& text) { model_.SetText(b, text.toUtf8().toStdString()); });
+      connect(edit, &QLineEdit::returnPressed, this,
+              [this, b] { Raise(PanelButton(b, model_.Text(b)), Event::Click); });
+    }
+  }
+  std::sort(focus.begin(), focus.end(),
+            [](const auto* a, const auto* b) { return a->spec->focus < b->spec->focus; });
+  for (std::size_t i = 1; i < focus.size(); ++i) {
+    setTabOrder(focus[i - 1]->widget, focus[i]->widget);
+  }
+}
+
+void MainWindow::FocusFirst() {
+  for (const Sheet::Placed& placed : sheet_->controls()) {
+    if (placed.spec->focus == 0) placed.widget->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void MainWindow::StartTimers() {
+  connect(&timer3_, &QTimer::timeout, this, [this] { Raise("Timer3", Event::Tick); });
+  connect(&timer4_, &QTimer::timeout, this, [this] { Raise("Timer4", Event::Tick); });
+  timer3_.start(1000);
+  timer4_.start(1000);
+}
+
+void MainWindow::BoxChanged(Box box) {
+  QLineEdit* edit = sheet_->BoxEdit(box);
+  QString text = QString::fromStdString(model_.Text(box));
+  if (edit && edit->text() != text) edit->setText(text);
+}
+
+void MainWindow::CaptionChanged(Label label) {
+  sheet_->SetCaption(label, QString::fromStdString(model_.Caption(label)));
+}
+
+void MainWindow::PlotChanged() { sheet_->PlotChanged(); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!model_.running()) {
+    event->accept();
+    return;
+  }
+  // The close box runs the closing sequence; the model closes the window
+  // when it is done.
+  event->ignore();
+  Raise("frmPlandrix", Event::Unload);
+}
+
+QIcon WindowIconImage() {
+  const IconImage& pixels = WindowIcon();
+  QImage image(kIconSize, kIconSize, QImage::Format_RGB32);
+  for (int y = 0; y < kIconSize; ++y) {
+    for (int x = 0; x < kIconSize; ++x) {
+      Rgb c = pixels[static_cast<std::size_t>(y * kIconSize + x)];
+      image.setPixel(x, y, qRgb(c.r, c.g, c.b));
+    }
+  }
+  QIcon icon;
+  for (int size : {32, 64, 128, 256}) {
+    icon.addPixmap(QPixmap::fromImage(
+        image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+  }
+  return icon;
+}
+
+}  // namespace plandrix::app

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include "shell/frmplandrix.h"
+
+namespace plandrix::app {
+
+class Sheet;
+
+// The program's one window: the menus and the design sheet, wired to the
+// window model. Every click, typed text, menu item and timer tick goes to the
+// model; every change the model reports is shown here. Nothing is computed
+// in the window itself.
+class MainWindow : public QMainWindow, public ModelObserver {
+ public:
+  explicit MainWindow(frmPlandrix& model, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  Sheet* sheet() const { return sheet_; }
+  // Timer3 and Timer4, ticking every second.
+  void StartTimers();
+  // Puts the caret where the window's first control is.
+  void FocusFirst();
+
+  void BoxChanged(Box box) override;
+  void CaptionChanged(Label label) override;
+  void PlotChanged() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void WireControls();
+  void Raise(std::string_view control, Event event, int index = 0);
+
+  frmPlandrix& model_;
+  Sheet* sheet_;
+  QTimer timer3_;
+  QTimer timer4_;
+};
+
+QIcon WindowIconImage();
+
+}  // namespace plandrix::app

@@ -1,0 +1,62 @@
+#include "app/qtplatform.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QScreen>
+
+#include "app/style.h"
+#include "app/zoomoverlay.h"
+
+namespace plandrix::app {
+namespace {
+
+void Show(QWidget* window, QMessageBox::Icon icon, std::string_view text) {
+  // No title of its own: the platform's default stands.
+  QWidget* parent = window && window->isVisible() ? window : nullptr;
+  QMessageBox box(icon, QString(), Q(text), QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+}  // namespace
+
+void QtPlatform::ShowMessage(std::string_view text) {
+  if (!quiet_) Show(window_, QMessageBox::NoIcon, text);
+}
+
+void QtPlatform::ShowError(ErrorKind, std::string_view text) {
+  if (!quiet_) Show(window_, QMessageBox::Warning, text);
+}
+
+void QtPlatform::Beep() {
+  if (!quiet_) QApplication::beep();
+}
+
+ScreenRect QtPlatform::WindowRect() {
+  QRect r;
+  if (window_ && window_->isVisible()) {
+    r = window_->frameGeometry();
+  } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    // Before it is shown, the window's place is the one it opens in: maximised.
+    r = screen->availableGeometry();
+  }
+  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+void QtPlatform::DrawOnScreen(std::string_view direction, std::span<const ScreenRect> rects) {
+  if (quiet_) return;
+  // Seen, but short: the shrinking run has twice the rectangles.
+  ZoomOverlay::Run(rects, direction == "O" ? 550 : 400);
+}
+
+void QtPlatform::CloseWindow() {
+  // Queued: the close may come from inside the window's own close event.
+  if (window_) QMetaObject::invokeMethod(window_, "close", Qt::QueuedConnection);
+  QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void QtPlatform::ExitProgram() { QCoreApplication::exit(0); }
+
+}  // namespace plandrix::app

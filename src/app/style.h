@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <string_view>
+
+#include "plot/canvas.h"
+#include "shell/layout.h"
+
+namespace plandrix::app {
+
+inline QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+inline QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+// A design font at the sheet's scale: its size follows the sheet (96 dpi
+// design pixels times scale) whatever the screen's own dpi, so text keeps its
+// place among the boxes. Arabic letters take Noto when the family lacks them.
+QFont SheetFont(const FontSpec& spec, double scale, double logical_dpi);
+
+// The design's captions fit their boxes in the fonts they were made with;
+// where this screen's fonts run wider, the font shrinks a little (to no less
+// than 60 %) until the caption fits, wrapped at blanks as a label wraps.
+QFont FitFont(QFont font, const QString& text, QSize box);
+
+}  // namespace plandrix::app

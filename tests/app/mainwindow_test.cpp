@@ -1,0 +1,290 @@
+#include "app/mainwindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QtTest>
+#include <memory>
+
+#include "app/recordingplatform.h"
+#include "app/sheet.h"
+#include "shell/layout.h"
+#include "shell/texts.h"
+
+using namespace plandrix;
+using namespace plandrix::app;
+
+namespace {
+
+// The design sheet's size in logical pixels at scale 1.
+constexpr int kSheetWidth = kDesignWidth / kTwipsPerPixel;
+constexpr int kSheetHeight = kDesignHeight / kTwipsPerPixel;
+
+bool IsGreen(QRgb c) { return qGreen(c) > 200 && qRed(c) < 60 && qBlue(c) < 60; }
+bool IsOlive(QRgb c) { return qRed(c) > 150 && qGreen(c) > 150 && qBlue(c) < 60; }
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<RecordingPlatform> platform_;
+  std::unique_ptr<frmPlandrix> model_;
+  std::unique_ptr<MainWindow> window_;
+
+  Sheet* sheet() { return window_->sheet(); }
+  QLineEdit* Edit(const char* box) { return sheet()->BoxEdit(*FindBox(box)); }
+  QAbstractButton* Button(const char* name) {
+    return qobject_cast<QAbstractButton*>(sheet()->Control(name));
+  }
+  void Type(const char* box, const QString& text) {
+    QLineEdit* edit = Edit(box);
+    edit->selectAll();
+    if (text.isEmpty()) {
+      QTest::keyClick(edit, Qt::Key_Delete);
+    } else {
+      // Key by key, as typed; keyClicks takes only Latin-1.
+      for (QChar c : text) QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), {});
+    }
+  }
+  void Click(const char* button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
+  void Menu(const char* item) {
+    auto* action = window_->menuBar()->findChild<QAction*>(item);
+    QVERIFY2(action, item);
+    action->trigger();
+  }
+  // Sizes the window so that its sheet has exactly this size.
+  void SizeSheet(int width, int height) {
+    QSize frame = window_->size() - sheet()->size();
+    window_->resize(QSize(width, height) + frame);
+    QTRY_COMPARE(sheet()->size(), QSize(width, height));
+  }
+  void PlotCubic() {
+    Menu("mnuFunc_1");
+    const char* boxes[] = {"Text8", "Text9", "Text10", "Text13", "Text11", "Text12"};
+    const char* values[] = {"1", "1", "-3", "3", "0", "0"};
+    for (int i = 0; i < 6; ++i) Type(boxes[i], values[i]);
+    Click("Command4");
+  }
+
+ private slots:
+  void init() {
+    platform_ = std::make_unique<RecordingPlatform>();
+    model_ = std::make_unique<frmPlandrix>(*platform_);
+    window_ = std::make_unique<MainWindow>(*model_);
+    model_->Raise("frmPlandrix", Event::Load);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    platform_->calls.clear();
+  }
+  void cleanup() {
+    window_.reset();
+    model_.reset();
+    platform_.reset();
+  }
+
+  void pressesWriteTheirBoxes_data() {
+    QTest::addColumn<QStringList>("typed");  // box=text pairs
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("absolute value")
+        << QStringList{"Text1=1", "Text2=2", "Text3=-3", "Text4=0", "Text5=5"} << "Command1"
+        << QStringList{"Text6=4", "Text7=-1"};
+    QTest::newRow("absolute value, Eastern digits")
+        << QStringList{"Text1=١", "Text2=٢", "Text3=-٣", "Text4=٠", "Text5=٥"} << "Command1"
+        << QStringList{"Text6=4", "Text7=-1"};
+    QTest::newRow("exponential") << QStringList{"Text20=3", "Text21=1", "Text22=0", "Text23=1",
+                                                "Text24=9", "Text25=0", "Text26=1", "Text27=1"}
+                                 << "Command5" << QStringList{"Text28=2"};
+    QTest::newRow("logarithm, -4 rejected")
+        << QStringList{"Text29=1", "Text30=0", "Text31=1", "Text32=2",
+                       "Text33=2", "Text35=2", "Text36=8"}
+        << "Command6" << QStringList{"Text28=2", "Text37="};
+    QTest::newRow("decimal to fraction")
+        << QStringList{"txtTop=0.75"} << "cmdDecimal" << QStringList{"txtBottom=3/4"};
+    QTest::newRow("fraction to decimal")
+        << QStringList{"txtTop=3 1/2"} << "cmdFraction" << QStringList{"txtBottom=3.5"};
+    QTest::newRow("clear") << QStringList{"Text1=7", "Text37=8", "txtTop=9"} << "Command2"
+                           << QStringList{"Text1=", "Text37=", "txtTop=9"};
+  }
+  void pressesWriteTheirBoxes() {
+    QFETCH(QStringList, typed);
+    QFETCH(QString, button);
+    QFETCH(QStringList, expected);
+    for (const QString& pair : typed) {
+      QStringList parts = pair.split('=');
+      Type(parts[0].toUtf8().constData(), parts[1]);
+    }
+    Click(button.toUtf8().constData());
+    for (const QString& pair : expected) {
+      QStringList parts = pair.split('=');
+      QByteArray box = parts[0].toUtf8();
+      QCOMPARE(Edit(box.constData())->text(), parts[1]);
+      QCOMPARE(QString::fromStdString(model_->Text(*FindBox(box.constData()))), parts[1]);
+    }
+    QVERIFY2(platform_->calls.empty(), platform_->calls.empty() ? "" : platform_->calls[0].c_str());
+  }
+
+  void aFailedPressShowsItsErrorAndWritesNothing() {
+    Type("Text6", "old");
+    Type("Text1", "abc");
+    Click("Command1");
+    QCOMPARE(platform_->calls, std::vector<std::string>{"error: not-a-number"});
+    QCOMPARE(Edit("Text6")->text(), QString("old"));
+    QVERIFY(model_->running());
+  }
+
+  void enterPressesThePanelsButton() {
+    for (auto [box, text] : {std::pair{"Text1", "1"},
+                             {"Text2", "2"},
+                             {"Text3", "-3"},
+                             {"Text4", "0"},
+                             {"Text5", "5"}}) {
+      Type(box, text);
+    }
+    QTest::keyClick(Edit("Text3"), Qt::Key_Return);
+    QCOMPARE(Edit("Text6")->text(), QString("4"));
+    Type("txtTop", "1 1/4");
+    QTest::keyClick(Edit("txtTop"), Qt::Key_Enter);
+    QCOMPARE(Edit("txtBottom")->text(), QString("1.25"));
+  }
+
+  void menusChooseAndTell() {
+    Menu("mnuFunc_5");
+    QCOMPARE(model_->CurveKind(), std::string("1/absx"));
+    Menu("mnuFunc_12");
+    QCOMPARE(model_->CurveKind(), std::string("absx"));
+    Menu("mnuAbout");
+    QCOMPARE(platform_->calls, std::vector<std::string>{"message: " + std::string(kAboutMessage)});
+  }
+
+  void closingRunsTheSequenceButExitDoesNot() {
+    window_->close();
+    QCOMPARE(platform_->calls, (std::vector<std::string>{"zoom: O 2000", "beep", "close"}));
+    QVERIFY(!model_->running());
+    QVERIFY(window_->close());  // once the model has closed, the window may go
+
+    cleanup();
+    init();
+    Click("Command3");
+    QCOMPARE(platform_->calls, (std::vector<std::string>{"zoom: O 2000", "beep", "close"}));
+
+    cleanup();
+    init();
+    Menu("mnuExit");
+    QCOMPARE(platform_->calls, std::vector<std::string>{"exit"});
+  }
+
+  void timerTicksChangeTheBanners() {
+    QLabel* label4 = sheet()->Banner(Label::Label4);
+    QLabel* label6 = sheet()->Banner(Label::Label6);
+    QCOMPARE(label4->text(), QString());
+    QCOMPARE(label6->text(), QString::fromUtf8(kLabel6Design.data(), kLabel6Design.size()));
+    model_->Raise("Timer3", Event::Tick);
+    QCOMPARE(label4->text(), QString::fromStdString(model_->Caption(Label::Label4)));
+    QVERIFY(!label4->text().isEmpty());
+    QCOMPARE(label4->layoutDirection(), Qt::RightToLeft);
+  }
+
+  void focusWalksTheDesignedOrder() {
+    QApplication::setActiveWindow(window_.get());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    window_->FocusFirst();
+    std::vector<const ControlSpec*> order;
+    for (const ControlSpec& c : Controls()) {
+      if (c.focus >= 0) order.push_back(&c);
+    }
+    std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->focus < b->focus; });
+    for (const ControlSpec* c : order) {
+      QWidget* focused = QApplication::focusWidget();
+      QVERIFY(focused);
+      QCOMPARE(focused, sheet()->Control(c->name, c->index));
+      QTest::keyClick(focused, Qt::Key_Tab);
+    }
+  }
+
+  void everyBoxAndButtonCanBeSpoken() {
+    for (const Sheet::Placed& p : sheet()->controls()) {
+      if (p.spec->kind != ControlKind::TextBox && p.spec->kind != ControlKind::Button) continue;
+      QString name = p.widget->accessibleName();
+      QVERIFY2(name.contains(QChar(0x0628)) || name.contains(QChar(0x0627)) ||
+                   name.contains(QChar(0x0644)),
+               qPrintable(p.widget->objectName() + ": " + name));
+      QVERIFY2(name.contains(QRegularExpression("[a-z]{3}")),
+               qPrintable(p.widget->objectName() + ": " + name));
+    }
+    auto* list = qobject_cast<QListWidget*>(sheet()->Control("List1"));
+    QVERIFY(list);
+    QCOMPARE(list->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(list->count(), static_cast<int>(HelpLines().size()));
+  }
+
+  // The curve, the axes and the tick labels agree at any window size.
+  void plotLandsWhereTheMappingPutsIt_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("design size") << kSheetWidth << kSheetHeight;
+    QTest::newRow("projector, 1.3 times") << 1024 << 720;
+    QTest::newRow("wide, limited by height") << 1400 << 700;
+  }
+  void plotLandsWhereTheMappingPutsIt() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    SizeSheet(width, height);
+    PlotCubic();
+    QImage image = sheet()->grab().toImage();
+    if (qEnvironmentVariableIsSet("PLANDRIX_SAVE_GRABS")) {
+      image.save(QString("%1/sheet-%2x%3.png")
+                     .arg(qEnvironmentVariable("PLANDRIX_SAVE_GRABS"))
+                     .arg(width)
+                     .arg(height));
+    }
+    double s = sheet()->scale();
+    QVERIFY(std::abs(s - std::min(double(width) / kSheetWidth, double(height) / kSheetHeight)) <
+            1e-9);
+    auto pixel = [&](QPointF at) {
+      return image.pixel(int(std::floor(at.x() * image.devicePixelRatio())),
+                         int(std::floor(at.y() * image.devicePixelRatio())));
+    };
+
+    // Samples of (x - 3)^3 in the open part of the graph.
+    for (double x : {1.5, 2.0, 3.5, 3.9, 4.2}) {
+      double y = (x - 3) * (x - 3) * (x - 3);
+      QPointF at = sheet()->ToWidget({float(x), float(y)});
+      QVERIFY2(IsGreen(pixel(at)),
+               qPrintable(QString("x=%1 at %2,%3").arg(x).arg(at.x()).arg(at.y())));
+    }
+    // Both axes, away from the curve and the tick labels.
+    QVERIFY(IsOlive(pixel(sheet()->ToWidget({-5.5f, 0}))));
+    QVERIFY(IsOlive(pixel(sheet()->ToWidget({0, 4.5f}))));
+
+    // Where the curve runs behind a label, the label hides it.
+    QPointF hidden = sheet()->ToWidget({1, -8});
+    QVERIFY(qobject_cast<QLabel*>(sheet()->childAt(hidden.toPoint())));
+    QVERIFY(!IsGreen(pixel(hidden)));
+
+    // The tick label "1" right of the origin stands over x = 1.
+    QWidget* one = sheet()->Control("Label21");
+    QVERIFY(one);
+    double x1 = sheet()->ToWidget({1, 0}).x();
+    QVERIFY2(one->geometry().left() <= x1 && x1 <= one->geometry().right() + 1,
+             qPrintable(QString("x=1 at %1, label from %2 to %3")
+                            .arg(x1)
+                            .arg(one->geometry().left())
+                            .arg(one->geometry().right())));
+    bool glyph = false;
+    for (int y = one->geometry().top(); y <= one->geometry().bottom(); ++y) {
+      for (int dx = -2; dx <= 2; ++dx) glyph = glyph || IsOlive(pixel(QPointF(x1 + dx, y)));
+    }
+    QVERIFY(glyph);
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"

@@ -29,9 +29,6 @@ MainWindow::MainWindow(frmPlandrix& model, QWidget* parent)
                  Qt::WindowCloseButtonHint);
   setWindowTitle(Q(WindowCaption()));
   setWindowIcon(WindowIconImage());
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
   setCentralWidget(sheet_);
   BuildMenus();
   WireControls();

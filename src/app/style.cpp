@@ -18,14 +18,16 @@ QFont SheetFont(const FontSpec& spec, double scale, double logical_dpi) {
 QFont FitFont(QFont font, const QString& text, QSize box) {
   if (text.trimmed().isEmpty() || box.isEmpty()) return font;
   const double full = font.pointSizeF();
-  // One line if a slightly smaller font allows it; a one-line caption (a "+"
-  // in a short box) is never shrunk for its height.
+  // One line if a slightly smaller font allows it.
   // Two pixels spare where a blank could wrap: laying the text out rounds
   // its advance up. A single glyph (a tick's digit) may touch its edges.
   const double room = text.contains(QLatin1Char(' ')) ? box.width() - 2 : box.width() + 1;
   for (double share = 1.0; share >= 0.7; share -= 0.05) {
     font.setPointSizeF(full * share);
-    if (QFontMetricsF(font).horizontalAdvance(text) <= room) return font;
+    QFontMetricsF metrics(font);
+    // The caption stands at the top: its ink must end above the box's bottom.
+    double ink_bottom = metrics.ascent() + metrics.tightBoundingRect(text).bottom();
+    if (metrics.horizontalAdvance(text) <= room && ink_bottom <= box.height() + 1) return font;
   }
   // Otherwise wrapped at blanks; a line's own leading may overhang the box a
   // little without hiding ink.

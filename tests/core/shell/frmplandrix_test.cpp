@@ -75,7 +75,8 @@ TEST_F(Window, SolvesTheAbsoluteValuePanel) {
   EXPECT_EQ(Shown(6), "4");
   EXPECT_EQ(Shown(7), "-1");
   EXPECT_TRUE(platform.calls.empty());
-  EXPECT_FALSE(window.working().empty());
+  ASSERT_FALSE(window.steps().list.empty());
+  EXPECT_EQ(window.steps().list.back().kind, StepKind::SolutionSet);
 }
 
 TEST_F(Window, AFailedPressWritesNoResultAndNamesTheBox) {
@@ -92,7 +93,12 @@ TEST_F(Window, AFailedPressWritesNoResultAndNamesTheBox) {
   EXPECT_NE(shown.find("Text1"), std::string::npos) << shown;
   EXPECT_NE(shown.find("ليس عددًا"), std::string::npos) << shown;
   EXPECT_NE(shown.find("Not a number"), std::string::npos) << shown;
-  EXPECT_TRUE(window.working().empty());
+  // The steps end with the error, in the message box's own words.
+  ASSERT_EQ(window.steps().list.size(), 1u);
+  const Step& error = window.steps().list.back();
+  EXPECT_EQ(error.kind, StepKind::Error);
+  ASSERT_EQ(error.parts.size(), 2u);
+  EXPECT_EQ("error: not-a-number: " + error.parts[0] + "\n" + error.parts[1], shown);
   EXPECT_TRUE(window.running());
 
   Type(1, "1");

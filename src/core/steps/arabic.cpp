@@ -91,8 +91,8 @@ std::string ArabicSentence(const Step& step, bool eastern_digits) {
              f("x = " + at(1) + " ÷ " + Operand(at(0)) + " = " + at(2));
     case StepKind::Domain:
       return "اللوغاريتمات معرّفة فقط حيث " + f(at(0) + " > 0") + " و " + f(at(1) + " > 0") +
-             "؛ والأساسان " + f("m = " + at(2)) + " و " + f("k = " + at(3)) +
-             " أكبر من 0 ولا يساويان 1، و " + f("z = " + at(4)) + " أكبر من 0";
+             "؛ والأساسان " + f("m = " + at(2)) + " و " + f("k = " + at(3)) + " أكبر من " + f("0") +
+             " ولا يساويان " + f("1") + "، و " + f("z = " + at(4)) + " أكبر من " + f("0");
     case StepKind::CombineLogs:
       return "مجموع لوغاريتمين لأساس واحد هو لوغاريتم حاصل ضرب الوسيطين: " + f(at(0)) + "، إذن " +
              f(at(1));
@@ -106,14 +106,15 @@ std::string ArabicSentence(const Step& step, bool eastern_digits) {
       const std::string first = f(at(1) + " = " + at(2));
       const std::string second = f(at(3) + " = " + at(4));
       if (step.verdict == Verdict::Kept) {
-        return f("x = " + at(0)) + " مقبول: عنده " + first + " و " + second + " كلاهما أكبر من 0";
+        return f("x = " + at(0)) + " مقبول: عنده " + first + " و " + second + " كلاهما أكبر من " +
+               f("0");
       }
       if (step.which == 3) {
-        return f("x = " + at(0)) + " مرفوض: عنده " + first + " و " + second +
-               " ليسا أكبر من 0، فلا يوجد أي من اللوغاريتمين";
+        return f("x = " + at(0)) + " مرفوض: عنده " + first + " و " + second + " ليسا أكبر من " +
+               f("0") + "، فلا يوجد أي من اللوغاريتمين";
       }
       return f("x = " + at(0)) + " مرفوض: عنده " + (step.which == 1 ? first : second) +
-             " ليس أكبر من 0، فلا لوغاريتم له";
+             " ليس أكبر من " + f("0") + "، فلا لوغاريتم له";
     }
     case StepKind::Check:
       return "التحقق عند " + f("x = " + at(0)) + ": الطرف الأول " + f(at(1) + " = " + at(2)) +

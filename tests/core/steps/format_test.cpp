@@ -109,7 +109,8 @@ TEST(ArabicSentences, ShowEasternDigitsWhenThePressWasTypedInThem) {
 TEST(ArabicSentences, WriteTheDecimalPointAsTheArabicSeparator) {
   const AbsoluteSolution s = SolveAbsoluteValue({"١", "٢", "-٣", "٠", "٥"});
   EXPECT_EQ(ArabicSentence(s.steps.list[4], true),
-            "⁦٢س − ٣ = ٠⁩ عند ⁦س = ١٫٥⁩: الحالة الأولى تأخذ ⁦س > ١٫٥⁩ والحالة الثانية "
+            "⁦٢س − ٣ = ٠⁩ عند ⁦س = ١٫٥⁩: الحالة الأولى تأخذ ⁦س > ١٫٥⁩ والحالة "
+            "الثانية "
             "تأخذ "
             "⁦س ≤ ١٫٥⁩");
 }

@@ -108,11 +108,10 @@ TEST(ArabicSentences, ShowEasternDigitsWhenThePressWasTypedInThem) {
 
 TEST(ArabicSentences, WriteTheDecimalPointAsTheArabicSeparator) {
   const AbsoluteSolution s = SolveAbsoluteValue({"١", "٢", "-٣", "٠", "٥"});
-  EXPECT_EQ(ArabicSentence(s.steps.list[4], true),
-            "⁦٢س − ٣ = ٠⁩ عند ⁦س = ١٫٥⁩: الحالة الأولى تأخذ ⁦س > ١٫٥⁩ والحالة "
-            "الثانية "
-            "تأخذ "
-            "⁦س ≤ ١٫٥⁩");
+  const std::string turn = "⁦٢س − ٣ = ٠⁩ عند ⁦س = ١٫٥⁩: ";
+  const std::string first = "الحالة الأولى تأخذ ⁦س > ١٫٥⁩ ";
+  const std::string second = "والحالة الثانية تأخذ ⁦س ≤ ١٫٥⁩";
+  EXPECT_EQ(ArabicSentence(s.steps.list[4], true), turn + first + second);
 }
 
 TEST(FormattedSteps, CarryTheStatusForColouring) {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "shell/frmplandrix.h"
+#include "steps/format.h"
 
 namespace {
 
@@ -35,9 +36,7 @@ class RecordingPlatform : public Platform {
  public:
   explicit RecordingPlatform(std::ostream& out) : out_(out) {}
 
-  void ShowMessage(std::string_view text) override {
-    out_ << "message: " << OneLine(text) << '\n';
-  }
+  void ShowMessage(std::string_view text) override { out_ << "message: " << OneLine(text) << '\n'; }
   void ShowError(ErrorKind kind, std::string_view text) override {
     out_ << "error: " << KindName(kind) << ": " << OneLine(text) << '\n';
   }
@@ -124,9 +123,10 @@ class Driver {
       Show(rest);
     } else if (command == "points") {
       Points(rest);
-    } else if (command == "working" && rest.empty()) {
-      for (const Note& note : window_.working()) {
-        std::cout << "working: " << note.english << " | " << note.arabic << '\n';
+    } else if (command == "steps" && (rest.empty() || rest == "ar")) {
+      const Language language = rest.empty() ? Language::English : Language::Arabic;
+      for (const FormattedStep& step : FormatEachStep(window_.steps(), language)) {
+        std::cout << "step: " << KindName(step.kind) << ": " << OneLine(step.text) << '\n';
       }
     } else {
       throw ScriptError{"unknown command '" + std::string(line) + "'"};

@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "numtext/boxread.h"
 #include "numtext/numtext.h"
+#include "steps/step.h"
 
 namespace plandrix {
 namespace {
@@ -221,8 +223,14 @@ std::string FullText(Wide value) {
   return text;
 }
 
-// The pair divided by its greatest common divisor, written "numerator/denominator".
-std::string ReduceToLCD(Wide numerator, Wide denominator) {
+// The pair divided by its greatest common divisor.
+struct Reduced {
+  Wide numerator;
+  Wide denominator;
+  Wide divisor;
+};
+
+Reduced ReduceToLCD(Wide numerator, Wide denominator) {
   Wide a = numerator;
   Wide b = denominator;
   while (b != 0) {
@@ -230,38 +238,139 @@ std::string ReduceToLCD(Wide numerator, Wide denominator) {
     a = b;
     b = r;
   }
-  return FullText(numerator / a) + "/" + FullText(denominator / a);
+  return {numerator / a, denominator / a, a};
 }
 
-std::string ExactFraction(std::string_view digits) {
+std::string FractionText(Wide numerator, Wide denominator) {
+  return FullText(numerator) + "/" + FullText(denominator);
+}
+
+// The reduced fraction, "numerator/denominator"; steps, when given, learn the
+// divisor.
+std::string Reduce(Wide numerator, Wide denominator, Steps* steps) {
+  const Reduced r = ReduceToLCD(numerator, denominator);
+  std::string text = FractionText(r.numerator, r.denominator);
+  if (steps) {
+    steps->Add(StepKind::Reduce,
+               {FullText(numerator), FullText(denominator), FullText(r.divisor), text});
+  }
+  return text;
+}
+
+std::string ExactFraction(std::string_view digits, Steps* steps) {
   const std::size_t end = digits.find_last_not_of('0');
   digits = end == std::string_view::npos ? std::string_view() : digits.substr(0, end + 1);
   if (digits.size() > kMaxDigits) TooManyDigits();
-  return ReduceToLCD(DigitsValue(digits), TimesTen(1, digits.size()));
+  const Wide numerator = DigitsValue(digits);
+  const Wide denominator = TimesTen(1, digits.size());
+  if (steps) {
+    steps->Add(StepKind::ExactFraction,
+               {digits.empty() ? std::string("0") : "0." + std::string(digits),
+                FractionText(numerator, denominator)});
+  }
+  return Reduce(numerator, denominator, steps);
 }
 
-std::string FractionOf(std::string_view digits) {
+bool AllZeros(std::string_view digits) {
+  return digits.find_first_not_of('0') == std::string_view::npos;
+}
+
+// The digits' recurring reading with a group that is not only zeros.
+std::optional<Recurrence> RecurringGroup(std::string_view digits) {
   const std::optional<Recurrence> r = CheckForRepeatingDecimal(digits);
-  if (!r) return ExactFraction(digits);
-  const std::string_view group = digits.substr(r->prefix, r->group);
   // A group of zeros only ends the digits: they are the exact decimal before it.
-  if (group.find_first_not_of('0') == std::string_view::npos) {
-    return ExactFraction(digits.substr(0, r->prefix));
+  if (r && AllZeros(digits.substr(r->prefix, r->group))) return std::nullopt;
+  return r;
+}
+
+// 0.prefix(group), the group in parentheses.
+std::string BarNotation(std::string_view whole, std::string_view digits, const Recurrence& r) {
+  return (whole.empty() ? std::string("0") : std::string(whole)) + "." +
+         std::string(digits.substr(0, r.prefix)) + "(" +
+         std::string(digits.substr(r.prefix, r.group)) + ")";
+}
+
+// The fraction of 0.prefix(group), before it is reduced.
+std::pair<Wide, Wide> RecurringFraction(std::string_view digits, const Recurrence& r) {
+  const Wide with_group = DigitsValue(digits.substr(0, r.prefix + r.group));
+  const Wide prefix = DigitsValue(digits.substr(0, r.prefix));
+  const Wide nines = TimesTen(1, r.group) - 1;
+  return {with_group - prefix, TimesTen(nines, r.prefix)};
+}
+
+std::string FractionOf(std::string_view digits, Steps* steps) {
+  const std::optional<Recurrence> r = RecurringGroup(digits);
+  if (!r) {
+    if (steps) steps->Add(StepKind::ExactDecimal, {std::string(digits)});
+    const std::optional<Recurrence> zeros = CheckForRepeatingDecimal(digits);
+    return ExactFraction(zeros ? digits.substr(0, zeros->prefix) : digits, steps);
   }
-  const Wide with_group = DigitsValue(digits.substr(0, r->prefix + r->group));
-  const Wide prefix = DigitsValue(digits.substr(0, r->prefix));
-  const Wide nines = TimesTen(1, r->group) - 1;
-  return ReduceToLCD(with_group - prefix, TimesTen(nines, r->prefix));
+  const auto [numerator, denominator] = RecurringFraction(digits, *r);
+  if (steps) {
+    const std::string prefix(digits.substr(0, r->prefix));
+    const std::string group(digits.substr(r->prefix, r->group));
+    steps->Add(StepKind::RecurringGroup, {std::string(digits), prefix, group});
+    // Moving the point past the group and past the prefix lines the groups up,
+    // so that subtracting removes them.
+    const std::string shifted = "1" + std::string(r->prefix + r->group, '0') + "x";
+    const std::string unshifted = r->prefix == 0 ? "x" : "1" + std::string(r->prefix, '0') + "x";
+    const std::string difference = r->prefix == 0 ? FullText(DigitsValue(group))
+                                                  : FullText(DigitsValue(prefix + group)) + " − " +
+                                                        FullText(DigitsValue(prefix));
+    steps->Add(StepKind::RemoveGroup,
+               {BarNotation("0", digits, *r), shifted + " − " + unshifted + " = " + difference,
+                FullText(denominator) + "x = " + FullText(numerator),
+                FractionText(numerator, denominator)});
+  }
+  return Reduce(numerator, denominator, steps);
+}
+
+std::string Convert(std::string_view text, Steps* steps) {
+  const std::optional<Decimal> decimal = ReadDecimal(text);
+  std::string scratch;
+  const std::string typed(TrimBlanks(AsciiNumberText(text, scratch)));
+  if (!decimal) {
+    if (steps) steps->Add(StepKind::NothingToConvert, {typed}, Verdict::None, 0);
+    return {};
+  }
+  std::string fraction = FractionOf(decimal->digits, steps);
+  std::string result = decimal->whole.empty() || decimal->whole == "0"
+                           ? std::move(fraction)
+                           : decimal->whole + "    " + fraction;
+  if (steps) steps->Add(StepKind::Converted, {typed, result});
+  return result;
 }
 
 }  // namespace
 
-std::string ConvertDecimalToFraction(std::string_view text) {
-  const std::optional<Decimal> decimal = ReadDecimal(text);
-  if (!decimal) return {};
-  std::string fraction = FractionOf(decimal->digits);
-  if (decimal->whole.empty() || decimal->whole == "0") return fraction;
-  return decimal->whole + "    " + fraction;
+std::string ConvertDecimalToFraction(std::string_view text) { return Convert(text, nullptr); }
+
+std::string ConvertDecimalToFraction(std::string_view text, Steps& steps) {
+  steps.eastern_digits = HasEasternDigits(text);
+  return Convert(text, &steps);
+}
+
+std::optional<RecurringForm> RecurringFormOf(std::string_view decimal) {
+  try {
+    const std::optional<Decimal> d = ReadDecimal(decimal);
+    if (!d) return std::nullopt;
+    const std::optional<Recurrence> r = RecurringGroup(d->digits);
+    if (!r) return std::nullopt;
+    const auto [numerator, denominator] = RecurringFraction(d->digits, *r);
+    const Reduced part = ReduceToLCD(numerator, denominator);
+    std::string_view whole = d->whole;
+    const bool negative = !whole.empty() && whole.front() == '-';
+    if (!whole.empty() && IsSign(whole.front())) whole.remove_prefix(1);
+    Wide top = 0;
+    if (__builtin_mul_overflow(DigitsValue(whole), part.denominator, &top) ||
+        __builtin_add_overflow(top, part.numerator, &top)) {
+      return std::nullopt;
+    }
+    return RecurringForm{BarNotation(d->whole, d->digits, *r),
+                         (negative ? "-" : "") + FractionText(top, part.denominator)};
+  } catch (const RunError&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace plandrix

@@ -75,9 +75,28 @@ void frmPlandrix::SetCaption(Label label, std::string_view text) {
   if (observer_) observer_->CaptionChanged(label);
 }
 
-void frmPlandrix::SetWorking(Working working) {
-  working_ = std::move(working);
-  if (observer_) observer_->WorkingChanged();
+void frmPlandrix::SetSteps(Steps steps) {
+  steps_ = std::move(steps);
+  if (observer_) observer_->StepsChanged();
+}
+
+void frmPlandrix::Explain(const std::function<void(Steps&)>& press) {
+  Steps steps;
+  try {
+    press(steps);
+  } catch (const RunError& e) {
+    // The message box's own lines, so that the steps end as the press did.
+    const std::string message = DescribeError(e);
+    const std::size_t line = message.find('\n');
+    steps.Add(StepKind::Error, {message.substr(0, line),
+                                line == std::string::npos ? message : message.substr(line + 1)});
+    SetSteps(std::move(steps));
+    throw;
+  } catch (...) {
+    SetSteps(std::move(steps));
+    throw;
+  }
+  SetSteps(std::move(steps));
 }
 
 void frmPlandrix::Zoom(std::string_view direction, int steps) {
@@ -112,42 +131,47 @@ void frmPlandrix::ClearBoxes() {
 }
 
 void frmPlandrix::SolveAbsolute() {
-  SetWorking({});  // a failed press leaves no explanation of an earlier one
-  AbsoluteSolution s = SolveAbsoluteValue(
-      {Text(TextBox(1)), Text(TextBox(2)), Text(TextBox(3)), Text(TextBox(4)), Text(TextBox(5))});
-  first_numerator_ = s.n1;
-  first_denominator_ = s.d1;
-  Write(TextBox(6), std::move(s.text6));
-  Write(TextBox(7), std::move(s.text7));
-  SetWorking(std::move(s.working));
+  Explain([this](Steps& steps) {
+    AbsoluteSolution s = SolveAbsoluteValue(
+        {Text(TextBox(1)), Text(TextBox(2)), Text(TextBox(3)), Text(TextBox(4)), Text(TextBox(5))},
+        steps);
+    first_numerator_ = s.n1;
+    first_denominator_ = s.d1;
+    Write(TextBox(6), std::move(s.text6));
+    Write(TextBox(7), std::move(s.text7));
+  });
 }
 
 void frmPlandrix::SolveExponentialPanel() {
-  SetWorking({});
-  ExponentialSolution s = SolveExponential({Text(TextBox(20)), Text(TextBox(21)), Text(TextBox(22)),
-                                            Text(TextBox(23)), Text(TextBox(24)), Text(TextBox(25)),
-                                            Text(TextBox(26)), Text(TextBox(27))});
-  Write(TextBox(28), std::move(s.text28));
-  SetWorking(std::move(s.working));
+  Explain([this](Steps& steps) {
+    ExponentialSolution s = SolveExponential(
+        {Text(TextBox(20)), Text(TextBox(21)), Text(TextBox(22)), Text(TextBox(23)),
+         Text(TextBox(24)), Text(TextBox(25)), Text(TextBox(26)), Text(TextBox(27))},
+        steps);
+    Write(TextBox(28), std::move(s.text28));
+  });
 }
 
 void frmPlandrix::SolveLogarithmicPanel() {
-  SetWorking({});
-  LogarithmicSolution s = SolveLogarithmic({Text(TextBox(29)), Text(TextBox(30)), Text(TextBox(31)),
-                                            Text(TextBox(32)), Text(TextBox(33)), Text(TextBox(34)),
-                                            Text(TextBox(35)), Text(TextBox(36))});
-  Write(TextBox(28), std::move(s.text28));
-  Write(TextBox(37), std::move(s.text37));
-  SetWorking(std::move(s.working));
+  Explain([this](Steps& steps) {
+    LogarithmicSolution s = SolveLogarithmic(
+        {Text(TextBox(29)), Text(TextBox(30)), Text(TextBox(31)), Text(TextBox(32)),
+         Text(TextBox(33)), Text(TextBox(34)), Text(TextBox(35)), Text(TextBox(36))},
+        steps);
+    Write(TextBox(28), std::move(s.text28));
+    Write(TextBox(37), std::move(s.text37));
+  });
 }
 
 void frmPlandrix::DecimalToFraction() {
-  Write(kTxtBottom, ConvertDecimalToFraction(Text(kTxtTop)));
+  Explain(
+      [this](Steps& steps) { Write(kTxtBottom, ConvertDecimalToFraction(Text(kTxtTop), steps)); });
 }
 
 void frmPlandrix::FractionToDecimal() {
   // The converter trims the blanks around the text itself.
-  Write(kTxtBottom, ConvertFractionToDecimal(Text(kTxtTop)));
+  Explain(
+      [this](Steps& steps) { Write(kTxtBottom, ConvertFractionToDecimal(Text(kTxtTop), steps)); });
 }
 
 void frmPlandrix::Plot() {

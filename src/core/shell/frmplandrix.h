@@ -1,13 +1,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "plot/canvas.h"
 #include "shell/controls.h"
 #include "shell/platform.h"
-#include "solvers/working.h"
+#include "steps/step.h"
 
 namespace plandrix {
 
@@ -21,7 +22,8 @@ class ModelObserver {
   virtual void BoxChanged(Box) {}
   virtual void CaptionChanged(Label) {}
   virtual void PlotChanged() {}
-  virtual void WorkingChanged() {}
+  // The steps of the last solving or converting press changed.
+  virtual void StepsChanged() {}
 };
 
 // The main window as a model: all of its state, its event table, and the
@@ -51,8 +53,9 @@ class frmPlandrix {
   const std::string& CurveKind() const { return curve_kind_; }
   double BannerCount() const { return banner_count_; }
   const Canvas& canvas() const { return canvas_; }
-  // How the last solver press reached its answer; empty after a failed one.
-  const Working& working() const { return working_; }
+  // How the last press of Command1, Command5, Command6, cmdDecimal or
+  // cmdFraction reached its answer; a failed press's steps end with its error.
+  const Steps& steps() const { return steps_; }
   // False once the window has closed or the program has been ended.
   bool running() const { return running_; }
 
@@ -62,7 +65,10 @@ class frmPlandrix {
 
   void Write(Box box, std::string text);
   void SetCaption(Label label, std::string_view text);
-  void SetWorking(Working working);
+  void SetSteps(Steps steps);
+  // Runs a solving or converting press that records its steps, and keeps them
+  // whether it succeeds or fails.
+  void Explain(const std::function<void(Steps&)>& press);
   void Zoom(std::string_view direction, int steps);
 
   void StartUp();
@@ -96,7 +102,7 @@ class frmPlandrix {
   double first_numerator_ = 0;
   double first_denominator_ = 0;
   Canvas canvas_;
-  Working working_;
+  Steps steps_;
 };
 
 }  // namespace plandrix

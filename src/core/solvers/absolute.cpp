@@ -1,30 +1,74 @@
 #include "solvers/absolute.h"
 
+#include <cmath>
+
 #include "numtext/boxread.h"
+#include "steps/formula.h"
+#include "steps/recurring.h"
 
 namespace plandrix {
 namespace {
 
-// D = 0 means the case's x terms cancel: no single root to show.
-double CaseRoot(double n, double d, std::string_view which, std::string_view denominator) {
+// The sides of the equation at one sign of b·x + c, as the steps show them.
+struct Case {
+  int number;                    // 1 for b·x + c >= 0, 2 for b·x + c < 0
+  std::string_view which;        // the case, for messages
+  std::string_view denominator;  // the name of its x coefficient, for messages
+  std::string factor;            // a or -a: the factor that takes off the bars
+};
+
+// The case's root, Normalize(n / d). D = 0 means the case's x terms cancel: no
+// single root to show.
+std::string CaseRoot(double n, double d, const Case& c, const std::string& inner,
+                     const std::string& right, Steps& steps) {
+  const std::string condition = inner + (c.number == 1 ? " ≥ 0" : " < 0");
+  const std::string side = c.factor == "1" ? inner : Times(c.factor, "(" + inner + ")");
+  const std::string equation = side + " = " + right;
+  const std::string n_text = ToText(n);
   if (d == 0) {
+    steps.Add(StepKind::CaseEquation, {condition, equation, "0·x = " + n_text, "", ""},
+              Verdict::None, c.number);
     Fail(ErrorKind::DivisionByZero,
-         "in the case " + std::string(which) + " the x terms cancel (" + std::string(denominator) +
-             " = 0), so it has no single root",
-         "في الحالة " + std::string(which) + " يختفي حد س (" + std::string(denominator) +
+         "in the case " + std::string(c.which) + " the x terms cancel (" +
+             std::string(c.denominator) + " = 0), so it has no single root",
+         "في الحالة " + std::string(c.which) + " يختفي حد س (" + std::string(c.denominator) +
              " = 0)، فلا يوجد حل وحيد");
   }
-  return NormalizeStep(n / d, "x");
+  const std::string d_text = ToText(d);
+  std::string root = ToText(NormalizeStep(n / d, "x"));
+  steps.Add(StepKind::CaseEquation,
+            {condition, equation, Polynomial({{d_text, "x"}}) + " = " + n_text,
+             n_text + " ÷ " + Operand(d_text), root},
+            Verdict::None, c.number);
+  return root;
 }
 
 }  // namespace
 
 AbsoluteSolution SolveAbsoluteValue(const AbsoluteBoxes& boxes) {
+  Steps steps;
+  AbsoluteSolution s = SolveAbsoluteValue(boxes, steps);
+  s.steps = std::move(steps);
+  return s;
+}
+
+AbsoluteSolution SolveAbsoluteValue(const AbsoluteBoxes& boxes, Steps& steps) {
+  steps.eastern_digits = HasEasternDigits(boxes.a) || HasEasternDigits(boxes.b) ||
+                         HasEasternDigits(boxes.c) || HasEasternDigits(boxes.d) ||
+                         HasEasternDigits(boxes.e);
   const double a = ReadNumber("Text1", boxes.a);
   const double b = ReadNumber("Text2", boxes.b);
   const double c = ReadNumber("Text3", boxes.c);
   const double d = ReadNumber("Text4", boxes.d);
   const double e = ReadNumber("Text5", boxes.e);
+  const std::string ta = ToText(a);
+  const std::string tb = ToText(b);
+  const std::string tc = ToText(c);
+  const std::string td = ToText(d);
+  const std::string te = ToText(e);
+  const std::string inner = Linear(tb, tc);
+  const std::string right = Linear(td, te);
+  steps.Add(StepKind::Equation, {Times(ta, "|" + inner + "|") + " = " + right});
 
   const double n1 = NormalizeStep(e - c * a, "e − c·a");
   const double d1 = NormalizeStep(b * a - d, "b·a − d");
@@ -37,9 +81,10 @@ AbsoluteSolution SolveAbsoluteValue(const AbsoluteBoxes& boxes) {
     Fail(ErrorKind::DivisionByZero, "b is 0, so there is no x inside the absolute value",
          "b تساوي صفرًا، فلا يوجد س داخل المقياس", "Text2");
   }
+  steps.Add(StepKind::Cases, {inner});
   AbsoluteSolution s;
-  s.text6 = ToText(CaseRoot(n1, d1, "b·x + c ≥ 0", "b·a − d"));
-  s.text7 = ToText(CaseRoot(n2, d2, "b·x + c < 0", "−b·a − d"));
+  s.text6 = CaseRoot(n1, d1, {1, "b·x + c ≥ 0", "b·a − d", ta}, inner, right, steps);
+  s.text7 = CaseRoot(n2, d2, {2, "b·x + c < 0", "−b·a − d", ToText(-a)}, inner, right, steps);
   const double b0 = NormalizeStep(-c / b, "−c / b");
   s.n1 = n1;
   s.d1 = d1;
@@ -52,29 +97,28 @@ AbsoluteSolution SolveAbsoluteValue(const AbsoluteBoxes& boxes) {
   const bool keep2 = b > 0 ? r2 <= b0 : r2 >= b0;
 
   const std::string t0 = ToText(b0);
-  const std::string right_en = b > 0 ? "x > " : "x < ";
-  const std::string left_en = b > 0 ? "x ≤ " : "x ≥ ";
-  const std::string right_ar = b > 0 ? "س > " : "س < ";
-  const std::string left_ar = b > 0 ? "س ≤ " : "س ≥ ";
-  s.working.push_back(
-      {"الحالة الأولى b·س + c ≥ 0: س = " + ToText(n1) + " ÷ " + ToText(d1) + " = " + s.text6,
-       "case b·x + c ≥ 0: x = " + ToText(n1) + " / " + ToText(d1) + " = " + s.text6});
-  s.working.push_back(
-      {"الحالة الثانية b·س + c < 0: س = " + ToText(n2) + " ÷ " + ToText(d2) + " = " + s.text7,
-       "case b·x + c < 0: x = " + ToText(n2) + " / " + ToText(d2) + " = " + s.text7});
-  s.working.push_back({"b·س + c = 0 عند س = " + t0, "b·x + c = 0 at x = " + t0});
-  auto verdict = [&](bool keep, const std::string& root, const std::string& need_en,
-                     const std::string& need_ar) {
-    if (keep) {
-      s.working.push_back({"س = " + root + " مقبول لأنه يحقق " + need_ar + t0,
-                           "x = " + root + " kept: it satisfies " + need_en + t0});
-    } else {
-      s.working.push_back({"س = " + root + " مرفوض: حالته تتطلب " + need_ar + t0,
-                           "x = " + root + " rejected: its case needs " + need_en + t0});
+  const std::string first_test = b > 0 ? " > " : " < ";
+  const std::string second_test = b > 0 ? " ≤ " : " ≥ ";
+  steps.Add(StepKind::TurningPoint, {inner, t0, "x" + first_test + t0, "x" + second_test + t0});
+  std::vector<std::string> kept;
+  auto judge = [&](bool keep, const std::string& root, const std::string& test, int number) {
+    steps.Add(StepKind::CaseRoot, {root, "x" + test + t0, root + test + t0},
+              keep ? Verdict::Kept : Verdict::Rejected, number);
+    if (!keep) return;
+    kept.push_back(root);
+    // Both sides at the root as shown, which is what the pupil would put back.
+    const double x = ValOf(root);
+    const double left = a * std::abs(b * x + c);
+    const double value = d * x + e;
+    if (std::isfinite(left) && std::isfinite(value)) {
+      steps.Add(StepKind::Check, {root, Times(ta, "|" + Linear(tb, tc, root) + "|"), ToText(left),
+                                  Linear(td, te, root), ToText(value)});
     }
+    AddRecurring(steps, root);
   };
-  verdict(keep1, s.text6, right_en, right_ar);
-  verdict(keep2, s.text7, left_en, left_ar);
+  judge(keep1, s.text6, first_test, 1);
+  judge(keep2, s.text7, second_test, 2);
+  steps.Add(StepKind::SolutionSet, std::move(kept));
   if (!keep1) s.text6.clear();
   if (!keep2) s.text7.clear();
   return s;

@@ -5,14 +5,16 @@
 
 #include "numtext/arith.h"
 #include "numtext/boxread.h"
+#include "steps/formula.h"
+#include "steps/recurring.h"
 
 namespace plandrix {
 namespace {
 
 // Normalize(base ^ exponent) for one of the four powers. An undefined power is
 // blamed on its base: any exponent is fine for a positive base.
-double Power(double base, double exponent, char base_name, char exponent_name,
-             std::string_view base_box) {
+double StoredPower(double base, double exponent, char base_name, char exponent_name,
+                   std::string_view base_box) {
   const std::string b(1, base_name);
   const std::string e(1, exponent_name);
   const std::string what = b + "^" + e;
@@ -51,6 +53,18 @@ double StoredLog(double argument, std::string_view formula_en, std::string_view 
 }  // namespace
 
 ExponentialSolution SolveExponential(const ExponentialBoxes& boxes) {
+  Steps steps;
+  ExponentialSolution solution = SolveExponential(boxes, steps);
+  solution.steps = std::move(steps);
+  return solution;
+}
+
+ExponentialSolution SolveExponential(const ExponentialBoxes& boxes, Steps& steps) {
+  steps.eastern_digits = false;
+  for (std::string_view box :
+       {boxes.p, boxes.q, boxes.r, boxes.s, boxes.t, boxes.u, boxes.v, boxes.w}) {
+    steps.eastern_digits = steps.eastern_digits || HasEasternDigits(box);
+  }
   const double p = ReadNumber("Text20", boxes.p);
   const double q = ReadNumber("Text21", boxes.q);
   const double r = ReadNumber("Text22", boxes.r);
@@ -59,6 +73,10 @@ ExponentialSolution SolveExponential(const ExponentialBoxes& boxes) {
   const double u = ReadNumber("Text25", boxes.u);
   const double v = ReadNumber("Text26", boxes.v);
   const double w = ReadNumber("Text27", boxes.w);
+  const std::string tp = ToText(p), tq = ToText(q), tr = ToText(r), ts = ToText(s);
+  const std::string tt = ToText(t), tu = ToText(u), tv = ToText(v), tw = ToText(w);
+  steps.Add(StepKind::Equation,
+            {Power(tp, Linear(tq, tr), ts) + " = " + Power(tt, Linear(tu, tv), tw)});
 
   // With both sides' logarithms taken, x·ln(p^q / t^u) = ln(t^v·w / (s·p^r)):
   // the whole powers are formed first so that a negative base with a whole
@@ -69,10 +87,10 @@ ExponentialSolution SolveExponential(const ExponentialBoxes& boxes) {
          "المعامل s يساوي 0، فيكون p^(q·س + r)·s صفرًا لكل س ولا لوغاريتم له", "Text23");
   }
   const double k = NormalizeStep(w / s, "w / s");
-  const double p1 = Power(t, v, 't', 'v', "Text24");
-  const double p2 = Power(p, r, 'p', 'r', "Text20");
-  const double p3 = Power(p, q, 'p', 'q', "Text20");
-  const double p4 = Power(t, u, 't', 'u', "Text24");
+  const double p1 = StoredPower(t, v, 't', 'v', "Text24");
+  const double p2 = StoredPower(p, r, 'p', 'r', "Text20");
+  const double p3 = StoredPower(p, q, 'p', 'q', "Text20");
+  const double p4 = StoredPower(t, u, 't', 'u', "Text24");
 
   if (p4 == 0) {  // t = 0 with u > 0
     Fail(ErrorKind::DivisionByZero, "t^u is 0, so p^q / t^u is undefined",
@@ -90,7 +108,11 @@ ExponentialSolution SolveExponential(const ExponentialBoxes& boxes) {
   const double l2 = StoredLog(NormalizeStep(p1 * k / p2, "t^v·w / (s·p^r)"), "t^v·w / (s·p^r)",
                               "t^v·w ÷ (s·p^r)", w == 0 ? "Text27" : "");
 
+  const std::string l1_text = ToText(l1);
+  const std::string l2_text = ToText(l2);
+  steps.Add(StepKind::TakeLogarithms, {ToText(p3), ToText(p4), ToText(p1), ToText(k), ToText(p2)});
   if (l1 == 0) {
+    steps.Add(StepKind::LinearEquation, {l1_text, l2_text, ""}, Verdict::None, l2 == 0 ? 1 : 2);
     Fail(ErrorKind::DivisionByZero,
          std::string("the x terms cancel (ln(p^q / t^u) = 0), so there is no single solution: ") +
              (l2 == 0 ? "every x solves the equation" : "no x solves it"),
@@ -100,19 +122,18 @@ ExponentialSolution SolveExponential(const ExponentialBoxes& boxes) {
 
   ExponentialSolution solution;
   solution.text28 = ToText(NormalizeStep(l2 / l1, "x"));
-  const std::string l1_text = ToText(l1);
-  const std::string l2_text = ToText(l2);
-  Working& notes = solution.working;
-  notes.push_back({"بأخذ لوغاريتم الطرفين: س·ln(p^q ÷ t^u) = ln(t^v·w ÷ (s·p^r))",
-                   "taking logarithms of both sides: x·ln(p^q / t^u) = ln(t^v·w / (s·p^r))"});
-  notes.push_back({"ln(p^q ÷ t^u) = ln(" + ToText(p3) + " ÷ " + ToText(p4) + ") = " + l1_text,
-                   "ln(p^q / t^u) = ln(" + ToText(p3) + " / " + ToText(p4) + ") = " + l1_text});
-  notes.push_back({"ln(t^v × (w ÷ s) ÷ p^r) = ln(" + ToText(p1) + " × " + ToText(k) + " ÷ " +
-                       ToText(p2) + ") = " + l2_text,
-                   "ln(t^v × (w / s) / p^r) = ln(" + ToText(p1) + " × " + ToText(k) + " / " +
-                       ToText(p2) + ") = " + l2_text});
-  notes.push_back({"س = " + l2_text + " ÷ " + l1_text + " = " + solution.text28,
-                   "x = " + l2_text + " / " + l1_text + " = " + solution.text28});
+  const std::string& root = solution.text28;
+  steps.Add(StepKind::LinearEquation, {l1_text, l2_text, root});
+  // Both sides at the root as shown, which is what the pupil would put back.
+  const double x = ValOf(root);
+  const double left = std::pow(p, q * x + r) * s;
+  const double right = std::pow(t, u * x + v) * w;
+  if (std::isfinite(left) && std::isfinite(right)) {
+    steps.Add(StepKind::Check, {root, Power(tp, Linear(tq, tr, root), ts), ToText(left),
+                                Power(tt, Linear(tu, tv, root), tw), ToText(right)});
+  }
+  AddRecurring(steps, root);
+  steps.Add(StepKind::SolutionSet, {root});
   return solution;
 }
 

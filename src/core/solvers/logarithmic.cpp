@@ -4,6 +4,8 @@
 #include <string>
 
 #include "numtext/boxread.h"
+#include "steps/formula.h"
+#include "steps/recurring.h"
 
 namespace plandrix {
 namespace {
@@ -55,52 +57,50 @@ void CheckCoefficient(double a, std::string_view name, std::string_view ordinal_
        box);
 }
 
-// The value of one argument at a shown root, and whether its logarithm exists.
-struct Argument {
-  std::string english;  // "a1·x + b1 = 4"
-  std::string arabic;
-  bool positive;
+// The equation's texts, as the steps show them.
+struct Shown {
+  std::string m, k, z;
+  std::string first, second;  // the arguments a1·x + b1 and a2·x + b2
 };
-
-Argument ArgumentAt(double a, double b, double x, std::string_view index) {
-  const std::string i(index);
-  const double value = NormalizeStep(a * x + b, "a" + i + "·x + b" + i);
-  const std::string shown = ToText(value);
-  return {"a" + i + "·x + b" + i + " = " + shown, "a" + i + "·س + b" + i + " = " + shown,
-          value > 0};
-}
 
 // Keeps a root only where both logarithms exist at it, as it is shown; such a
 // root solves the equation, since the product of the arguments is m^E there.
-void Screen(std::string& root, double a1, double b1, double a2, double b2, Working& notes) {
+void Screen(std::string& root, double a1, double b1, double a2, double b2, double m, double k,
+            double z, const Shown& shown, Steps& steps) {
   const double x = ValOf(root);
-  const Argument first = ArgumentAt(a1, b1, x, "1");
-  const Argument second = ArgumentAt(a2, b2, x, "2");
-  if (first.positive && second.positive) {
-    notes.push_back(
-        {"س = " + root + " مقبول: " + first.arabic + " و " + second.arabic + " كلاهما أكبر من 0",
-         "x = " + root + " kept: " + first.english + " and " + second.english +
-             " are both above 0"});
+  const double first = NormalizeStep(a1 * x + b1, "a1·x + b1");
+  const double second = NormalizeStep(a2 * x + b2, "a2·x + b2");
+  const int not_positive = (first > 0 ? 0 : 1) | (second > 0 ? 0 : 2);
+  const std::string v1 = ToText(first);
+  const std::string v2 = ToText(second);
+  steps.Add(StepKind::DomainRoot, {root, shown.first, v1, shown.second, v2},
+            not_positive == 0 ? Verdict::Kept : Verdict::Rejected, not_positive);
+  if (not_positive != 0) {
+    root.clear();
     return;
   }
-  if (!first.positive && !second.positive) {
-    notes.push_back({"س = " + root + " مرفوض: " + first.arabic + " و " + second.arabic +
-                         " ليستا أكبر من 0، فلا لوغاريتم لهما عنده",
-                     "x = " + root + " rejected: " + first.english + " and " + second.english +
-                         " are not above 0, so neither logarithm exists there"});
-  } else {
-    const Argument& bad = first.positive ? second : first;
-    notes.push_back(
-        {"س = " + root + " مرفوض: " + bad.arabic + " ليست أكبر من 0، فلا لوغاريتم لها عنده",
-         "x = " + root + " rejected: " + bad.english +
-             " is not above 0, so its logarithm does not exist there"});
-  }
-  root.clear();
+  const double left = (std::log(first) + std::log(second)) / std::log(m);
+  const double right = std::log(z) / std::log(k);
+  steps.Add(StepKind::Check, {root, LogOf(shown.m, v1) + " + " + LogOf(shown.m, v2), ToText(left),
+                              LogOf(shown.k, shown.z), ToText(right)});
+  AddRecurring(steps, root);
 }
 
 }  // namespace
 
 LogarithmicSolution SolveLogarithmic(const LogarithmicBoxes& boxes) {
+  Steps steps;
+  LogarithmicSolution solution = SolveLogarithmic(boxes, steps);
+  solution.steps = std::move(steps);
+  return solution;
+}
+
+LogarithmicSolution SolveLogarithmic(const LogarithmicBoxes& boxes, Steps& steps) {
+  steps.eastern_digits = false;
+  for (std::string_view box :
+       {boxes.a1, boxes.b1, boxes.a2, boxes.b2, boxes.m, boxes.n, boxes.k, boxes.z}) {
+    steps.eastern_digits = steps.eastern_digits || HasEasternDigits(box);
+  }
   const double a1 = ReadNumber("Text29", boxes.a1);
   const double b1 = ReadNumber("Text30", boxes.b1);
   const double a2 = ReadNumber("Text31", boxes.a2);
@@ -114,6 +114,11 @@ LogarithmicSolution SolveLogarithmic(const LogarithmicBoxes& boxes) {
          "z is " + ToText(z) + ", not above 0, so log_k(z) is undefined",
          "z تساوي " + ToText(z) + "، وليست أكبر من 0، فلا معنى للوغاريتم log_k(z)", "Text36");
   }
+  const Shown shown{ToText(m), ToText(k), ToText(z), Linear(ToText(a1), ToText(b1)),
+                    Linear(ToText(a2), ToText(b2))};
+  steps.Add(StepKind::Equation, {LogOf(shown.m, shown.first) + " + " +
+                                 LogOf(shown.m, shown.second) + " = " + LogOf(shown.k, shown.z)});
+  steps.Add(StepKind::Domain, {shown.first, shown.second, shown.m, shown.k, shown.z});
 
   // log_m of the product equals log_k(z) = E: the product is m^E, and
   // (a1·x + b1)(a2·x + b2) − m^E = 0 is the quadratic A·x² + B·x + C = 0.
@@ -123,9 +128,27 @@ LogarithmicSolution SolveLogarithmic(const LogarithmicBoxes& boxes) {
     Fail(ErrorKind::Overflow, "m^(ln z / ln k) is too large for a number",
          "m^(ln z ÷ ln k) أكبر مما تتسع له الأعداد");
   }
+  // The first factor needs no parentheses when it is a single term: x(x + 2).
+  const std::string product =
+      (shown.first.find(' ') == std::string::npos ? shown.first : "(" + shown.first + ")") + "(" +
+      shown.second + ")";
+  steps.Add(StepKind::CombineLogs,
+            {LogOf(shown.m, product) + " = " + LogOf(shown.k, shown.z),
+             product + " = " + Power(shown.m, "ln " + shown.z + " ÷ ln " + shown.k) + " = " +
+                 ToText(power)});
   const double b = NormalizeStep(b2 * a1 + a2 * b1, "B = a1·b2 + a2·b1");
   const double c = NormalizeStep(b2 * b1 - power, "C = b1·b2 − m^(ln z / ln k)");
   const double d = NormalizeStep(b * b - c * (4 * a1 * a2), "D = B² − 4·A·C");
+  {
+    // A is shown, not stored: the steps below use 2·A and 4·A from the boxes.
+    const double a = a1 * a2;
+    const std::string a_text = std::isfinite(a) ? ToText(a) : "a1·a2";
+    const std::string b_text = ToText(b);
+    const std::string c_text = ToText(c);
+    steps.Add(StepKind::Quadratic,
+              {Polynomial({{a_text, "x²"}, {b_text, "x"}, {c_text, ""}}) + " = 0", a_text, b_text,
+               c_text, ToText(d)});
+  }
   if (d < 0) {
     Fail(ErrorKind::InvalidArgument,
          "D = B² − 4·A·C is " + ToText(d) + ", below 0, so the equation has no real roots",
@@ -145,23 +168,15 @@ LogarithmicSolution SolveLogarithmic(const LogarithmicBoxes& boxes) {
   LogarithmicSolution solution;
   solution.text28 = ToText(NormalizeStep(r1 / q, "(−B + √D) / (2·A)"));
   solution.text37 = ToText(NormalizeStep(r2 / q, "(−B − √D) / (2·A)"));
-
-  Working& notes = solution.working;
-  const std::string shown_power = ToText(power);
-  notes.push_back(
-      {"بجمع اللوغاريتمين للأساس m: (a1·س + b1)(a2·س + b2) = m^(ln z ÷ ln k) = " + shown_power,
-       "joining the logarithms to base m: (a1·x + b1)(a2·x + b2) = m^(ln z / ln k) = " +
-           shown_power});
-  const std::string coefficients =
-      "B = " + ToText(b) + ", C = " + ToText(c) + ", D = B² − 4·A·C = " + ToText(d);
-  notes.push_back({"A·س² + B·س + C = 0: " + coefficients, "A·x² + B·x + C = 0: " + coefficients});
-  const std::string plus_minus = "(" + ToText(-b) + " ± " + ToText(s) + ")";
-  const std::string both = " = " + solution.text28 + " ، " + solution.text37;
-  notes.push_back({"س = (−B ± √D) ÷ (2·A) = " + plus_minus + " ÷ " + ToText(q) + both,
-                   "x = (−B ± √D) / (2·A) = " + plus_minus + " / " + ToText(q) + " = " +
-                       solution.text28 + ", " + solution.text37});
-  Screen(solution.text28, a1, b1, a2, b2, notes);
-  Screen(solution.text37, a1, b1, a2, b2, notes);
+  steps.Add(StepKind::QuadraticRoots,
+            {ToText(-b), ToText(s), ToText(q), solution.text28, solution.text37});
+  Screen(solution.text28, a1, b1, a2, b2, m, k, z, shown, steps);
+  Screen(solution.text37, a1, b1, a2, b2, m, k, z, shown, steps);
+  std::vector<std::string> kept;
+  for (const std::string* root : {&solution.text28, &solution.text37}) {
+    if (!root->empty()) kept.push_back(*root);
+  }
+  steps.Add(StepKind::SolutionSet, std::move(kept));
   return solution;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "solvers/working.h"
+#include "steps/step.h"
 
 namespace plandrix {
 
@@ -16,7 +16,7 @@ struct LogarithmicBoxes {
 struct LogarithmicSolution {
   std::string text28;  // first root, or empty when rejected
   std::string text37;  // second root, or empty when rejected
-  Working working;
+  Steps steps;         // how the roots came about
 };
 
 // Joins the two left logarithms into the logarithm of a product, solves the
@@ -25,5 +25,9 @@ struct LogarithmicSolution {
 // box, a base not above 0 or equal to 1, another n, z not above 0, no real
 // roots, and a1 = 0 or a2 = 0.
 LogarithmicSolution SolveLogarithmic(const LogarithmicBoxes& boxes);
+
+// The same, adding the steps to steps as they are taken (the solution's own
+// steps stay empty), so that a failure leaves the steps before it.
+LogarithmicSolution SolveLogarithmic(const LogarithmicBoxes& boxes, Steps& steps);
 
 }  // namespace plandrix

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/texts.h"
+#include "steps/format.h"
 
 namespace plandrix {
 namespace {
@@ -75,7 +76,8 @@ TEST_F(Window, SolvesTheAbsoluteValuePanel) {
   EXPECT_EQ(Shown(6), "4");
   EXPECT_EQ(Shown(7), "-1");
   EXPECT_TRUE(platform.calls.empty());
-  EXPECT_FALSE(window.working().empty());
+  ASSERT_FALSE(window.steps().list.empty());
+  EXPECT_EQ(window.steps().list.back().kind, StepKind::SolutionSet);
 }
 
 TEST_F(Window, AFailedPressWritesNoResultAndNamesTheBox) {
@@ -92,7 +94,12 @@ TEST_F(Window, AFailedPressWritesNoResultAndNamesTheBox) {
   EXPECT_NE(shown.find("Text1"), std::string::npos) << shown;
   EXPECT_NE(shown.find("ليس عددًا"), std::string::npos) << shown;
   EXPECT_NE(shown.find("Not a number"), std::string::npos) << shown;
-  EXPECT_TRUE(window.working().empty());
+  // The steps end with the error, in the message box's own words.
+  ASSERT_EQ(window.steps().list.size(), 1u);
+  const Step& error = window.steps().list.back();
+  EXPECT_EQ(error.kind, StepKind::Error);
+  ASSERT_EQ(error.parts.size(), 2u);
+  EXPECT_EQ("error: not-a-number: " + error.parts[0] + "\n" + error.parts[1], shown);
   EXPECT_TRUE(window.running());
 
   Type(1, "1");
@@ -197,7 +204,9 @@ TEST_F(Window, BannerCaptionsFollowTheCounter) {
 class CountingObserver : public ModelObserver {
  public:
   std::vector<Box> boxes;
+  int steps_changed = 0;
   void BoxChanged(Box box) override { boxes.push_back(box); }
+  void StepsChanged() override { ++steps_changed; }
 };
 
 TEST_F(Window, TellsTheObserverOfEveryBoxItWrites) {
@@ -208,6 +217,65 @@ TEST_F(Window, TellsTheObserverOfEveryBoxItWrites) {
   window.Raise("Command1", Event::Click);
   EXPECT_EQ(observer.boxes, (std::vector<Box>{TextBox(6), TextBox(7)}));
   window.SetObserver(nullptr);
+}
+
+// The steps belong to the last press that solves or converts, failed or not.
+TEST_F(Window, KeepsTheStepsOfTheLastSolvingOrConvertingPress) {
+  CountingObserver observer;
+  window.SetObserver(&observer);
+  TypeAbsolute("1", "2", "-3", "0", "5");
+  window.Raise("Command1", Event::Click);
+  EXPECT_EQ(observer.steps_changed, 1);
+  ASSERT_FALSE(window.steps().list.empty());
+  EXPECT_EQ(window.steps().list.back().parts, (std::vector<std::string>{"4", "-1"}));
+
+  // Plotting and clearing explain nothing and leave the steps alone.
+  window.Raise("mnuFunc", Event::Click, 12);
+  window.Raise("Command4", Event::Click);
+  window.Raise("Command2", Event::Click);
+  EXPECT_EQ(observer.steps_changed, 1);
+  EXPECT_EQ(window.steps().list.back().kind, StepKind::SolutionSet);
+
+  window.SetText(kTxtTop, "0.333");
+  window.Raise("cmdDecimal", Event::Click);
+  EXPECT_EQ(observer.steps_changed, 2);
+  EXPECT_EQ(window.steps().list.front().kind, StepKind::RecurringGroup);
+  window.SetText(kTxtTop, "1/3");
+  window.Raise("cmdFraction", Event::Click);
+  EXPECT_EQ(window.steps().list.back().kind, StepKind::RecurringRoot);
+
+  // 3^(2x + 1) = 9^x·3: the steps go as far as the cancelling x terms, then the error.
+  const char* exponential[] = {"3", "2", "1", "1", "9", "1", "0", "3"};
+  for (int i = 0; i < 8; ++i) Type(20 + i, exponential[i]);
+  Type(28, "kept");
+  window.Raise("Command5", Event::Click);
+  EXPECT_EQ(observer.steps_changed, 4);
+  EXPECT_EQ(Shown(28), "kept");
+  const std::vector<Step>& list = window.steps().list;
+  ASSERT_GE(list.size(), 2u);
+  EXPECT_EQ(list[list.size() - 2].kind, StepKind::LinearEquation);
+  EXPECT_EQ(list.back().kind, StepKind::Error);
+  EXPECT_NE(list.back().parts[1].find("Division by zero"), std::string::npos);
+  window.SetObserver(nullptr);
+}
+
+TEST_F(Window, RemembersWhetherThePressWasTypedInEasternDigits) {
+  const char* logarithmic[] = {"١", "٠", "١", "٢", "٢", "", "٢", "٨"};
+  for (int i = 0; i < 8; ++i) Type(29 + i, logarithmic[i]);
+  window.Raise("Command6", Event::Click);
+  EXPECT_EQ(Shown(28), "2");
+  EXPECT_TRUE(window.steps().eastern_digits);
+  EXPECT_NE(FormatSteps(window.steps(), Language::Arabic).find("٢"), std::string::npos);
+
+  Type(29, "1");  // one Western box: the press's digits are mixed, still Eastern
+  window.Raise("Command6", Event::Click);
+  EXPECT_TRUE(window.steps().eastern_digits);
+  for (int i = 29; i <= 36; ++i) Type(i, i == 34 ? "" : "1");
+  Type(30, "0");
+  Type(33, "2");
+  Type(35, "2");
+  window.Raise("Command6", Event::Click);
+  EXPECT_FALSE(window.steps().eastern_digits);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(SolveAbsoluteValue, KeepsEachRootOnlyWhereItsCaseHolds) {
       AbsoluteSolution s = SolveAbsoluteValue(c.boxes);
       EXPECT_EQ(s.text6, c.text6) << c.name;
       EXPECT_EQ(s.text7, c.text7) << c.name;
-      EXPECT_FALSE(s.working.empty()) << c.name;
+      EXPECT_FALSE(s.steps.list.empty()) << c.name;
     } catch (const RunError& e) {
       ADD_FAILURE() << c.name << ": raised " << Told(e);
     }

@@ -149,14 +149,5 @@ TEST(SolveExponential, CancellingTermsSayThereIsNoSingleSolution) {
   EXPECT_NE(e->arabic().find("لا يوجد حل وحيد"), std::string::npos) << e->arabic();
 }
 
-TEST(SolveExponential, WorkingShowsBothLogarithmsAndTheirQuotient) {
-  ExponentialSolution s = SolveExponential({"2", "1", "0", "1", "8", "0", "1", "1"});
-  ASSERT_EQ(s.working.size(), 4u);
-  EXPECT_EQ(s.working[1].english, "ln(p^q / t^u) = ln(2 / 1) = 0.693147180559945");
-  EXPECT_EQ(s.working[2].english, "ln(t^v × (w / s) / p^r) = ln(8 × 1 / 1) = 2.07944154167984");
-  EXPECT_EQ(s.working[3].english, "x = 2.07944154167984 / 0.693147180559945 = 3.00000000000001");
-  EXPECT_EQ(s.working[3].arabic, "س = 2.07944154167984 ÷ 0.693147180559945 = 3.00000000000001");
-}
-
 }  // namespace
 }  // namespace plandrix

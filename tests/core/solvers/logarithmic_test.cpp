@@ -175,23 +175,5 @@ TEST(SolveLogarithmic, RaisesNamingTheBoxOrTheQuantity) {
   }
 }
 
-// Each rejected root's note names the arguments that are not above 0 there.
-TEST(SolveLogarithmic, WorkingSaysWhyARootWasRejected) {
-  LogarithmicSolution zeros = SolveLogarithmic({"1", "0", "1", "1", "10", "", "10", "1E-20"});
-  ASSERT_EQ(zeros.working.size(), 5u);
-  EXPECT_EQ(zeros.working[3].english,
-            "x = 0 rejected: a1·x + b1 = 0 is not above 0, so its logarithm does not exist there");
-  EXPECT_EQ(zeros.working[4].english,
-            "x = -1 rejected: a1·x + b1 = -1 and a2·x + b2 = 0 are not above 0, so neither "
-            "logarithm exists there");
-
-  LogarithmicSolution kept = SolveLogarithmic({"-1", "5", "1", "0", "10", "", "10", "4"});
-  ASSERT_EQ(kept.working.size(), 5u);
-  EXPECT_EQ(kept.working[2].english, "x = (−B ± √D) / (2·A) = (-5 ± 3) / -2 = 1, 4");
-  EXPECT_EQ(kept.working[3].english,
-            "x = 1 kept: a1·x + b1 = 4 and a2·x + b2 = 1 are both above 0");
-  EXPECT_EQ(kept.working[4].arabic, "س = 4 مقبول: a1·س + b1 = 1 و a2·س + b2 = 4 كلاهما أكبر من 0");
-}
-
 }  // namespace
 }  // namespace plandrix

@@ -1,0 +1,170 @@
+#include <string>
+
+#include "steps/format.h"
+#include "steps/formula.h"
+
+namespace plandrix {
+namespace {
+
+constexpr std::string_view kLeftToRight = "\u2066";  // LRI
+constexpr std::string_view kEndIsolate = "\u2069";   // PDI
+
+// A piece of a formula inside an Arabic sentence: isolated left to right, x as
+// س when it is the unknown, and with Eastern digits when the press had them.
+class Isolator {
+ public:
+  explicit Isolator(bool eastern) : eastern_(eastern) {}
+
+  // A formula: x is the unknown.
+  std::string operator()(std::string_view formula) const { return Isolate(formula, true); }
+  // A text as typed, where an x is only a letter.
+  std::string Typed(std::string_view text) const { return Isolate(text, false); }
+
+ private:
+  std::string Isolate(std::string_view text, bool unknown) const {
+    std::string out(kLeftToRight);
+    for (char c : text) {
+      if (unknown && c == 'x') {
+        out += "س";
+      } else if (eastern_ && c >= '0' && c <= '9') {
+        out += '\xD9';  // U+0660 + digit is D9 A0 + digit in UTF-8
+        out += static_cast<char>(0xA0 + (c - '0'));
+      } else if (eastern_ && c == '.') {
+        out += "٫";
+      } else {
+        out += c;
+      }
+    }
+    out += kEndIsolate;
+    return out;
+  }
+
+  bool eastern_;
+};
+
+std::string CaseName(int number) { return number == 1 ? "الحالة الأولى" : "الحالة الثانية"; }
+
+std::string Joined(const std::vector<std::string>& roots) {
+  std::string text;
+  for (const std::string& root : roots) text += (text.empty() ? "" : ", ") + root;
+  return text;
+}
+
+}  // namespace
+
+std::string ArabicSentence(const Step& step, bool eastern_digits) {
+  const std::vector<std::string>& p = step.parts;
+  auto at = [&p](std::size_t i) { return i < p.size() ? p[i] : std::string(); };
+  const Isolator f(eastern_digits);
+  switch (step.kind) {
+    case StepKind::Equation:
+      return "المعادلة: " + f(at(0));
+    case StepKind::Cases:
+      return "نفصل حالتين: " + f(at(0) + " ≥ 0") + " و " + f(at(0) + " < 0");
+    case StepKind::CaseEquation: {
+      std::string text = "في " + CaseName(step.which) + "، " + f(at(0)) + ": " + f(at(1));
+      if (at(2) != at(1)) text += "، أي " + f(at(2));
+      if (at(4).empty()) return text + ": يختفي حد س، فلا حل وحيد لهذه الحالة";
+      return text + "، إذن " + f("x = " + at(3) + " = " + at(4));
+    }
+    case StepKind::TurningPoint:
+      return f(at(0) + " = 0") + " عند " + f("x = " + at(1)) + ": الحالة الأولى تأخذ " + f(at(2)) +
+             " والحالة الثانية تأخذ " + f(at(3));
+    case StepKind::CaseRoot:
+      if (step.verdict == Verdict::Kept) {
+        return f("x = " + at(0)) + " مقبول: " + CaseName(step.which) + " تتطلب " + f(at(1)) +
+               "، و " + f(at(2)) + " صحيح";
+      }
+      return f("x = " + at(0)) + " مرفوض: " + CaseName(step.which) + " تتطلب " + f(at(1)) +
+             "، لكن " + f(at(2)) + " غير صحيح";
+    case StepKind::TakeLogarithms:
+      return "بأخذ اللوغاريتم الطبيعي للطرفين وجمع حدود س: " +
+             f("x·ln(p^q ÷ t^u) = ln(t^v·(w ÷ s) ÷ p^r)") + "، وهنا " +
+             f("x·ln(" + at(0) + " ÷ " + Operand(at(1)) + ") = ln(" + at(2) + "·" + Operand(at(3)) +
+               " ÷ " + Operand(at(4)) + ")");
+    case StepKind::LinearEquation:
+      if (at(2).empty()) {
+        return f("ln(p^q ÷ t^u) = 0") + ": يختفي حد س ويبقى " + f("0·x = " + at(1)) +
+               (step.which == 1 ? "، ويحققها كل س، فلا حل وحيد" : "، ولا يحققها أي س، فلا حل");
+      }
+      return f(Polynomial({{at(0), "x"}}) + " = " + at(1)) + "، إذن " +
+             f("x = " + at(1) + " ÷ " + Operand(at(0)) + " = " + at(2));
+    case StepKind::Domain:
+      return "اللوغاريتمات معرّفة فقط حيث " + f(at(0) + " > 0") + " و " + f(at(1) + " > 0") +
+             "؛ والأساسان " + f("m = " + at(2)) + " و " + f("k = " + at(3)) + " أكبر من " + f("0") +
+             " ولا يساويان " + f("1") + "، و " + f("z = " + at(4)) + " أكبر من " + f("0");
+    case StepKind::CombineLogs:
+      return "مجموع لوغاريتمين لأساس واحد هو لوغاريتم حاصل ضرب الوسيطين: " + f(at(0)) + "، إذن " +
+             f(at(1));
+    case StepKind::Quadratic:
+      return "بفك الأقواس: " + f(at(0)) + "، حيث " + f("A = " + at(1)) + " و " + f("B = " + at(2)) +
+             " و " + f("C = " + at(3)) + "؛ والمميز " + f("D = B² − 4·A·C = " + at(4));
+    case StepKind::QuadraticRoots:
+      return f("x = (−B ± √D) ÷ (2·A) = (" + at(0) + " ± " + at(1) + ") ÷ " + Operand(at(2))) +
+             ": " + f(at(3)) + " أو " + f(at(4));
+    case StepKind::DomainRoot: {
+      const std::string first = f(at(1) + " = " + at(2));
+      const std::string second = f(at(3) + " = " + at(4));
+      if (step.verdict == Verdict::Kept) {
+        return f("x = " + at(0)) + " مقبول: عنده " + first + " و " + second + " كلاهما أكبر من " +
+               f("0");
+      }
+      if (step.which == 3) {
+        return f("x = " + at(0)) + " مرفوض: عنده " + first + " و " + second + " ليسا أكبر من " +
+               f("0") + "، فلا يوجد أي من اللوغاريتمين";
+      }
+      return f("x = " + at(0)) + " مرفوض: عنده " + (step.which == 1 ? first : second) +
+             " ليس أكبر من " + f("0") + "، فلا لوغاريتم له";
+    }
+    case StepKind::Check:
+      return "التحقق عند " + f("x = " + at(0)) + ": الطرف الأول " + f(at(1) + " = " + at(2)) +
+             "، والطرف الثاني " + f(at(3) + " = " + at(4));
+    case StepKind::RecurringRoot:
+      return f(at(0)) + " هو العدد العشري الدوري " + f(at(1)) + " مقرّبًا إلى " + f("15") +
+             " رقمًا، وقيمته بالضبط " + f(at(2));
+    case StepKind::RecurringGroup:
+      return "بعد الفاصلة " + f(at(0)) + ": تتكرر المجموعة " + f(at(2)) +
+             (at(1).empty() ? "" : " بعد " + f(at(1)));
+    case StepKind::ExactDecimal:
+      if (at(0).empty()) return "لا أرقام بعد الفاصلة";
+      return "بعد الفاصلة " + f(at(0)) + ": لا تتكرر أي مجموعة، فالعدد العشري منتهٍ";
+    case StepKind::RemoveGroup:
+      return "نسمّي " + f("x = " + at(0)) + ": بطرح " + f(at(1)) + " تختفي الأرقام المتكررة، إذن " +
+             f(at(2)) + " و " + f("x = " + at(3));
+    case StepKind::ExactFraction:
+      return "في صورة كسر: " + f(at(0) + " = " + at(1));
+    case StepKind::Reduce:
+      if (at(2) == "1") {
+        return "القاسم المشترك الأكبر للعددين " + f(at(0)) + " و " + f(at(1)) + " هو " + f("1") +
+               ": الكسر " + f(at(0) + "/" + at(1)) + " في أبسط صورة";
+      }
+      return "القاسم المشترك الأكبر للعددين " + f(at(0)) + " و " + f(at(1)) + " هو " + f(at(2)) +
+             ": " + f(at(0) + "/" + at(1) + " = " + at(3));
+    case StepKind::WholePart:
+      return at(0) == "0" ? "لا يوجد جزء صحيح" : "الجزء الصحيح " + f(at(0));
+    case StepKind::SignRule:
+      return "إشارة السالب للعدد الكسري كله: " + f(at(0) + " " + at(2) + "/" + at(3) + " = -(" +
+                                                   at(1) + " + " + at(2) + "/" + at(3) + ")");
+    case StepKind::Improper:
+      return "في كسر واحد: " +
+             f(at(0) + " + " + at(1) + "/" + at(2) + " = (" + at(0) + "·" + Operand(at(2)) + " + " +
+               Operand(at(1)) + ")/" + Operand(at(2)) + " = " + at(3) + "/" + Operand(at(2)));
+    case StepKind::Division:
+      return "بالقسمة: " + f(at(0) + " ÷ " + Operand(at(1)) + " = " + at(2));
+    case StepKind::NothingToConvert:
+      if (step.which == 1) {
+        return "لا توجد علامة الكسر " + f("/") + " في " + f.Typed(at(0)) + "، فلا كسر يُحوَّل";
+      }
+      return "لا أرقام بعد فاصلة عشرية في " + f.Typed(at(0)) + "، فلا شيء يُحوَّل";
+    case StepKind::Converted:
+      return "إذن " + f.Typed(at(0) + " = " + at(1));
+    case StepKind::SolutionSet:
+      if (p.empty()) return "مجموعة الحل خالية";
+      return "مجموعة الحل: " + f("{" + Joined(p) + "}");
+    case StepKind::Error:
+      return at(0);
+  }
+  return {};
+}
+
+}  // namespace plandrix

@@ -1,0 +1,41 @@
+#include "steps/format.h"
+
+namespace plandrix {
+
+StepStatus StatusOf(const Step& step) {
+  if (step.kind == StepKind::Error) return StepStatus::Error;
+  switch (step.verdict) {
+    case Verdict::Kept:
+      return StepStatus::Kept;
+    case Verdict::Rejected:
+      return StepStatus::Rejected;
+    case Verdict::None:
+      break;
+  }
+  return StepStatus::Plain;
+}
+
+std::string Sentence(const Step& step, Language language, bool eastern_digits) {
+  return language == Language::Arabic ? ArabicSentence(step, eastern_digits)
+                                      : EnglishSentence(step);
+}
+
+std::vector<FormattedStep> FormatEachStep(const Steps& steps, Language language) {
+  std::vector<FormattedStep> shown;
+  shown.reserve(steps.list.size());
+  for (const Step& step : steps.list) {
+    shown.push_back({step.kind, StatusOf(step), Sentence(step, language, steps.eastern_digits)});
+  }
+  return shown;
+}
+
+std::string FormatSteps(const Steps& steps, Language language) {
+  std::string text;
+  for (const Step& step : steps.list) {
+    text += Sentence(step, language, steps.eastern_digits);
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace plandrix

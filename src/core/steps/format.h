@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "steps/step.h"
+
+namespace plandrix {
+
+enum class Language : unsigned char { Arabic, English };
+
+// How a step is shown: a kept root, a rejected one, the error that ended the
+// press, or any other step.
+enum class StepStatus : unsigned char { Plain, Kept, Rejected, Error };
+
+StepStatus StatusOf(const Step& step);
+
+// The step as one English sentence, formulas and numbers as the parts hold them.
+std::string EnglishSentence(const Step& step);
+
+// The step as one Arabic sentence. Each formula is wrapped in the isolates
+// U+2066 ... U+2069 so that it stays left to right inside the right-to-left
+// sentence, with س for x; with eastern_digits its digits and decimal points are
+// Eastern Arabic (U+0660 ... U+0669, U+066B).
+std::string ArabicSentence(const Step& step, bool eastern_digits);
+
+// The sentence in either language; Arabic uses the steps' own digits.
+std::string Sentence(const Step& step, Language language, bool eastern_digits);
+
+struct FormattedStep {
+  StepKind kind;
+  StepStatus status;
+  std::string text;
+};
+
+// Every step of a press as its sentence, with its status.
+std::vector<FormattedStep> FormatEachStep(const Steps& steps, Language language);
+
+// Every step's sentence, one line each (each ending in a line break): the
+// steps as plain text, for copying.
+std::string FormatSteps(const Steps& steps, Language language);
+
+}  // namespace plandrix

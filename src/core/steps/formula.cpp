@@ -1,0 +1,73 @@
+#include "steps/formula.h"
+
+namespace plandrix {
+namespace {
+
+bool IsNegative(std::string_view number) { return !number.empty() && number.front() == '-'; }
+
+bool IsLetter(std::string_view unknown) { return !unknown.empty() && unknown.front() == 'x'; }
+
+// The term without its sign, and whether it is negative.
+std::pair<std::string, bool> Unsigned(std::string_view coefficient, std::string_view unknown) {
+  const bool negative = IsNegative(coefficient);
+  const std::string_view size = negative ? coefficient.substr(1) : coefficient;
+  if (unknown.empty()) return {std::string(size), negative};
+  if (IsLetter(unknown)) {
+    return {(size == "1" ? std::string() : std::string(size)) + std::string(unknown), negative};
+  }
+  const std::string value = Operand(unknown);
+  return {size == "1" ? value : std::string(size) + "·" + value, negative};
+}
+
+}  // namespace
+
+std::string Operand(std::string_view number) {
+  return IsNegative(number) ? "(" + std::string(number) + ")" : std::string(number);
+}
+
+std::string Polynomial(std::initializer_list<std::pair<std::string_view, std::string_view>> terms) {
+  std::string text;
+  for (const auto& [coefficient, unknown] : terms) {
+    if (coefficient == "0") continue;
+    auto [body, negative] = Unsigned(coefficient, unknown);
+    if (text.empty()) {
+      text = (negative ? "-" : "") + body;
+    } else {
+      text += (negative ? " − " : " + ") + body;
+    }
+  }
+  return text.empty() ? "0" : text;
+}
+
+std::string Linear(std::string_view coefficient, std::string_view constant, std::string_view at) {
+  return Polynomial({{coefficient, at}, {constant, ""}});
+}
+
+std::string Times(std::string_view factor, std::string_view term) {
+  if (factor == "1") return std::string(term);
+  if (factor == "-1") return "-" + std::string(term);
+  return std::string(factor) + std::string(term);
+}
+
+std::string Power(std::string_view base, std::string_view exponent, std::string_view factor) {
+  const bool single = exponent.find(' ') == std::string_view::npos && !IsNegative(exponent);
+  std::string text =
+      Operand(base) + "^" + (single ? std::string(exponent) : "(" + std::string(exponent) + ")");
+  if (factor != "1") text += "·" + Operand(factor);
+  return text;
+}
+
+std::string LogOf(std::string_view base, std::string_view argument) {
+  static constexpr const char* kSubscripts[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+  std::string sub;
+  for (char c : base) {
+    if (c < '0' || c > '9') {
+      sub = "_" + Operand(base);
+      break;
+    }
+    sub += kSubscripts[c - '0'];
+  }
+  return "log" + sub + "(" + std::string(argument) + ")";
+}
+
+}  // namespace plandrix

@@ -1,0 +1,33 @@
+#include "steps/recurring.h"
+
+#include <optional>
+#include <string>
+
+#include "convert/decimaltofraction.h"
+
+namespace plandrix {
+namespace {
+
+// The significant digits of a number text in ToText's form.
+int SignificantDigits(std::string_view shown) {
+  int count = 0;
+  for (char c : shown) {
+    if (c == 'E') break;
+    if (c < '0' || c > '9') continue;
+    if (count == 0 && c == '0') continue;
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+void AddRecurring(Steps& steps, std::string_view shown) {
+  constexpr int kShownDigits = 15;
+  if (SignificantDigits(shown) < kShownDigits) return;
+  const std::optional<RecurringForm> form = RecurringFormOf(shown);
+  if (!form) return;
+  steps.Add(StepKind::RecurringRoot, {std::string(shown), form->bar, form->fraction});
+}
+
+}  // namespace plandrix

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plandrix {
+
+// What one step of a solution says. Each kind has its own list of parts (the
+// texts the step shows: numbers as the boxes show them, formulas left to right
+// with x as the unknown); the layout of the parts is given beside each kind.
+enum class StepKind : unsigned char {
+  // Every solver.
+  Equation,  // {equation}: the equation with the typed coefficients
+  // a·|b·x + c| = d·x + e
+  Cases,         // {inner}: the cases inner ≥ 0 and inner < 0
+  CaseEquation,  // which = case (1, 2); {condition, case's equation, linear equation,
+                 // division, root}; division and root are "" when the x terms cancel
+  TurningPoint,  // {inner, x0, condition of case 1, condition of case 2}: inner = 0 at x0
+  CaseRoot,      // which = case; {root, the case's condition, the condition at the root}
+  // p^(q·x + r)·s = t^(u·x + v)·w
+  TakeLogarithms,  // {p^q, t^u, t^v, w / s, p^r}: x·ln(p^q ÷ t^u) = ln(t^v·(w ÷ s) ÷ p^r)
+  LinearEquation,  // {L1, L2, root}: L1·x = L2; when L1 = 0 the root is "" and which is
+                   // 1 when every x solves it, 2 when none does
+  // log_m(a1·x + b1) + log_m(a2·x + b2) = log_k(z)
+  Domain,          // {first argument, second argument, m, k, z}
+  CombineLogs,     // {the joined equation, the product equation}
+  Quadratic,       // {quadratic equation, A, B, C, D}
+  QuadraticRoots,  // {−B, √D, 2·A, first root, second root}
+  DomainRoot,      // which = bit 1: the first argument is not above 0, bit 2: the second;
+                   // {root, first argument, its value, second argument, its value}
+  // Every solver, for each root kept.
+  Check,          // {root, first side at the root, its value, second side, its value}
+  RecurringRoot,  // {decimal, bar notation, exact fraction}; also a converted decimal
+  SolutionSet,    // {each root kept}
+  // Decimal to fraction.
+  RecurringGroup,  // {digits after the point, digits before the group, group}
+  ExactDecimal,    // {digits after the point}
+  RemoveGroup,     // {bar notation, the subtraction, linear equation, fraction}
+  ExactFraction,   // {decimal, fraction}
+  Reduce,          // {numerator, denominator, greatest common divisor, reduced fraction}
+  // Fraction to decimal.
+  WholePart,  // {whole part}; "0" when there is none
+  SignRule,   // {whole part, its magnitude, numerator, denominator}
+  Improper,   // {whole magnitude, numerator, denominator, new numerator}
+  Division,   // {numerator, denominator, quotient}
+  // Both conversions.
+  NothingToConvert,  // which = 0: no decimal point, 1: no "/"; {text}
+  Converted,         // {text, result}
+  // Every press that failed: {Arabic message, English message}.
+  Error,
+};
+
+// Whether a step judges a root, and how.
+enum class Verdict : unsigned char { None, Kept, Rejected };
+
+struct Step {
+  StepKind kind;
+  std::vector<std::string> parts;
+  Verdict verdict = Verdict::None;
+  int which = 0;  // what the kind says it is, 0 when it says nothing
+};
+
+// The steps of one press, in order.
+struct Steps {
+  std::vector<Step> list;
+  // The press's input was typed with Eastern Arabic or Persian digits, so the
+  // Arabic sentences show Eastern Arabic digits.
+  bool eastern_digits = false;
+
+  void Add(StepKind kind, std::vector<std::string> parts, Verdict verdict = Verdict::None,
+           int which = 0) {
+    list.push_back({kind, std::move(parts), verdict, which});
+  }
+};
+
+// The family a step belongs to, as the driver prints it: "equation", "cases",
+// "linear", "logarithm", "condition", "quadratic", "root", "check",
+// "recurring", "exact", "fraction", "gcd", "whole", "sign", "sum", "division", "result"
+// or "error".
+std::string_view KindName(StepKind kind);
+
+// Whether text holds an Eastern Arabic (U+0660-U+0669) or Persian
+// (U+06F0-U+06F9) digit.
+bool HasEasternDigits(std::string_view text);
+
+}  // namespace plandrix

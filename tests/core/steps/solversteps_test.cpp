@@ -1,0 +1,279 @@
+// The steps each solver records as it writes its boxes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "numtext/numtext.h"
+#include "solvers/absolute.h"
+#include "solvers/exponential.h"
+#include "solvers/logarithmic.h"
+#include "steps/format.h"
+#include "steps/step.h"
+#include "support/raised.h"
+
+namespace plandrix {
+namespace {
+
+std::vector<const Step*> OfKind(const Steps& steps, StepKind kind) {
+  std::vector<const Step*> found;
+  for (const Step& step : steps.list) {
+    if (step.kind == kind) found.push_back(&step);
+  }
+  return found;
+}
+
+// The steps as the driver prints them, for a failing check's message.
+std::string Told(const Steps& steps) { return FormatSteps(steps, Language::English); }
+
+std::vector<std::string> Parts(std::initializer_list<const char*> parts) {
+  return {parts.begin(), parts.end()};
+}
+
+struct CaseVerdicts {
+  const char* name;
+  AbsoluteBoxes boxes;  // a, b, c, d, e
+  std::string equation;
+  // Each case's root, the condition it was checked against, and the verdict.
+  std::vector<std::string> first, second;
+  Verdict verdict1, verdict2;
+};
+
+TEST(AbsoluteSteps, SayWhichConditionEachRootMeetsOrFails) {
+  const CaseVerdicts cases[] = {
+      {"|2x - 3| = 5",
+       {"1", "2", "-3", "0", "5"},
+       "|2x − 3| = 5",
+       Parts({"4", "x > 1.5", "4 > 1.5"}),
+       Parts({"-1", "x ≤ 1.5", "-1 ≤ 1.5"}),
+       Verdict::Kept,
+       Verdict::Kept},
+      // b < 0 turns both conditions round.
+      {"|-x| = 2",
+       {"1", "-1", "0", "0", "2"},
+       "|-x| = 2",
+       Parts({"-2", "x < 0", "-2 < 0"}),
+       Parts({"2", "x ≥ 0", "2 ≥ 0"}),
+       Verdict::Kept,
+       Verdict::Kept},
+      {"|x + 1| = 2x rejects the second case's root",
+       {"1", "1", "1", "2", "0"},
+       "|x + 1| = 2x",
+       Parts({"1", "x > -1", "1 > -1"}),
+       Parts({"-0.333333333333333", "x ≤ -1", "-0.333333333333333 ≤ -1"}),
+       Verdict::Kept,
+       Verdict::Rejected},
+      {"|x| = -2 rejects both",
+       {"1", "1", "0", "0", "-2"},
+       "|x| = -2",
+       Parts({"-2", "x > 0", "-2 > 0"}),
+       Parts({"2", "x ≤ 0", "2 ≤ 0"}),
+       Verdict::Rejected,
+       Verdict::Rejected},
+      {"|x - 1| = 0: the root at the turn belongs to the second case",
+       {"1", "1", "-1", "0", "0"},
+       "|x − 1| = 0",
+       Parts({"1", "x > 1", "1 > 1"}),
+       Parts({"1", "x ≤ 1", "1 ≤ 1"}),
+       Verdict::Rejected,
+       Verdict::Kept},
+      {"a factor and x on the right",
+       {"-2", "1", "0", "1", "-3"},
+       "-2|x| = x − 3",
+       Parts({"1", "x > 0", "1 > 0"}),
+       Parts({"-3", "x ≤ 0", "-3 ≤ 0"}),
+       Verdict::Kept,
+       Verdict::Kept},
+  };
+  for (const CaseVerdicts& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AbsoluteSolution s = SolveAbsoluteValue(c.boxes);
+    SCOPED_TRACE(Told(s.steps));
+    ASSERT_FALSE(s.steps.list.empty());
+    EXPECT_EQ(s.steps.list.front().kind, StepKind::Equation);
+    EXPECT_EQ(s.steps.list.front().parts, Parts({c.equation.c_str()}));
+    const std::vector<const Step*> roots = OfKind(s.steps, StepKind::CaseRoot);
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0]->parts, c.first);
+    EXPECT_EQ(roots[1]->parts, c.second);
+    EXPECT_EQ(roots[0]->verdict, c.verdict1);
+    EXPECT_EQ(roots[1]->verdict, c.verdict2);
+    const int kept = (c.verdict1 == Verdict::Kept) + (c.verdict2 == Verdict::Kept);
+    EXPECT_EQ(OfKind(s.steps, StepKind::Check).size(), static_cast<std::size_t>(kept));
+    EXPECT_EQ(s.steps.list.back().kind, StepKind::SolutionSet);
+  }
+}
+
+TEST(AbsoluteSteps, ARejectedRootNamesTheConditionItFails) {
+  const AbsoluteSolution s = SolveAbsoluteValue({"1", "1", "1", "2", "0"});
+  const Step& rejected = *OfKind(s.steps, StepKind::CaseRoot)[1];
+  EXPECT_EQ(EnglishSentence(rejected),
+            "x = -0.333333333333333 is rejected: case 2 needs x ≤ -1, but -0.333333333333333 ≤ "
+            "-1 is false");
+  EXPECT_EQ(StatusOf(rejected), StepStatus::Rejected);
+  EXPECT_EQ(s.text7, "");
+}
+
+TEST(AbsoluteSteps, EachCaseShowsItsEquationAndTheSubstitutionBothSides) {
+  const AbsoluteSolution s = SolveAbsoluteValue({"1", "2", "-3", "0", "5"});
+  const std::vector<const Step*> cases = OfKind(s.steps, StepKind::CaseEquation);
+  ASSERT_EQ(cases.size(), 2u);
+  EXPECT_EQ(cases[0]->parts, Parts({"2x − 3 ≥ 0", "2x − 3 = 5", "2x = 8", "8 ÷ 2", "4"}));
+  EXPECT_EQ(cases[1]->parts, Parts({"2x − 3 < 0", "-(2x − 3) = 5", "-2x = 2", "2 ÷ (-2)", "-1"}));
+  const std::vector<const Step*> checks = OfKind(s.steps, StepKind::Check);
+  ASSERT_EQ(checks.size(), 2u);
+  EXPECT_EQ(checks[0]->parts, Parts({"4", "|2·4 − 3|", "5", "5", "5"}));
+  EXPECT_EQ(checks[1]->parts, Parts({"-1", "|2·(-1) − 3|", "5", "5", "5"}));
+  EXPECT_EQ(OfKind(s.steps, StepKind::SolutionSet)[0]->parts, Parts({"4", "-1"}));
+}
+
+// A failed press keeps the steps taken before the failure.
+TEST(AbsoluteSteps, AFailureKeepsTheStepsBeforeIt) {
+  Steps steps;
+  // b = 0: the equation is restated, then the press stops.
+  ExpectRaised(RaisedBy([&] {
+                 SolveAbsoluteValue({"1", "0", "-3", "0", "5"}, steps);
+               }),
+               ErrorKind::DivisionByZero, "Text2");
+  ASSERT_EQ(steps.list.size(), 1u);
+  EXPECT_EQ(steps.list[0].parts, Parts({"|-3| = 5"}));
+
+  // The first case's x terms cancel: 1·x − x = 2 has no single root.
+  steps = {};
+  ExpectRaised(RaisedBy([&] {
+                 SolveAbsoluteValue({"1", "1", "0", "1", "2"}, steps);
+               }),
+               ErrorKind::DivisionByZero, "");
+  ASSERT_FALSE(steps.list.empty());
+  const Step& last = steps.list.back();
+  EXPECT_EQ(last.kind, StepKind::CaseEquation);
+  EXPECT_EQ(last.which, 1);
+  EXPECT_EQ(last.parts, Parts({"x ≥ 0", "x = x + 2", "0·x = 2", "", ""}));
+  EXPECT_NE(EnglishSentence(last).find("the x terms cancel"), std::string::npos);
+
+  // An empty box: nothing to restate.
+  steps = {};
+  EXPECT_TRUE(RaisedBy([&] { SolveAbsoluteValue({"", "1", "0", "1", "2"}, steps); }));
+  EXPECT_TRUE(steps.list.empty());
+}
+
+struct Recurring {
+  AbsoluteBoxes boxes;
+  const char* root;
+  const char* bar;
+  const char* fraction;
+};
+
+TEST(AbsoluteSteps, ARecurringRootShowsItsBarAndFraction) {
+  const Recurring cases[] = {
+      {{"2", "1", "-1", "1", "1"}, "0.333333333333333", "0.(3)", "1/3"},  // 2|x − 1| = x + 1
+      {{"1", "3", "0", "0", "13"}, "4.33333333333333", "4.(3)", "13/3"},
+      {{"1", "3", "0", "0", "13"}, "-4.33333333333333", "-4.(3)", "-13/3"},
+      {{"1", "6", "0", "0", "5"}, "0.833333333333333", "0.8(3)", "5/6"},
+  };
+  for (const Recurring& c : cases) {
+    const AbsoluteSolution s = SolveAbsoluteValue(c.boxes);
+    SCOPED_TRACE(Told(s.steps));
+    bool found = false;
+    for (const Step* step : OfKind(s.steps, StepKind::RecurringRoot)) {
+      if (step->parts[0] == c.root) {
+        EXPECT_EQ(step->parts, Parts({c.root, c.bar, c.fraction}));
+        found = true;
+      }
+    }
+    EXPECT_TRUE(found) << c.root;
+  }
+  // A root with fewer than 15 digits is exact as it is shown.
+  EXPECT_TRUE(
+      OfKind(SolveAbsoluteValue({"1", "1", "0", "0", "1.11"}).steps, StepKind::RecurringRoot)
+          .empty());
+}
+
+TEST(ExponentialSteps, ShowTheLogarithmsTheLinearEquationAndTheCheck) {
+  const ExponentialSolution s = SolveExponential({"2", "1", "0", "1", "8", "0", "1", "1"});
+  SCOPED_TRACE(Told(s.steps));
+  std::vector<StepKind> kinds;
+  for (const Step& step : s.steps.list) kinds.push_back(step.kind);
+  const std::vector<StepKind> want = {StepKind::Equation, StepKind::TakeLogarithms,
+                                      StepKind::LinearEquation, StepKind::Check,
+                                      StepKind::SolutionSet};
+  EXPECT_EQ(kinds, want);
+  EXPECT_EQ(s.steps.list[0].parts, Parts({"2^x = 8^1"}));
+  EXPECT_EQ(s.steps.list[1].parts, Parts({"2", "1", "8", "1", "1"}));
+  EXPECT_EQ(s.steps.list[2].parts,
+            Parts({"0.693147180559945", "2.07944154167984", "3.00000000000001"}));
+  EXPECT_EQ(s.steps.list[3].parts[3], "8^1");
+  EXPECT_EQ(s.steps.list[4].parts, Parts({"3.00000000000001"}));
+}
+
+TEST(ExponentialSteps, CancellingTermsSayWhetherEveryXOrNoneSolvesIt) {
+  struct Cancels {
+    ExponentialBoxes boxes;
+    int which;
+  };
+  const Cancels cases[] = {
+      {{"3", "2", "1", "1", "9", "1", "0", "3"}, 1},  // 3^(2x + 1) = 9^x·3 always holds
+      {{"3", "2", "1", "1", "9", "1", "0", "5"}, 2},  // 3^(2x + 1) = 9^x·5 never does
+  };
+  for (const Cancels& c : cases) {
+    Steps steps;
+    EXPECT_TRUE(RaisedBy([&] { SolveExponential(c.boxes, steps); }));
+    SCOPED_TRACE(Told(steps));
+    ASSERT_FALSE(steps.list.empty());
+    EXPECT_EQ(steps.list.back().kind, StepKind::LinearEquation);
+    EXPECT_EQ(steps.list.back().parts[0], "0");
+    EXPECT_EQ(steps.list.back().parts[2], "");
+    EXPECT_EQ(steps.list.back().which, c.which);
+  }
+}
+
+TEST(LogarithmicSteps, RejectTheRootWhereTheArgumentsAreNotPositive) {
+  const LogarithmicSolution s = SolveLogarithmic({"1", "0", "1", "2", "2", "", "2", "8"});
+  SCOPED_TRACE(Told(s.steps));
+  EXPECT_EQ(s.steps.list[0].parts, Parts({"log₂(x) + log₂(x + 2) = log₂(8)"}));
+  EXPECT_EQ(OfKind(s.steps, StepKind::Domain)[0]->parts, Parts({"x", "x + 2", "2", "2", "8"}));
+  EXPECT_EQ(OfKind(s.steps, StepKind::CombineLogs)[0]->parts,
+            Parts({"log₂(x(x + 2)) = log₂(8)", "x(x + 2) = 2^(ln 8 ÷ ln 2) = 8"}));
+  EXPECT_EQ(OfKind(s.steps, StepKind::Quadratic)[0]->parts,
+            Parts({"x² + 2x − 8 = 0", "1", "2", "-8", "36"}));
+  EXPECT_EQ(OfKind(s.steps, StepKind::QuadraticRoots)[0]->parts,
+            Parts({"-2", "6", "2", "2", "-4"}));
+  const std::vector<const Step*> roots = OfKind(s.steps, StepKind::DomainRoot);
+  ASSERT_EQ(roots.size(), 2u);
+  EXPECT_EQ(roots[0]->verdict, Verdict::Kept);
+  EXPECT_EQ(roots[0]->parts, Parts({"2", "x", "2", "x + 2", "4"}));
+  EXPECT_EQ(roots[1]->verdict, Verdict::Rejected);
+  EXPECT_EQ(roots[1]->which, 3);
+  EXPECT_EQ(EnglishSentence(*roots[1]),
+            "x = -4 is rejected: there x = -4 and x + 2 = -2 are not above 0, so neither "
+            "logarithm exists");
+  const std::vector<const Step*> checks = OfKind(s.steps, StepKind::Check);
+  ASSERT_EQ(checks.size(), 1u);
+  EXPECT_EQ(checks[0]->parts, Parts({"2", "log₂(2) + log₂(4)", "3", "log₂(8)", "3"}));
+  EXPECT_EQ(s.steps.list.back().parts, Parts({"2"}));
+}
+
+TEST(LogarithmicSteps, NameOnlyTheArgumentThatIsNotPositive) {
+  // log10(x) + log10(x + 1) = log10(1E-20): roots 0 and -1.
+  const LogarithmicSolution s = SolveLogarithmic({"1", "0", "1", "1", "10", "", "10", "1E-20"});
+  const std::vector<const Step*> roots = OfKind(s.steps, StepKind::DomainRoot);
+  ASSERT_EQ(roots.size(), 2u);
+  EXPECT_EQ(roots[0]->which, 1);
+  EXPECT_EQ(EnglishSentence(*roots[0]),
+            "x = 0 is rejected: there x = 0 is not above 0, so its logarithm does not exist");
+  EXPECT_EQ(roots[1]->which, 3);
+  EXPECT_EQ(s.steps.list.back().kind, StepKind::SolutionSet);
+  EXPECT_TRUE(s.steps.list.back().parts.empty());
+}
+
+TEST(LogarithmicSteps, NoRealRootsStopAfterTheDiscriminant) {
+  Steps steps;
+  EXPECT_TRUE(RaisedBy([&] { SolveLogarithmic({"1", "0", "-1", "0", "2", "", "2", "4"}, steps); }));
+  ASSERT_FALSE(steps.list.empty());
+  EXPECT_EQ(steps.list.back().kind, StepKind::Quadratic);
+  EXPECT_EQ(steps.list.back().parts, Parts({"-x² − 4 = 0", "-1", "0", "-4", "-16"}));
+}
+
+}  // namespace
+}  // namespace plandrix

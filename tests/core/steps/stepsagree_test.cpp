@@ -1,0 +1,143 @@
+// Over many equations: the steps say what the boxes show, and every check
+// that puts a root back gives two sides that agree.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "numtext/numtext.h"
+#include "numtext/runerror.h"
+#include "solvers/absolute.h"
+#include "solvers/exponential.h"
+#include "solvers/logarithmic.h"
+#include "steps/step.h"
+
+namespace plandrix {
+namespace {
+
+// The roots judged in the steps, in order, against the result boxes; every
+// check's two sides; the solution set against the boxes that are not empty.
+void ExpectStepsAgree(const Steps& steps, StepKind judged, const std::vector<std::string>& boxes) {
+  std::size_t box = 0;
+  std::vector<std::string> kept;
+  for (const Step& step : steps.list) {
+    if (step.kind == judged) {
+      ASSERT_LT(box, boxes.size());
+      if (step.verdict == Verdict::Kept) {
+        EXPECT_EQ(step.parts[0], boxes[box]);
+        kept.push_back(step.parts[0]);
+      } else {
+        EXPECT_EQ(step.verdict, Verdict::Rejected);
+        EXPECT_EQ(boxes[box], "");
+      }
+      ++box;
+    }
+    if (step.kind == StepKind::Check) {
+      ASSERT_EQ(step.parts.size(), 5u);
+      EXPECT_NE(std::find(kept.begin(), kept.end(), step.parts[0]), kept.end());
+      const double first = ValOf(step.parts[2]);
+      const double second = ValOf(step.parts[4]);
+      const double scale = std::max({1.0, std::abs(first), std::abs(second)});
+      EXPECT_LE(std::abs(first - second), 1e-9 * scale) << step.parts[2] << " vs " << step.parts[4];
+    }
+  }
+  EXPECT_EQ(box, boxes.size());
+  ASSERT_FALSE(steps.list.empty());
+  EXPECT_EQ(steps.list.back().kind, StepKind::SolutionSet);
+  EXPECT_EQ(steps.list.back().parts, kept);
+}
+
+TEST(StepsAgreeWithTheBoxes, AbsoluteValue) {
+  int solved = 0;
+  for (int a = -3; a <= 3; ++a) {
+    for (int b = -3; b <= 3; ++b) {
+      for (int c = -3; c <= 3; ++c) {
+        for (int d = -2; d <= 2; ++d) {
+          for (int e = -3; e <= 3; ++e) {
+            const std::string t[] = {std::to_string(a), std::to_string(b), std::to_string(c),
+                                     std::to_string(d), std::to_string(e)};
+            SCOPED_TRACE(t[0] + "|" + t[1] + "x + " + t[2] + "| = " + t[3] + "x + " + t[4]);
+            try {
+              const AbsoluteSolution s = SolveAbsoluteValue({t[0], t[1], t[2], t[3], t[4]});
+              ExpectStepsAgree(s.steps, StepKind::CaseRoot, {s.text6, s.text7});
+              ++solved;
+            } catch (const RunError&) {
+              // b = 0 or a case without x: the failure's steps are checked elsewhere.
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(solved, 0);
+}
+
+TEST(StepsAgreeWithTheBoxes, Logarithmic) {
+  const char* bases[] = {"2", "10", "0.5"};
+  const char* values[] = {"1", "2", "8", "5", "0.25"};
+  for (int a1 = -3; a1 <= 3; ++a1) {
+    for (int b1 = -3; b1 <= 3; ++b1) {
+      for (int a2 = -3; a2 <= 3; ++a2) {
+        for (int b2 = -3; b2 <= 3; ++b2) {
+          for (const char* m : bases) {
+            for (const char* z : values) {
+              const std::string t[] = {std::to_string(a1), std::to_string(b1), std::to_string(a2),
+                                       std::to_string(b2)};
+              SCOPED_TRACE("log_" + std::string(m) + "(" + t[0] + "x + " + t[1] + ") + (" + t[2] +
+                           "x + " + t[3] + ") = log_2(" + z + ")");
+              try {
+                const LogarithmicSolution s =
+                    SolveLogarithmic({t[0], t[1], t[2], t[3], m, "", "2", z});
+                ExpectStepsAgree(s.steps, StepKind::DomainRoot, {s.text28, s.text37});
+              } catch (const RunError&) {
+                // No real roots, or no x in an argument.
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(StepsAgreeWithTheBoxes, Exponential) {
+  const char* bases[] = {"2", "3", "0.5", "10"};
+  const char* factors[] = {"1", "3", "0.5"};
+  for (const char* p : bases) {
+    for (const char* t : bases) {
+      for (int q = -2; q <= 2; ++q) {
+        for (int u = -2; u <= 2; ++u) {
+          for (int r = -2; r <= 2; ++r) {
+            for (const char* w : factors) {
+              const std::string tq = std::to_string(q);
+              const std::string tu = std::to_string(u);
+              const std::string tr = std::to_string(r);
+              SCOPED_TRACE(std::string(p) + "^(" + tq + "x + " + tr + ") = " + t + "^(" + tu +
+                           "x + 1)·" + w);
+              try {
+                const ExponentialSolution s = SolveExponential({p, tq, tr, "1", t, tu, "1", w});
+                ASSERT_EQ(s.steps.list.back().parts, std::vector<std::string>{s.text28});
+                for (const Step& step : s.steps.list) {
+                  if (step.kind != StepKind::Check) continue;
+                  EXPECT_EQ(step.parts[0], s.text28);
+                  const double first = ValOf(step.parts[2]);
+                  const double second = ValOf(step.parts[4]);
+                  const double scale = std::max({1.0, std::abs(first), std::abs(second)});
+                  EXPECT_LE(std::abs(first - second), 1e-9 * scale);
+                }
+              } catch (const RunError&) {
+                // The x terms cancel.
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace plandrix

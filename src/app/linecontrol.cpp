@@ -12,6 +12,12 @@ LineControl::LineControl(QColor colour, QWidget* parent) : QWidget(parent), colo
 }
 
 void LineControl::Place(QLineF line, double width) {
+  // Before the graph is set up its axes have no place yet.
+  bool placed = std::isfinite(line.x1()) && std::isfinite(line.y1()) && std::isfinite(line.x2()) &&
+                std::isfinite(line.y2()) && std::abs(line.x1()) < 1e6 &&
+                std::abs(line.y1()) < 1e6 && std::abs(line.x2()) < 1e6 && std::abs(line.y2()) < 1e6;
+  setVisible(placed);
+  if (!placed) return;
   width_ = width;
   double pad = std::ceil(width / 2) + 1;
   QRectF box = QRectF(line.p1(), line.p2()).normalized().adjusted(-pad, -pad, pad, pad);

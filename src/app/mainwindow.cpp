@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/sheet.h"
+#include "app/stepsdialog.h"
 #include "app/style.h"
 #include "shell/icon.h"
 #include "shell/layout.h"
@@ -55,6 +56,13 @@ void MainWindow::BuildMenus() {
       int index = item.index < 0 ? 0 : item.index;
       connect(action, &QAction::triggered, this,
               [this, name, index] { Raise(name, Event::Click, index); });
+    }
+    if (spec.name == "mnuHelp") {
+      // Beyond the designed menus: how the last answer was reached.
+      QAction* steps = menu->addAction(QStringLiteral("خطوات الحل (Solution steps)"));
+      steps->setObjectName(QStringLiteral("mnuSteps"));
+      steps->setShortcut(QKeySequence(Qt::Key_F2));
+      connect(steps, &QAction::triggered, this, [this] { OpenSteps(); });
     }
   }
 }
@@ -119,6 +127,19 @@ void MainWindow::CaptionChanged(Label label) {
 }
 
 void MainWindow::PlotChanged() { sheet_->PlotChanged(); }
+
+void MainWindow::StepsChanged() {
+  if (steps_) steps_->Show(model_.steps());
+}
+
+StepsDialog* MainWindow::OpenSteps() {
+  if (!steps_) steps_ = new StepsDialog(this);
+  steps_->Show(model_.steps());
+  steps_->show();
+  steps_->raise();
+  steps_->activateWindow();
+  return steps_;
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (!model_.running()) {

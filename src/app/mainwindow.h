@@ -8,6 +8,7 @@
 namespace plandrix::app {
 
 class Sheet;
+class StepsDialog;
 
 // The program's one window: the menus and the design sheet, wired to the
 // window model. Every click, typed text, menu item and timer tick goes to the
@@ -27,6 +28,10 @@ class MainWindow : public QMainWindow, public ModelObserver {
   void BoxChanged(Box box) override;
   void CaptionChanged(Label label) override;
   void PlotChanged() override;
+  void StepsChanged() override;
+
+  // The steps of the last press, in their own window (made on first use).
+  StepsDialog* OpenSteps();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -38,6 +43,7 @@ class MainWindow : public QMainWindow, public ModelObserver {
 
   frmPlandrix& model_;
   Sheet* sheet_;
+  StepsDialog* steps_ = nullptr;
   QTimer timer3_;
   QTimer timer4_;
 };

@@ -3,18 +3,23 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QTextBrowser>
+#include <QTextLayout>
 #include <QtTest>
 #include <memory>
 
 #include "app/recordingplatform.h"
 #include "app/sheet.h"
+#include "app/stepsdialog.h"
 #include "shell/layout.h"
 #include "shell/texts.h"
+#include "steps/format.h"
 
 using namespace plandrix;
 using namespace plandrix::app;
@@ -223,6 +228,97 @@ class MainWindowTest : public QObject {
     QVERIFY(list);
     QCOMPARE(list->layoutDirection(), Qt::RightToLeft);
     QCOMPARE(list->count(), static_cast<int>(HelpLines().size()));
+  }
+
+  void stepsWindowFollowsTheLastPress() {
+    Menu("mnuSteps");
+    auto* dialog = window_->findChild<StepsDialog*>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->isModal());
+    QCOMPARE(dialog->layoutDirection(), Qt::RightToLeft);
+
+    // |2x - 3| = 5: both roots kept, shown in the kept colour.
+    for (auto [box, text] : {std::pair{"Text1", "1"},
+                             {"Text2", "2"},
+                             {"Text3", "-3"},
+                             {"Text4", "0"},
+                             {"Text5", "5"}}) {
+      Type(box, text);
+    }
+    Click("Command1");
+    QString plain = dialog->PlainText();
+    QVERIFY2(plain.contains(QChar(0x0633)) && plain.contains("case"), qPrintable(plain));
+    QVERIFY(plain.contains(QStringLiteral("4")) && plain.contains(QStringLiteral("-1")));
+    auto* view = dialog->findChild<QTextBrowser*>();
+    QVERIFY(view);
+    QVERIFY(view->toHtml().contains("#006b1f"));
+
+    // log2(x) + log2(x + 2) = log2(8): -4 is rejected, in the rejected colour.
+    for (auto [box, text] : {std::pair{"Text29", "1"},
+                             {"Text30", "0"},
+                             {"Text31", "1"},
+                             {"Text32", "2"},
+                             {"Text33", "2"},
+                             {"Text35", "2"},
+                             {"Text36", "8"}}) {
+      Type(box, text);
+    }
+    Click("Command6");
+    QVERIFY(dialog->PlainText() != plain);
+    QVERIFY2(dialog->PlainText().contains("-4"), qPrintable(dialog->PlainText()));
+    QVERIFY(view->toHtml().contains("#b00020"));
+
+    auto* copy = dialog->findChild<QAbstractButton*>("copySteps");
+    QVERIFY(copy);
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(copy, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), dialog->PlainText());
+    if (qEnvironmentVariableIsSet("PLANDRIX_SAVE_GRABS")) {
+      dialog->grab().save(qEnvironmentVariable("PLANDRIX_SAVE_GRABS") + "/steps.png");
+    }
+  }
+
+  void aFailedPressEndsItsStepsWithTheError() {
+    Type("Text29", "1");
+    Type("Text30", "0");
+    Type("Text31", "1");
+    Type("Text32", "2");
+    Type("Text33", "1");  // base 1: no logarithm
+    Type("Text35", "2");
+    Type("Text36", "8");
+    Click("Command6");
+    StepsDialog* dialog = window_->OpenSteps();
+    QVERIFY2(dialog->PlainText().contains("Text33"), qPrintable(dialog->PlainText()));
+  }
+
+  // Laid out by Qt in a right-to-left line, a formula inside an Arabic step
+  // still reads left to right: in log2(x + 2) the x stands left of the 2.
+  void arabicStepsKeepFormulasLeftToRight() {
+    for (auto [box, text] : {std::pair{"Text29", "1"},
+                             {"Text30", "0"},
+                             {"Text31", "1"},
+                             {"Text32", "2"},
+                             {"Text33", "2"},
+                             {"Text35", "2"},
+                             {"Text36", "8"}}) {
+      Type(box, text);
+    }
+    Click("Command6");
+    QString sentence = QString::fromStdString(
+        ArabicSentence(model_->steps().list.at(0), model_->steps().eastern_digits));
+    QTextLayout layout(sentence, QApplication::font());
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(4000);
+    layout.endLayout();
+    qsizetype x = sentence.lastIndexOf(QChar(0x0633));  // the x of x + 2
+    qsizetype two = sentence.indexOf(QLatin1Char('2'), x);
+    QVERIFY2(x >= 0 && two > x, qPrintable(sentence));
+    QVERIFY2(line.cursorToX(int(x)) < line.cursorToX(int(two)), qPrintable(sentence));
   }
 
   // The curve, the axes and the tick labels agree at any window size.

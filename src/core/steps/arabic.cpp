@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::string_view kLeftToRight = "\u2066";  // LRI
 constexpr std::string_view kEndIsolate = "\u2069";   // PDI
+constexpr std::string_view kMark = "\u200E";         // LRM
 
 // A piece of a formula inside an Arabic sentence: isolated left to right, x as
 // س when it is the unknown, and with Eastern digits when the press had them.
@@ -25,7 +26,12 @@ class Isolator {
     std::string out(kLeftToRight);
     for (char c : text) {
       if (unknown && c == 'x') {
+        // Marked left to right on both sides: a lone Arabic letter would
+        // otherwise turn the numbers and signs beside it right to left, and
+        // "x + 2" would read "2 + x".
+        out += kMark;
         out += "س";
+        out += kMark;
       } else if (eastern_ && c >= '0' && c <= '9') {
         out += '\xD9';  // U+0660 + digit is D9 A0 + digit in UTF-8
         out += static_cast<char>(0xA0 + (c - '0'));

@@ -108,9 +108,12 @@ TEST(ArabicSentences, ShowEasternDigitsWhenThePressWasTypedInThem) {
 
 TEST(ArabicSentences, WriteTheDecimalPointAsTheArabicSeparator) {
   const AbsoluteSolution s = SolveAbsoluteValue({"١", "٢", "-٣", "٠", "٥"});
-  const std::string turn = "⁦٢س − ٣ = ٠⁩ عند ⁦س = ١٫٥⁩: ";
-  const std::string first = "الحالة الأولى تأخذ ⁦س > ١٫٥⁩ ";
-  const std::string second = "والحالة الثانية تأخذ ⁦س ≤ ١٫٥⁩";
+  // x is marked left to right on both sides (U+200E), so that the digits and
+  // signs beside it keep the formula's order.
+  const std::string x = "\u200Eس\u200E";
+  const std::string turn = "\u2066٢" + x + " − ٣ = ٠\u2069 عند \u2066" + x + " = ١٫٥\u2069: ";
+  const std::string first = "الحالة الأولى تأخذ \u2066" + x + " > ١٫٥\u2069 ";
+  const std::string second = "والحالة الثانية تأخذ \u2066" + x + " ≤ ١٫٥\u2069";
   EXPECT_EQ(ArabicSentence(s.steps.list[4], true), turn + first + second);
 }
 

@@ -1,0 +1,104 @@
+#include "app/stepsdialog.h"
+
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "app/style.h"
+#include "steps/format.h"
+
+namespace plandrix::app {
+namespace {
+
+// Dark on light for a projector; green and red that read on it.
+constexpr const char* kKept = "#006B1F";
+constexpr const char* kRejected = "#B00020";
+
+QString Paragraph(const FormattedStep& arabic, const FormattedStep& english) {
+  QString colour = "#000000";
+  QString mark;
+  switch (arabic.status) {
+    case StepStatus::Kept:
+      colour = kKept;
+      mark = QStringLiteral("✔ ");
+      break;
+    case StepStatus::Rejected:
+      colour = kRejected;
+      mark = QStringLiteral("✘ ");
+      break;
+    case StepStatus::Error:
+      colour = kRejected;
+      mark = QStringLiteral("⚠ ");
+      break;
+    case StepStatus::Plain:
+      break;
+  }
+  return QStringLiteral(
+             "<p dir='rtl' style='color:%1; font-weight:%2; margin-top:8px; margin-bottom:0'>"
+             "%3%4</p>"
+             "<p dir='ltr' align='left' style='color:%1; font-size:13pt; margin:0'>%3%5</p>")
+      .arg(colour, arabic.status == StepStatus::Plain ? "normal" : "bold", mark,
+           Q(arabic.text).toHtmlEscaped(), Q(english.text).toHtmlEscaped());
+}
+
+}  // namespace
+
+StepsDialog::StepsDialog(QWidget* parent) : QDialog(parent), view_(new QTextBrowser(this)) {
+  setObjectName(QStringLiteral("stepsDialog"));
+  setWindowTitle(QStringLiteral("خطوات الحل — Solution steps"));
+  setLayoutDirection(Qt::RightToLeft);
+  setModal(false);
+  resize(760, 560);
+
+  QFont font(QStringLiteral("Noto Sans Arabic UI"));
+  font.setFamilies({QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Liberation Sans"),
+                    QStringLiteral("DejaVu Sans")});
+  font.setPointSizeF(17);  // read from the back of a classroom
+  view_->setFont(font);
+  view_->setLayoutDirection(Qt::RightToLeft);
+  view_->setOpenLinks(false);
+  view_->setAccessibleName(QStringLiteral("خطوات الحل — Solution steps"));
+
+  auto* buttons = new QDialogButtonBox(this);
+  QPushButton* copy =
+      buttons->addButton(QStringLiteral("نسخ — Copy"), QDialogButtonBox::ActionRole);
+  copy->setObjectName(QStringLiteral("copySteps"));
+  QPushButton* close =
+      buttons->addButton(QStringLiteral("إغلاق — Close"), QDialogButtonBox::RejectRole);
+  connect(copy, &QPushButton::clicked, this, [this] { CopyToClipboard(); });
+  connect(close, &QPushButton::clicked, this, &QDialog::close);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(view_);
+  layout->addWidget(buttons);
+  Show(Steps{});
+}
+
+void StepsDialog::Show(const Steps& steps) {
+  if (steps.list.empty()) {
+    view_->setHtml(QStringLiteral(
+        "<p dir='rtl'>لا خطوات بعد: اكتب المعاملات واضغط زر الحل أو التحويل.</p>"
+        "<p dir='ltr' align='left' style='font-size:13pt'>No steps yet: type the coefficients "
+        "and press a solve or convert button.</p>"));
+    plain_.clear();
+    return;
+  }
+  std::vector<FormattedStep> arabic = FormatEachStep(steps, Language::Arabic);
+  std::vector<FormattedStep> english = FormatEachStep(steps, Language::English);
+  QString html;
+  for (std::size_t i = 0; i < arabic.size() && i < english.size(); ++i) {
+    html += Paragraph(arabic[i], english[i]);
+  }
+  view_->setHtml(html);
+  plain_ = Q(FormatSteps(steps, Language::Arabic)) + QLatin1Char('\n') +
+           Q(FormatSteps(steps, Language::English));
+}
+
+void StepsDialog::CopyToClipboard() const {
+  if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(plain_);
+}
+
+}  // namespace plandrix::app

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+#include "steps/step.h"
+
+class QTextBrowser;
+
+namespace plandrix::app {
+
+// How the last solving or converting press reached its answer: a window of
+// its own beside the sheet, right to left, each step in Arabic with the
+// English below it, kept roots in green and rejected ones in red with their
+// reason. It follows every press while it is open.
+class StepsDialog : public QDialog {
+ public:
+  explicit StepsDialog(QWidget* parent);
+
+  void Show(const Steps& steps);
+  // The steps as plain text, Arabic then English, as the copy button puts
+  // them on the clipboard.
+  QString PlainText() const { return plain_; }
+  void CopyToClipboard() const;
+
+ private:
+  QTextBrowser* view_;
+  QString plain_;
+};
+
+}  // namespace plandrix::app

@@ -120,4 +120,17 @@ inline std::set<std::string> TableInputs(const std::filesystem::path& dir) {
   return inputs;
 }
 
+// Every prefix of every input, as a box holds it while the input is being
+// typed, each once; the empty text too. Inputs longer than longest are left
+// out: those are messages, not box texts.
+inline std::set<std::string> Prefixes(const std::set<std::string>& inputs,
+                                      std::size_t longest = 4096) {
+  std::set<std::string> prefixes;
+  for (const std::string& input : inputs) {
+    if (input.size() > longest) continue;
+    for (std::size_t n = 0; n <= input.size(); ++n) prefixes.insert(input.substr(0, n));
+  }
+  return prefixes;
+}
+
 }  // namespace plandrix

@@ -142,22 +142,34 @@ std::optional<Decimal> ReadDecimal(std::string_view typed) {
   return Decimal{std::string(whole), std::string(digits)};
 }
 
+enum class Reading {
+  No,
+  Yes,
+  // The last digit is one higher than the group's, where the recurring
+  // expansion would not round it up: the digit after it would round it down
+  // (93/11 shows as 8.45454545454546, its double lying above it), or the
+  // rounded digit ends the second group (29/28 shows as 1.03571428571429).
+  // The reading holds only if the fraction shows as exactly these digits.
+  IfShownSo,
+};
+
 // Whether the digits from prefix on are group digits repeated at least twice
 // in full, then a beginning of the group whose last digit may be rounded up.
 // agree[L] is how many of the digits before the last one, counted back from
 // it, equal the digit L places before them.
-bool RecursFrom(std::string_view s, std::size_t prefix, std::size_t group,
-                const std::array<std::size_t, kSearchEnd + 1>& agree) {
+Reading RecursFrom(std::string_view s, std::size_t prefix, std::size_t group,
+                   const std::array<std::size_t, kSearchEnd + 1>& agree) {
   const std::size_t n = s.size();
   const std::size_t tail = n - prefix;
-  if (tail < 2 * group) return false;
-  if (agree[group] < n - 1 - prefix - group) return false;
+  if (tail < 2 * group) return Reading::No;
+  if (agree[group] < n - 1 - prefix - group) return Reading::No;
   const char last = s[n - 1];
   const char expected = s[n - 1 - group];
-  if (last == expected) return true;
+  if (last == expected) return Reading::Yes;
+  if (expected == '9' || last != expected + 1) return Reading::No;
   // The digit after the last one in the recurring expansion, that rounding saw.
   const char next = group == 1 ? expected : s[n - group];
-  return tail > 2 * group && expected != '9' && last == expected + 1 && next >= '5';
+  return tail > 2 * group && next >= '5' ? Reading::Yes : Reading::IfShownSo;
 }
 
 // The shortest prefix, then the shortest group, that make the digits
@@ -165,7 +177,10 @@ bool RecursFrom(std::string_view s, std::size_t prefix, std::size_t group,
 // group ends within kSearchEnd digits are searched: one that ends further in
 // would not fit, and by the periodicity lemma (Fine and Wilf) none of those
 // comes before a reading found here.
-std::optional<Recurrence> CheckForRepeatingDecimal(std::string_view strDecimal) {
+// shown(r) tells whether an IfShownSo reading r holds.
+template <class Shown>
+std::optional<Recurrence> CheckForRepeatingDecimal(std::string_view strDecimal,
+                                                   const Shown& shown) {
   const std::size_t n = strDecimal.size();
   if (n < 2) return std::nullopt;
   // The digits before the last one, read backwards from it: agree[L] is the
@@ -189,7 +204,9 @@ std::optional<Recurrence> CheckForRepeatingDecimal(std::string_view strDecimal) 
     if (prefix > 0 && n - prefix < kMinTailAfterPrefix) break;
     for (std::size_t group = 1; prefix + group <= kSearchEnd; ++group) {
       if (2 * group > n - prefix) break;
-      if (RecursFrom(strDecimal, prefix, group, agree)) return Recurrence{prefix, group};
+      const Reading reading = RecursFrom(strDecimal, prefix, group, agree);
+      const Recurrence r{prefix, group};
+      if (reading == Reading::Yes || (reading == Reading::IfShownSo && shown(r))) return r;
     }
   }
   return std::nullopt;
@@ -271,18 +288,6 @@ std::string ExactFraction(std::string_view digits, Steps* steps) {
   return Reduce(numerator, denominator, steps);
 }
 
-bool AllZeros(std::string_view digits) {
-  return digits.find_first_not_of('0') == std::string_view::npos;
-}
-
-// The digits' recurring reading with a group that is not only zeros.
-std::optional<Recurrence> RecurringGroup(std::string_view digits) {
-  const std::optional<Recurrence> r = CheckForRepeatingDecimal(digits);
-  // A group of zeros only ends the digits: they are the exact decimal before it.
-  if (r && AllZeros(digits.substr(r->prefix, r->group))) return std::nullopt;
-  return r;
-}
-
 // 0.prefix(group), the group in parentheses.
 std::string BarNotation(std::string_view whole, std::string_view digits, const Recurrence& r) {
   return (whole.empty() ? std::string("0") : std::string(whole)) + "." +
@@ -298,11 +303,53 @@ std::pair<Wide, Wide> RecurringFraction(std::string_view digits, const Recurrenc
   return {with_group - prefix, TimesTen(nines, r.prefix)};
 }
 
-std::string FractionOf(std::string_view digits, Steps* steps) {
-  const std::optional<Recurrence> r = RecurringGroup(digits);
+// Whether the whole part plus the recurring reading r of the digits, as a
+// double, has exactly the digits typed as its text.
+bool ShownAs(const Decimal& d, Recurrence r) {
+  if (r.prefix + r.group > kMaxDigits) return false;  // the reading would not fit
+  std::string_view whole = d.whole;
+  if (!whole.empty() && IsSign(whole.front())) whole.remove_prefix(1);
+  whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+  Wide w = 0;
+  for (char c : whole) {
+    if (__builtin_mul_overflow(w, Wide{10}, &w) ||
+        __builtin_add_overflow(w, Wide(static_cast<unsigned>(c - '0')), &w)) {
+      return false;
+    }
+  }
+  const auto [top, bottom] = RecurringFraction(d.digits, r);
+  const Reduced f = ReduceToLCD(top, bottom);
+  Wide numerator = 0;
+  if (__builtin_mul_overflow(w, f.denominator, &numerator) ||
+      __builtin_add_overflow(numerator, f.numerator, &numerator)) {
+    return false;
+  }
+  const std::string shown =
+      ToText(static_cast<double>(numerator) / static_cast<double>(f.denominator));
+  const std::string_view lead = whole.empty() ? std::string_view("0") : whole;
+  return shown.size() == lead.size() + 1 + d.digits.size() && shown.starts_with(lead) &&
+         shown[lead.size()] == '.' && shown.ends_with(d.digits);
+}
+
+// The first recurring reading of the digits, the group only zeros included.
+std::optional<Recurrence> Recurring(const Decimal& d) {
+  return CheckForRepeatingDecimal(d.digits, [&d](Recurrence c) { return ShownAs(d, c); });
+}
+
+// The digits' recurring reading with a group that is not only zeros.
+std::optional<Recurrence> RecurringGroup(const Decimal& d) {
+  const std::optional<Recurrence> r = Recurring(d);
+  // A group of zeros only ends the digits: they are the exact decimal before it.
+  if (r && d.digits.find_first_not_of('0', r->prefix) >= r->prefix + r->group) return std::nullopt;
+  return r;
+}
+
+std::string FractionOf(const Decimal& d, Steps* steps) {
+  const std::string_view digits = d.digits;
+  const std::optional<Recurrence> r = RecurringGroup(d);
   if (!r) {
     if (steps) steps->Add(StepKind::ExactDecimal, {std::string(digits)});
-    const std::optional<Recurrence> zeros = CheckForRepeatingDecimal(digits);
+    const std::optional<Recurrence> zeros = Recurring(d);
     return ExactFraction(zeros ? digits.substr(0, zeros->prefix) : digits, steps);
   }
   const auto [numerator, denominator] = RecurringFraction(digits, *r);
@@ -333,7 +380,7 @@ std::string Convert(std::string_view text, Steps* steps) {
     if (steps) steps->Add(StepKind::NothingToConvert, {typed}, Verdict::None, 0);
     return {};
   }
-  std::string fraction = FractionOf(decimal->digits, steps);
+  std::string fraction = FractionOf(*decimal, steps);
   std::string result = decimal->whole.empty() || decimal->whole == "0"
                            ? std::move(fraction)
                            : decimal->whole + "    " + fraction;
@@ -354,7 +401,7 @@ std::optional<RecurringForm> RecurringFormOf(std::string_view decimal) {
   try {
     const std::optional<Decimal> d = ReadDecimal(decimal);
     if (!d) return std::nullopt;
-    const std::optional<Recurrence> r = RecurringGroup(d->digits);
+    const std::optional<Recurrence> r = RecurringGroup(*d);
     if (!r) return std::nullopt;
     const auto [numerator, denominator] = RecurringFraction(d->digits, *r);
     const Reduced part = ReduceToLCD(numerator, denominator);

@@ -1,5 +1,6 @@
 #include "solvers/exponential.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -48,6 +49,48 @@ double StoredLog(double argument, std::string_view formula_en, std::string_view 
     Fail(ErrorKind::InvalidArgument, std::move(english), std::move(arabic), box);
   }
   return Normalize(std::log(argument));
+}
+
+// One side of the equation: base^(coefficient·x + constant) × factor.
+struct Side {
+  double base, coefficient, constant, factor;
+  std::string_view base_name;    // "p"
+  std::string_view exponent_en;  // "q·x + r"
+  std::string_view exponent_ar;
+  std::string_view base_box;
+};
+
+// The logarithms see only the sizes of the two sides, so the x they give is a
+// real root only where each negative base has a whole exponent and the two
+// sides then have one sign; since any real root would also be that x, the
+// equation has none otherwise. Returns the side's sign at x.
+int SignAt(const Side& side, double x) {
+  const int sign = side.factor < 0 ? -1 : 1;
+  if (!(side.base < 0)) return sign;
+  const double e = side.coefficient * x + side.constant;
+  const double whole = std::round(e);
+  if (!(std::fabs(e - whole) <= 1e-9 * std::max(1.0, std::fabs(e)))) {
+    const std::string at = ToText(x);
+    const std::string b(side.base_name);
+    Fail(ErrorKind::InvalidArgument,
+         b + " is negative, and at x = " + at + " the exponent " + std::string(side.exponent_en) +
+             " is not a whole number, so " + b + "^(" + std::string(side.exponent_en) +
+             ") is undefined there: the equation has no real root",
+         b + " سالبة، وعند س = " + at + " لا يكون الأس " + std::string(side.exponent_ar) +
+             " عددًا صحيحًا، فالقوة غير معرّفة هناك: لا حل حقيقي للمعادلة",
+         side.base_box);
+  }
+  return std::fmod(whole, 2.0) == 0 ? sign : -sign;
+}
+
+void CheckRealRoot(const Side& left, const Side& right, double x) {
+  if (SignAt(left, x) == SignAt(right, x)) return;
+  const std::string at = ToText(x);
+  Fail(ErrorKind::InvalidArgument,
+       "at x = " + at +
+           ", the only candidate, the two sides have opposite signs: the equation has no real root",
+       "عند س = " + at +
+           "، وهي القيمة الوحيدة الممكنة، يختلف الطرفان في الإشارة: لا حل حقيقي للمعادلة");
 }
 
 }  // namespace
@@ -120,14 +163,19 @@ ExponentialSolution SolveExponential(const ExponentialBoxes& boxes, Steps& steps
              (l2 == 0 ? "كل س حل للمعادلة" : "لا يوجد س يحققها"));
   }
 
+  const double x = NormalizeStep(l2 / l1, "x");
   ExponentialSolution solution;
-  solution.text28 = ToText(NormalizeStep(l2 / l1, "x"));
+  solution.text28 = ToText(x);
   const std::string& root = solution.text28;
   steps.Add(StepKind::LinearEquation, {l1_text, l2_text, root});
+  // The logarithms saw only the sides' sizes: with a negative base the root
+  // may not solve the equation at all.
+  CheckRealRoot({p, q, r, s, "p", "q·x + r", "q·س + r", "Text20"},
+                {t, u, v, w, "t", "u·x + v", "u·س + v", "Text24"}, x);
   // Both sides at the root as shown, which is what the pupil would put back.
-  const double x = ValOf(root);
-  const double left = std::pow(p, q * x + r) * s;
-  const double right = std::pow(t, u * x + v) * w;
+  const double shown = ValOf(root);
+  const double left = std::pow(p, q * shown + r) * s;
+  const double right = std::pow(t, u * shown + v) * w;
   if (std::isfinite(left) && std::isfinite(right)) {
     steps.Add(StepKind::Check, {root, Power(tp, Linear(tq, tr, root), ts), ToText(left),
                                 Power(tt, Linear(tu, tv, root), tw), ToText(right)});

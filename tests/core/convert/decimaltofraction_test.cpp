@@ -74,6 +74,11 @@ TEST(ConvertDecimalToFraction, RecognisesRootsThatTheSolversShow) {
       {"a whole part before a recurring group", "12.454545", "12    5/11"},
       {"a negative root keeps its sign in the whole part", "-0.5", "-0    1/2"},
       {"a negative mixed number", "-2.75", "-2    3/4"},
+      {"93/11: its double rounds the last 5 up against the 4 after it", "8.45454545454546",
+       "8    5/11"},
+      {"29/28: the second group ends in the rounded digit", "1.03571428571429", "1    1/28"},
+      {"the same digits with one more 4 before the last are exact", "8.454545454545446",
+       "8    227272727272723/500000000000000"},
   };
   ExpectAll(std::begin(cases), std::end(cases));
 }

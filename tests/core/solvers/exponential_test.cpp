@@ -31,6 +31,8 @@ const Solves kSolves[] = {
     {"root below zero", {"10", "1", "0", "1", "10", "0", "-3", "1"}, "-3"},
     // (-2)^(2x + 1)·(-1) = 2^x: whole powers of a negative base are defined
     {"negative base, whole exponents", {"-2", "2", "1", "-1", "2", "1", "0", "1"}, "-1"},
+    // (-2)^(2x) = 2^(x + 1): at x = 1 the power of -2 is (-2)^2
+    {"negative base, even exponent at the root", {"-2", "2", "0", "1", "2", "1", "1", "1"}, "1"},
     {"both factors negative", {"2", "1", "0", "-2", "2", "0", "0", "-8"}, "2"},
     {"exponent-form boxes", {"2", "1E0", "0", "1", "8", "0", "1", "1.0"}, "3.00000000000001"},
     {"Eastern Arabic digits", {"٢", "١", "٠", "١", "٨", "٠", "١", "١"}, "3.00000000000001"},
@@ -122,6 +124,19 @@ const Fails kFails[] = {
      ErrorKind::InvalidArgument,
      "Text27",
      "is 0"},
+    // (-2)^(-2x - 2)·(-1) = -5: the sizes meet at x = -2.16..., where the
+    // exponent of -2 is not whole
+    {"negative t, no whole exponent at the root",
+     {"1", "4", "-1", "-5", "-2", "-2", "-2", "-1"},
+     ErrorKind::InvalidArgument,
+     "Text24",
+     "not a whole number"},
+    // (-2)^(2x) = 2: the sizes meet at x = 0.5, where (-2)^1 is -2
+    {"negative p, odd exponent at the root",
+     {"-2", "2", "0", "1", "2", "0", "1", "1"},
+     ErrorKind::InvalidArgument,
+     "",
+     "the only candidate"},
     {"p^r too large", {"10", "1", "400", "1", "2", "0", "1", "1"}, ErrorKind::Overflow, "", "p^r"},
     {"w / s too large",
      {"2", "1", "0", "1E-300", "8", "0", "1", "1E+300"},

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "convert/decimaltofraction.h"
+#include "convert/fractiontodecimal.h"
+#include "numtext/numtext.h"
+#include "support/literals.h"
+
+// Every prefix of every text in the number and conversion tests' tables, as
+// txtTop holds it while it is being typed, through both conversions: each
+// gives its kind of text or raises RunError naming txtTop.
+namespace plandrix {
+namespace {
+
+bool Digits(std::string_view s) {
+  return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A fraction, or a whole part, four blanks and a fraction.
+bool FractionShape(std::string_view shown) {
+  const std::size_t gap = shown.find("    ");
+  if (gap != std::string_view::npos) shown.remove_prefix(gap + 4);
+  const std::size_t slash = shown.find('/');
+  return slash != std::string_view::npos && Digits(shown.substr(0, slash)) &&
+         Digits(shown.substr(slash + 1)) && shown.substr(slash + 1) != "0";
+}
+
+template <class Convert, class Good>
+std::string Fault(const char* name, const Convert& convert, const Good& good,
+                  const std::string& text) {
+  try {
+    const std::string shown = convert(text);
+    if (!good(shown)) return std::string(name) + " gave \"" + shown + "\"";
+  } catch (const RunError& e) {
+    if (e.box() != "txtTop") return std::string(name) + " raised naming \"" + e.box() + "\"";
+  }
+  return {};
+}
+
+TEST(Typing, EveryPrefixOfTheTablesTextsInBothConversions) {
+  std::set<std::string> inputs = TableInputs(PLANDRIX_TESTS_DIR "/core/convert");
+  inputs.merge(TableInputs(PLANDRIX_TESTS_DIR "/core/numtext"));
+  ASSERT_FALSE(inputs.empty()) << "no tables under " PLANDRIX_TESTS_DIR;
+  int faults = 0;
+  for (const std::string& prefix : Prefixes(inputs)) {
+    const bool slash = prefix.find('/') != std::string::npos;
+    const std::string decimal = Fault(
+        "decimal to fraction", [](const std::string& t) { return ConvertDecimalToFraction(t); },
+        [](const std::string& s) { return s.empty() || FractionShape(s); }, prefix);
+    const std::string fraction = Fault(
+        "fraction to decimal", [](const std::string& t) { return ConvertFractionToDecimal(t); },
+        [slash](const std::string& s) { return slash ? ToText(ValOf(s)) == s : s.empty(); },
+        prefix);
+    for (const std::string& fault : {decimal, fraction}) {
+      if (!fault.empty() && ++faults <= 10) ADD_FAILURE() << '"' << prefix << "\": " << fault;
+    }
+  }
+  EXPECT_EQ(faults, 0);
+}
+
+}  // namespace
+}  // namespace plandrix

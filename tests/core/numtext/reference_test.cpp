@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "numtext/numtext.h"
+
+// The readers and ToText against the C library, which serves as the oracle:
+// strtod for reading, printf("%.15G") for writing (-0 shown as 0).
+namespace plandrix {
+namespace {
+
+bool SameDouble(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+std::string Printf15(double x) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.15G", x == 0 ? 0.0 : x);
+  return buf;
+}
+
+// What strtod makes of text, with D as an exponent letter too; nullopt when
+// the value is beyond the double range.
+std::optional<double> Strtod(std::string text) {
+  for (char& c : text) {
+    if (c == 'D' || c == 'd') c = 'E';
+  }
+  const double v = std::strtod(text.c_str(), nullptr);
+  if (std::isinf(v)) return std::nullopt;
+  return v;
+}
+
+// ValOf and ToNumber of text against strtod: the same double, or both out
+// of range. Returns what went wrong, empty when nothing did.
+std::string Disagreement(const std::string& text) {
+  const std::optional<double> want = Strtod(text);
+  auto read = [&](const char* name, auto reader) -> std::string {
+    try {
+      const double got = reader(text);
+      if (!want) return std::string(name) + " read " + ToText(got) + " where strtod overflows";
+      if (!SameDouble(got, *want)) {
+        char buf[80];
+        std::snprintf(buf, sizeof buf, " read %.17G, strtod %.17G", got, *want);
+        return name + std::string(buf);
+      }
+    } catch (const RunError& e) {
+      if (want || e.kind() != ErrorKind::Overflow) {
+        return std::string(name) + " raised " + std::string(KindName(e.kind()));
+      }
+    }
+    return {};
+  };
+  std::string wrong = read("ValOf", [](const std::string& t) { return ValOf(t); });
+  if (wrong.empty() && text.find_first_of("Dd") == std::string::npos) {
+    wrong = read("ToNumber", [](const std::string& t) { return ToNumber(t); });
+  }
+  return wrong.empty() ? wrong : "\"" + text + "\": " + wrong;
+}
+
+// Mixed magnitudes: any bit pattern, the classroom's range, whole numbers,
+// and the two ends of the range.
+double RandomDouble(std::mt19937_64& rng, int kind) {
+  switch (kind) {
+    case 0:
+      for (;;) {
+        const std::uint64_t bits = rng();
+        double x;
+        std::memcpy(&x, &bits, sizeof x);
+        if (std::isfinite(x)) return x;
+      }
+    case 1: {
+      std::uniform_real_distribution<double> mantissa(-10, 10);
+      std::uniform_int_distribution<int> exponent(-20, 20);
+      return mantissa(rng) * std::pow(10.0, exponent(rng));
+    }
+    case 2:
+      return static_cast<double>(static_cast<std::int64_t>(rng()) >> (rng() % 60));
+    default: {
+      std::uniform_real_distribution<double> mantissa(1, 10);
+      const double tiny = std::ldexp(mantissa(rng), -1020 - static_cast<int>(rng() % 55));
+      const double huge = std::ldexp(mantissa(rng), 1020 - static_cast<int>(rng() % 4));
+      return (rng() & 1 ? -1 : 1) * (rng() & 2 ? tiny : huge);
+    }
+  }
+}
+
+// The ways a number reaches a box: exactly, as shown, cut short, in fixed
+// form, with the D exponent that ValOf also reads.
+std::string RandomText(std::mt19937_64& rng, double x) {
+  char buf[400];
+  switch (rng() % 5) {
+    case 0:
+      std::snprintf(buf, sizeof buf, "%.17G", x);
+      break;
+    case 1:
+      std::snprintf(buf, sizeof buf, "%.15G", x);
+      break;
+    case 2:
+      std::snprintf(buf, sizeof buf, "%.*e", static_cast<int>(rng() % 25), x);
+      break;
+    case 3:
+      if (std::fabs(x) < 1e30) {
+        std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(rng() % 30), x);
+        break;
+      }
+      [[fallthrough]];
+    default:
+      std::snprintf(buf, sizeof buf, "%.16E", x);
+      *std::strchr(buf, 'E') = 'D';
+  }
+  return buf;
+}
+
+TEST(ReadersAgainstStrtod, AMillionRandomTexts) {
+  std::mt19937_64 rng(31415926);
+  int mismatches = 0;
+  for (int i = 0; i < 1'000'000; ++i) {
+    const std::string text = RandomText(rng, RandomDouble(rng, i % 4));
+    const std::string wrong = Disagreement(text);
+    if (!wrong.empty() && ++mismatches <= 10) ADD_FAILURE() << wrong;
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+TEST(ReadersAgainstStrtod, TheEndsOfTheRange) {
+  const char* const texts[] = {
+      "0",
+      "-0",
+      "-0.0E+00",
+      "4.9406564584124654E-324",  // the smallest subnormal
+      "-4.9406564584124654E-324",
+      "4.94065645841247E-324",    // as ToText shows it
+      "2.4703282292062328E-324",  // just above half of it: rounds up to it
+      "2.4703282292062327E-324",  // just below half: rounds to 0
+      "1E-310",
+      "-1.23456789012345E-315",
+      "2.2250738585072009E-308",  // the largest subnormal
+      "2.2250738585072014E-308",  // the smallest normal
+      "2.2250738585072011E-308",
+      "1.7976931348623157E+308",  // the largest finite
+      "-1.7976931348623157E+308",
+      "1.79769313486232E+308",    // its 15-digit text lies beyond it
+      "1.7976931348623158E+308",  // still rounds down to it
+      "1.797693134862315807E+308",
+      "1.7976931348623159E+308",  // rounds up, beyond the range
+      "1.79769313486231E+308",
+      "8.98846567431158E+307",
+      "1D308",
+      "1D-320",
+  };
+  for (const char* text : texts) EXPECT_EQ(Disagreement(text), "");
+}
+
+TEST(ToTextAgainstPrintf, TheEndsOfTheRange) {
+  const double values[] = {
+      0.0,
+      -0.0,
+      DBL_TRUE_MIN,
+      -DBL_TRUE_MIN,
+      3 * DBL_TRUE_MIN,
+      DBL_MIN - DBL_TRUE_MIN,
+      DBL_MIN,
+      -DBL_MIN,
+      std::nextafter(DBL_MIN, 1.0),
+      1e-310,
+      DBL_MAX,
+      -DBL_MAX,
+      std::nextafter(DBL_MAX, 0.0),
+      DBL_MAX / 2,
+      1e308,
+  };
+  for (double x : values) {
+    const std::string text = ToText(x);
+    EXPECT_EQ(text, Printf15(x));
+    const Checked n = TryNormalize(x);
+    const std::optional<double> back = Strtod(text);
+    if (!back) {
+      EXPECT_FALSE(n.ok()) << text;
+      continue;
+    }
+    ASSERT_TRUE(n.ok()) << text;
+    EXPECT_TRUE(SameDouble(n.value(), *back)) << text;
+    EXPECT_EQ(ToText(n.value()), text);
+  }
+}
+
+}  // namespace
+}  // namespace plandrix

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <span>
+#include <string>
+
+#include "numtext/numtext.h"
+#include "shell/frmplandrix.h"
+#include "support/literals.h"
+
+// Every prefix of every text in the number and solver tests' tables typed
+// into each coefficient box of each solver, the others holding a set that
+// solves, then the button pressed: the window goes on, a failed press changes
+// no box, and a press that succeeds writes numbers into its own boxes only.
+namespace plandrix {
+namespace {
+
+class CountingPlatform : public Platform {
+ public:
+  int errors = 0;
+  int messages = 0;
+  void ShowMessage(std::string_view) override { ++messages; }
+  void ShowError(ErrorKind, std::string_view) override { ++errors; }
+  void Beep() override {}
+  ScreenRect WindowRect() override { return {0, 0, 800, 600}; }
+  void DrawOnScreen(std::string_view, std::span<const ScreenRect>) override {}
+  void CloseWindow() override {}
+  void ExitProgram() override {}
+};
+
+struct Panel {
+  const char* button;
+  int first;
+  std::vector<const char*> solving;  // boxes first, first + 1, ...
+  std::set<int> results;
+};
+
+const Panel kPanels[] = {
+    {"Command1", 1, {"1", "2", "-3", "0", "5"}, {6, 7}},
+    {"Command5", 20, {"2", "1", "0", "1", "8", "0", "1", "1"}, {28}},
+    {"Command6", 29, {"1", "0", "1", "2", "2", "", "2", "8"}, {28, 37}},
+};
+
+TEST(Typing, EveryPrefixInEveryCoefficientBox) {
+  std::set<std::string> inputs = TableInputs(PLANDRIX_TESTS_DIR "/core/solvers");
+  inputs.merge(TableInputs(PLANDRIX_TESTS_DIR "/core/numtext"));
+  ASSERT_FALSE(inputs.empty()) << "no tables under " PLANDRIX_TESTS_DIR;
+  CountingPlatform platform;
+  frmPlandrix window(platform);
+  window.Raise("frmPlandrix", Event::Load);
+  const int messages = platform.messages;
+  int faults = 0;
+  auto fault = [&](const std::string& what) {
+    if (++faults <= 10) ADD_FAILURE() << what;
+  };
+  const std::set<std::string> prefixes = Prefixes(inputs, 64);
+  for (const Panel& panel : kPanels) {
+    for (std::size_t box = 0; box < panel.solving.size(); ++box) {
+      for (const std::string& prefix : prefixes) {
+        for (std::size_t i = 0; i < panel.solving.size(); ++i) {
+          window.SetText(TextBox(panel.first + static_cast<int>(i)), panel.solving[i]);
+        }
+        window.SetText(TextBox(panel.first + static_cast<int>(box)), prefix);
+        std::array<std::string, kBoxCount> before;
+        for (int i = 0; i < kBoxCount; ++i) before[i] = window.Text(static_cast<Box>(i));
+        const int errors = platform.errors;
+        window.Raise(panel.button, Event::Click);
+        const bool failed = platform.errors != errors;
+        const std::string what = std::string(panel.button) + " with \"" + prefix + "\" in Text" +
+                                 std::to_string(panel.first + static_cast<int>(box));
+        if (!window.running() || platform.messages != messages) fault(what + " broke the window");
+        for (int i = 0; i < kBoxCount; ++i) {
+          const std::string& now = window.Text(static_cast<Box>(i));
+          if (now == before[i]) continue;
+          if (failed || !panel.results.count(i + 1)) {
+            fault(what + " changed " + std::string(BoxName(static_cast<Box>(i))));
+          } else if (!now.empty() && ToText(ValOf(now)) != now) {
+            fault(what + " wrote \"" + now + "\"");
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(faults, 0);
+}
+
+}  // namespace
+}  // namespace plandrix

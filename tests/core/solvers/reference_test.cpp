@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "numtext/numtext.h"
+#include "shell/frmplandrix.h"
+
+// The three solvers through the window, on random integer coefficients: every
+// root shown solves its equation (checked in long double), every real root of
+// the shape the panel shows is shown, and a set with no root or a degenerate
+// one ends in an error message with no box written. Failures print the boxes.
+namespace plandrix {
+namespace {
+
+using Real = long double;
+constexpr int kSets = 20000;
+constexpr Real kTolerance = 1e-9L;
+const std::string kUntouched = "untouched";
+
+class QuietPlatform : public Platform {
+ public:
+  int errors = 0;
+  void ShowMessage(std::string_view) override {}
+  void ShowError(ErrorKind, std::string_view) override { ++errors; }
+  void Beep() override {}
+  ScreenRect WindowRect() override { return {0, 0, 800, 600}; }
+  void DrawOnScreen(std::string_view, std::span<const ScreenRect>) override {}
+  void CloseWindow() override {}
+  void ExitProgram() override {}
+};
+
+bool Near(Real a, Real b) {
+  return std::fabs(a - b) <= kTolerance * std::max<Real>(1, std::fabs(b));
+}
+
+class SolverPanel : public ::testing::Test {
+ protected:
+  void SetUp() override { window_.Raise("frmPlandrix", Event::Load); }
+
+  // Types the coefficients into boxes first, first + 1, ..., marks the result
+  // boxes and presses button. Returns whether an error was shown.
+  bool Press(const char* button, int first, const std::vector<std::string>& texts,
+             std::initializer_list<int> results) {
+    boxes_.clear();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      window_.SetText(TextBox(first + static_cast<int>(i)), texts[i]);
+      boxes_ += (i ? ", " : "") + texts[i];
+    }
+    for (int n : results) window_.SetText(TextBox(n), kUntouched);
+    const int before = platform_.errors;
+    EXPECT_TRUE(window_.Raise(button, Event::Click));
+    EXPECT_TRUE(window_.running());
+    return platform_.errors != before;
+  }
+
+  const std::string& Text(int n) const { return window_.Text(TextBox(n)); }
+
+  // Records a failure with the boxes that caused it; the first few are shown.
+  void Wrong(const std::string& what) {
+    if (++wrong_ <= 10) ADD_FAILURE() << what << " for the boxes " << boxes_;
+  }
+
+  // The roots shown in the result boxes: all written, none an error's leftover.
+  std::vector<Real> Shown(std::initializer_list<int> results) {
+    std::vector<Real> roots;
+    for (int n : results) {
+      if (Text(n) == kUntouched) Wrong("Text" + std::to_string(n) + " was not written");
+      if (!Text(n).empty() && Text(n) != kUntouched) roots.push_back(ValOf(Text(n)));
+    }
+    return roots;
+  }
+
+  void ExpectUntouched(std::initializer_list<int> results) {
+    for (int n : results) {
+      if (Text(n) != kUntouched)
+        Wrong("an error, yet Text" + std::to_string(n) + " shows " + Text(n));
+    }
+  }
+
+  void ExpectShown(Real root, const std::vector<Real>& shown, const char* what) {
+    for (Real r : shown) {
+      if (Near(r, root)) return;
+    }
+    Wrong(std::string(what) + " " + ToText(static_cast<double>(root)) + " is not shown");
+  }
+
+  std::mt19937 rng_{20240607};
+  int wrong_ = 0;
+
+ private:
+  QuietPlatform platform_;
+  frmPlandrix window_{platform_};
+  std::string boxes_;
+};
+
+std::vector<int> Draw(std::mt19937& rng, std::initializer_list<std::pair<int, int>> ranges) {
+  std::vector<int> v;
+  for (auto [low, high] : ranges) v.push_back(std::uniform_int_distribution<int>(low, high)(rng));
+  return v;
+}
+
+std::vector<std::string> Texts(const std::vector<int>& coefficients) {
+  std::vector<std::string> texts;
+  for (int c : coefficients) texts.push_back(std::to_string(c));
+  return texts;
+}
+
+// a·|b·x + c| = d·x + e. Each sign case is a linear equation, solved exactly
+// in rationals; a case whose x terms cancel is degenerate.
+TEST_F(SolverPanel, AbsoluteValueEquation) {
+  for (int set = 0; set < kSets; ++set) {
+    const std::vector<int> k = Draw(rng_, {{-6, 6}, {-6, 6}, {-6, 6}, {-6, 6}, {-6, 6}});
+    const std::int64_t a = k[0], b = k[1], c = k[2], d = k[3], e = k[4];
+    const bool failed = Press("Command1", 1, Texts(k), {6, 7});
+    const std::int64_t d1 = b * a - d;
+    const std::int64_t d2 = -b * a - d;
+    if (b == 0 || d1 == 0 || d2 == 0) {
+      if (!failed) Wrong("no error for a degenerate set");
+      ExpectUntouched({6, 7});
+      continue;
+    }
+    if (failed) {
+      Wrong("an error");
+      continue;
+    }
+    const std::vector<Real> shown = Shown({6, 7});
+    for (Real x : shown) {
+      const Real left = a * std::fabs(b * x + c);
+      const Real right = d * x + e;
+      const Real scale = std::max({Real(1), std::fabs(a * b * x), std::fabs(Real(a * c)),
+                                   std::fabs(d * x), std::fabs(Real(e))});
+      if (std::fabs(left - right) > kTolerance * scale) Wrong("a shown root does not solve it");
+    }
+    // x = n / m solves case s (s·a·(b·x + c) = d·x + e) when s·(b·x + c) >= 0.
+    auto check_case = [&](std::int64_t n, std::int64_t m, int s) {
+      const std::int64_t inner_times_m = b * n + c * m;  // (b·x + c)·m
+      if (s * inner_times_m * (m > 0 ? 1 : -1) >= 0) {
+        ExpectShown(static_cast<Real>(n) / static_cast<Real>(m), shown, "the root");
+      }
+    };
+    check_case(e - c * a, d1, 1);
+    check_case(e + c * a, d2, -1);
+  }
+}
+
+// p^(q·x + r)·s = t^(u·x + v)·w. With both bases positive and s, w of one
+// sign there is one real root unless the x terms cancel (p^q = t^u).
+TEST_F(SolverPanel, ExponentialEquation) {
+  for (int set = 0; set < kSets; ++set) {
+    const std::vector<int> k =
+        Draw(rng_, {{-3, 6}, {-4, 4}, {-4, 4}, {-5, 5}, {-3, 6}, {-4, 4}, {-4, 4}, {-5, 5}});
+    const Real p = k[0], q = k[1], r = k[2], s = k[3], t = k[4], u = k[5], v = k[6], w = k[7];
+    const bool failed = Press("Command5", 20, Texts(k), {28});
+    const bool regular = p > 0 && t > 0 && s * w > 0;
+    const Real slope = q * std::log(p) - u * std::log(t);
+    const bool cancels = regular && std::fabs(slope) < 1e-12L;
+    if (failed) {
+      ExpectUntouched({28});
+      if (regular && !cancels) Wrong("an error though a root exists");
+      continue;
+    }
+    if (cancels) Wrong("no error though the x terms cancel");
+    const std::vector<Real> shown = Shown({28});
+    if (shown.empty()) {
+      Wrong("no root");
+      continue;
+    }
+    const Real x = shown[0];
+    // A negative base has a real power only at a whole exponent; 0^0 is 1, as
+    // the boxes' arithmetic has it.
+    auto side = [&](Real base, Real exponent, Real factor, bool& defined) {
+      if (base < 0 && std::fabs(exponent - std::round(exponent)) > kTolerance) defined = false;
+      if (base == 0 && exponent < 0) defined = false;
+      return std::pow(base, base < 0 ? std::round(exponent) : exponent) * factor;
+    };
+    bool defined = true;
+    const Real left = side(p, q * x + r, s, defined);
+    const Real right = side(t, u * x + v, w, defined);
+    if (!defined) {
+      Wrong("the root " + ToText(static_cast<double>(x)) + " makes a power undefined");
+    } else if (std::fabs(left - right) > kTolerance * std::max(std::fabs(left), std::fabs(right))) {
+      Wrong("the root " + ToText(static_cast<double>(x)) + " does not solve it");
+    }
+    if (regular) {
+      const Real root = (v * std::log(t) + std::log(w / s) - r * std::log(p)) / slope;
+      ExpectShown(root, shown, "the root");
+    }
+  }
+}
+
+// log_m(a1·x + b1) + log_m(a2·x + b2) = log_k(z): the product of the two
+// arguments is P = m^(ln z / ln k), a quadratic whose real roots count where
+// both arguments are above 0. No real root, a base not above 0 or equal to 1,
+// z not above 0 or a1·a2 = 0 is an error.
+TEST_F(SolverPanel, LogarithmicEquation) {
+  for (int set = 0; set < kSets; ++set) {
+    const std::vector<int> k =
+        Draw(rng_, {{-5, 5}, {-5, 5}, {-5, 5}, {-5, 5}, {0, 6}, {0, 0}, {0, 6}, {-1, 9}});
+    const Real a1 = k[0], b1 = k[1], a2 = k[2], b2 = k[3], m = k[4], base_k = k[6], z = k[7];
+    std::vector<std::string> texts = Texts(k);
+    texts[5] = "";  // Text34, the second base, left empty: the first one serves both
+    const bool failed = Press("Command6", 29, texts, {28, 37});
+    const bool bad_input =
+        m <= 0 || m == 1 || base_k <= 0 || base_k == 1 || z <= 0 || a1 == 0 || a2 == 0;
+    if (bad_input) {
+      if (!failed) Wrong("no error for a degenerate set");
+      ExpectUntouched({28, 37});
+      continue;
+    }
+    const Real power = std::pow(m, std::log(z) / std::log(base_k));
+    const Real qa = a1 * a2;
+    const Real qb = a1 * b2 + a2 * b1;
+    const Real qc = b1 * b2 - power;
+    const Real disc = qb * qb - 4 * qa * qc;
+    const Real disc_scale = qb * qb + std::fabs(4 * qa * qc);
+    if (std::fabs(disc) <= 1e-12L * disc_scale) continue;  // a double root: either way serves
+    if (disc < 0) {
+      if (!failed) Wrong("no error though there is no real root");
+      ExpectUntouched({28, 37});
+      continue;
+    }
+    if (failed) {
+      Wrong("an error");
+      continue;
+    }
+    const std::vector<Real> shown = Shown({28, 37});
+    for (Real x : shown) {
+      const Real arg1 = a1 * x + b1;
+      const Real arg2 = a2 * x + b2;
+      if (!(arg1 > 0 && arg2 > 0)) {
+        Wrong("the root " + ToText(static_cast<double>(x)) + " has an argument not above 0");
+        continue;
+      }
+      const Real left = std::log(arg1) / std::log(m) + std::log(arg2) / std::log(m);
+      const Real right = std::log(z) / std::log(base_k);
+      const Real scale = std::max({Real(1), std::fabs(right), std::fabs(left)});
+      if (std::fabs(left - right) > kTolerance * scale) {
+        Wrong("the root " + ToText(static_cast<double>(x)) + " does not solve it");
+      }
+    }
+    for (int sign : {1, -1}) {
+      const Real root = (-qb + sign * std::sqrt(disc)) / (2 * qa);
+      if (a1 * root + b1 > 0 && a2 * root + b2 > 0) ExpectShown(root, shown, "the root");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace plandrix

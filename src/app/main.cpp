@@ -1,32 +1,12 @@
 // Plandrix: the window model with its Qt front end.
 
 #include <QApplication>
-#include <QEvent>
 #include <QStringList>
-#include <QTimer>
 
+#include "app/firstpaint.h"
 #include "app/mainwindow.h"
 #include "app/qtplatform.h"
 #include "app/sheet.h"
-
-namespace {
-
-// Ends the program once the sheet has been painted for the first time.
-class FirstPaint : public QObject {
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !seen_) {
-      seen_ = true;
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  bool seen_ = false;
-};
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -46,7 +26,7 @@ int main(int argc, char* argv[]) {
   platform.SetWindow(&window);
   QApplication::setWindowIcon(window.windowIcon());
 
-  FirstPaint first_paint;
+  plandrix::app::FirstPaint first_paint;
   if (measuring) window.sheet()->installEventFilter(&first_paint);
 
   window.StartTimers();

@@ -58,6 +58,18 @@ class MainWindowTest : public QObject {
       for (QChar c : text) QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), {});
     }
   }
+  void TypeAll(std::initializer_list<std::pair<const char*, const char*>> boxes) {
+    for (auto [box, text] : boxes) Type(box, text);
+  }
+  void TypeLogarithmExample() {  // log2(x) + log2(x + 2) = log2(8)
+    TypeAll({{"Text29", "1"},
+             {"Text30", "0"},
+             {"Text31", "1"},
+             {"Text32", "2"},
+             {"Text33", "2"},
+             {"Text35", "2"},
+             {"Text36", "8"}});
+  }
   void Click(const char* button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
   void Menu(const char* item) {
     auto* action = window_->menuBar()->findChild<QAction*>(item);
@@ -146,13 +158,7 @@ class MainWindowTest : public QObject {
   }
 
   void enterPressesThePanelsButton() {
-    for (auto [box, text] : {std::pair{"Text1", "1"},
-                             {"Text2", "2"},
-                             {"Text3", "-3"},
-                             {"Text4", "0"},
-                             {"Text5", "5"}}) {
-      Type(box, text);
-    }
+    TypeAll({{"Text1", "1"}, {"Text2", "2"}, {"Text3", "-3"}, {"Text4", "0"}, {"Text5", "5"}});
     QTest::keyClick(Edit("Text3"), Qt::Key_Return);
     QCOMPARE(Edit("Text6")->text(), QString("4"));
     Type("txtTop", "1 1/4");
@@ -239,13 +245,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(dialog->layoutDirection(), Qt::RightToLeft);
 
     // |2x - 3| = 5: both roots kept, shown in the kept colour.
-    for (auto [box, text] : {std::pair{"Text1", "1"},
-                             {"Text2", "2"},
-                             {"Text3", "-3"},
-                             {"Text4", "0"},
-                             {"Text5", "5"}}) {
-      Type(box, text);
-    }
+    TypeAll({{"Text1", "1"}, {"Text2", "2"}, {"Text3", "-3"}, {"Text4", "0"}, {"Text5", "5"}});
     Click("Command1");
     QString plain = dialog->PlainText();
     QVERIFY2(plain.contains(QChar(0x0633)) && plain.contains("case"), qPrintable(plain));
@@ -255,15 +255,7 @@ class MainWindowTest : public QObject {
     QVERIFY(view->toHtml().contains("#006b1f"));
 
     // log2(x) + log2(x + 2) = log2(8): -4 is rejected, in the rejected colour.
-    for (auto [box, text] : {std::pair{"Text29", "1"},
-                             {"Text30", "0"},
-                             {"Text31", "1"},
-                             {"Text32", "2"},
-                             {"Text33", "2"},
-                             {"Text35", "2"},
-                             {"Text36", "8"}}) {
-      Type(box, text);
-    }
+    TypeLogarithmExample();
     Click("Command6");
     QVERIFY(dialog->PlainText() != plain);
     QVERIFY2(dialog->PlainText().contains("-4"), qPrintable(dialog->PlainText()));
@@ -295,15 +287,7 @@ class MainWindowTest : public QObject {
   // Laid out by Qt in a right-to-left line, a formula inside an Arabic step
   // still reads left to right: in log2(x + 2) the x stands left of the 2.
   void arabicStepsKeepFormulasLeftToRight() {
-    for (auto [box, text] : {std::pair{"Text29", "1"},
-                             {"Text30", "0"},
-                             {"Text31", "1"},
-                             {"Text32", "2"},
-                             {"Text33", "2"},
-                             {"Text35", "2"},
-                             {"Text36", "8"}}) {
-      Type(box, text);
-    }
+    TypeLogarithmExample();
     Click("Command6");
     QString sentence = QString::fromStdString(
         ArabicSentence(model_->steps().list.at(0), model_->steps().eastern_digits));

@@ -19,6 +19,7 @@
 #include "fuzz/fuzzcheck.h"
 #include "numtext/numtext.h"
 #include "shell/frmplandrix.h"
+#include "support/countingplatform.h"
 
 namespace {
 
@@ -30,20 +31,6 @@ using namespace plandrix;
 // samples the curve 16,000 times.
 constexpr int kMaxEvents = 16;
 constexpr int kMaxTicks = 200;
-
-class CountingPlatform : public Platform {
- public:
-  int errors = 0;
-  int messages = 0;
-
-  void ShowMessage(std::string_view) override { ++messages; }
-  void ShowError(ErrorKind, std::string_view) override { ++errors; }
-  void Beep() override {}
-  ScreenRect WindowRect() override { return {0, 0, 800, 600}; }
-  void DrawOnScreen(std::string_view, std::span<const ScreenRect>) override {}
-  void CloseWindow() override {}
-  void ExitProgram() override {}
-};
 
 struct Session {
   Session() { window.Raise("frmPlandrix", Event::Load); }

@@ -7,23 +7,10 @@
 #include <vector>
 
 #include "shell/frmplandrix.h"
+#include "support/countingplatform.h"
 
 namespace plandrix {
 namespace {
-
-class CountingPlatform : public Platform {
- public:
-  int errors = 0;
-  int others = 0;  // messages other than errors, which no press here should show
-
-  void ShowMessage(std::string_view) override { ++others; }
-  void ShowError(ErrorKind, std::string_view) override { ++errors; }
-  void Beep() override {}
-  ScreenRect WindowRect() override { return {0, 0, 800, 600}; }
-  void DrawOnScreen(std::string_view, std::span<const ScreenRect>) override {}
-  void CloseWindow() override {}
-  void ExitProgram() override {}
-};
 
 // What a pupil might leave in a box, and worse.
 const char* const kTexts[] = {
@@ -85,7 +72,7 @@ TEST(WindowUnderRandomUse, NoPressCorruptsABox) {
   CountingPlatform platform;
   frmPlandrix window(platform);
   window.Raise("frmPlandrix", Event::Load);
-  platform.others = 0;
+  platform.messages = 0;
   std::mt19937 rng(4242);
   std::uniform_int_distribution<int> pick_box(0, kBoxCount - 1);
   std::uniform_int_distribution<std::size_t> pick_text(0, std::size(kTexts) - 1);
@@ -105,7 +92,7 @@ TEST(WindowUnderRandomUse, NoPressCorruptsABox) {
     const Event event = button.control[0] == 'T' ? Event::Tick : Event::Click;
     ASSERT_TRUE(window.Raise(button.control, event, button.index)) << button.control;
     ASSERT_TRUE(window.running());
-    ASSERT_EQ(platform.others, 0) << button.control;
+    ASSERT_EQ(platform.messages, 0) << button.control;
 
     const bool failed = platform.errors != errors_before;
     std::set<int> writable;

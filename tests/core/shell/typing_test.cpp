@@ -7,6 +7,7 @@
 
 #include "numtext/numtext.h"
 #include "shell/frmplandrix.h"
+#include "support/countingplatform.h"
 #include "support/literals.h"
 
 // Every prefix of every text in the number and solver tests' tables typed
@@ -15,19 +16,6 @@
 // no box, and a press that succeeds writes numbers into its own boxes only.
 namespace plandrix {
 namespace {
-
-class CountingPlatform : public Platform {
- public:
-  int errors = 0;
-  int messages = 0;
-  void ShowMessage(std::string_view) override { ++messages; }
-  void ShowError(ErrorKind, std::string_view) override { ++errors; }
-  void Beep() override {}
-  ScreenRect WindowRect() override { return {0, 0, 800, 600}; }
-  void DrawOnScreen(std::string_view, std::span<const ScreenRect>) override {}
-  void CloseWindow() override {}
-  void ExitProgram() override {}
-};
 
 struct Panel {
   const char* button;

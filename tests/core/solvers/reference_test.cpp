@@ -9,6 +9,7 @@
 
 #include "numtext/numtext.h"
 #include "shell/frmplandrix.h"
+#include "support/countingplatform.h"
 
 // The three solvers through the window, on random integer coefficients: every
 // root shown solves its equation (checked in long double), every real root of
@@ -21,18 +22,6 @@ using Real = long double;
 constexpr int kSets = 20000;
 constexpr Real kTolerance = 1e-9L;
 const std::string kUntouched = "untouched";
-
-class QuietPlatform : public Platform {
- public:
-  int errors = 0;
-  void ShowMessage(std::string_view) override {}
-  void ShowError(ErrorKind, std::string_view) override { ++errors; }
-  void Beep() override {}
-  ScreenRect WindowRect() override { return {0, 0, 800, 600}; }
-  void DrawOnScreen(std::string_view, std::span<const ScreenRect>) override {}
-  void CloseWindow() override {}
-  void ExitProgram() override {}
-};
 
 bool Near(Real a, Real b) {
   return std::fabs(a - b) <= kTolerance * std::max<Real>(1, std::fabs(b));
@@ -93,7 +82,7 @@ class SolverPanel : public ::testing::Test {
   int wrong_ = 0;
 
  private:
-  QuietPlatform platform_;
+  CountingPlatform platform_;
   frmPlandrix window_{platform_};
   std::string boxes_;
 };

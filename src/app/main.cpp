@@ -1,6 +1,7 @@
 // Plandrix: the window model with its Qt front end.
 
 #include <QApplication>
+#include <QScreen>
 #include <QStringList>
 
 #include "app/firstpaint.h"
@@ -32,6 +33,9 @@ int main(int argc, char* argv[]) {
   window.StartTimers();
   model.Raise("frmPlandrix", plandrix::Event::Load);
   if (!model.running()) return 0;
+  // Sized as it will open, so that the sheet is laid out once, not first at a
+  // default size on the way.
+  if (QScreen* screen = window.screen()) window.resize(screen->availableGeometry().size());
   window.showMaximized();
   window.FocusFirst();
   return QApplication::exec();

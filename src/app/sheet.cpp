@@ -56,7 +56,8 @@ Sheet::Sheet(const Canvas& canvas, QWidget* parent)
                          : Q(spec.name) + QLatin1Char('_') + QString::number(spec.index));
     controls_.push_back({&spec, w});
   }
-  Relayout();
+  // Laid out at its first resize, which comes before it is first shown:
+  // fitting captions at a size that is never seen would be wasted.
 }
 
 QWidget* Sheet::Build(const ControlSpec& spec) {
@@ -77,7 +78,9 @@ QWidget* Sheet::Build(const ControlSpec& spec) {
       label->setText(Q(spec.caption));
       label->setAutoFillBackground(true);
       Colour(label, QPalette::Window, back, fore);
-      label->setWordWrap(true);
+      // Captions wrap at blanks, as the design's labels do; a symbol has none
+      // to wrap at, and a wrapping label costs a text layout at every change.
+      label->setWordWrap(spec.caption.find(' ') != std::string_view::npos || FindLabel(spec.name));
       label->setAlignment(ToQt(spec.align) | Qt::AlignTop);
       label->setMargin(0);
       label->setIndent(0);
@@ -106,6 +109,7 @@ QWidget* Sheet::Build(const ControlSpec& spec) {
       list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
       list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       list->setFrameShape(QFrame::Box);
+      list->setUniformItemSizes(true);  // one line each: no need to measure every item
       for (std::string_view line : HelpLines()) list->addItem(Q(line));
       return list;
     }
@@ -149,31 +153,43 @@ void Sheet::changeEvent(QEvent* event) {
 
 void Sheet::Relayout() {
   scale_ = std::max(0.25, std::min(width() / kDesignPixelsWide, height() / kDesignPixelsHigh));
-  dpi_ = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
+  laid_out_ = true;
   double k = scale_ / kTwipsPerPixel;
   for (const Placed& p : controls_) {
     const ControlSpec& s = *p.spec;
     if (s.kind == ControlKind::Line) {
-      auto* line = static_cast<LineControl*>(p.widget);
-      double width = s.line_width * scale_;
-      if (line == x_axis_ || line == y_axis_) {
-        const UserLine& axis = line == x_axis_ ? canvas_.x_axis() : canvas_.y_axis();
-        line->Place(QLineF(ToWidget(axis.from), ToWidget(axis.to)), width);
-      } else {
-        line->Place(QLineF(s.left * k, s.top * k, s.width * k, s.height * k), width);
+      if (p.widget != x_axis_ && p.widget != y_axis_) {
+        static_cast<LineControl*>(p.widget)->Place(
+            QLineF(s.left * k, s.top * k, s.width * k, s.height * k), s.line_width * scale_);
       }
       continue;
     }
     p.widget->setGeometry(Scaled(s.left, s.top, s.width, s.height));
     Fit(p);
   }
+  PlaceGraph();
+}
+
+void Sheet::PlaceGraph() {
+  for (LineControl* line : {x_axis_, y_axis_}) {
+    if (!line) continue;
+    const UserLine& axis = line == x_axis_ ? canvas_.x_axis() : canvas_.y_axis();
+    const ControlSpec* spec = FindControl(line == x_axis_ ? "Line1" : "Line2");
+    line->Place(QLineF(ToWidget(axis.from), ToWidget(axis.to)),
+                (spec ? spec->line_width : 1) * scale_);
+  }
   LayOutPoints();
 }
 
 void Sheet::Fit(const Placed& placed) {
-  QFont font = SheetFont(placed.spec->font, scale_, dpi_);
+  QFont font = SheetFont(placed.spec->font, scale_);
   QString caption;
   QSize room = placed.widget->size();
+  // A caption drawn in its own back colour (Label13's) is never seen.
+  if (placed.spec->fore == placed.spec->back) {
+    placed.widget->setFont(font);
+    return;
+  }
   if (auto* label = qobject_cast<QLabel*>(placed.widget)) {
     caption = label->text();
     // A label reaching past the sheet's edge shows only its part within it:
@@ -203,8 +219,9 @@ void Sheet::SetCaption(Label label, const QString& text) {
 }
 
 void Sheet::PlotChanged() {
-  // The axes move with the scale that start-up sets.
-  Relayout();
+  // The axes move with the scale that start-up sets; before the sheet's first
+  // layout they wait for it.
+  if (laid_out_) PlaceGraph();
 }
 
 void Sheet::LayOutPoints() {

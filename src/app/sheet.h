@@ -53,6 +53,8 @@ class Sheet : public QWidget {
  private:
   QWidget* Build(const ControlSpec& spec);
   void Relayout();
+  // The axis lines and the plotted points, which follow the canvas.
+  void PlaceGraph();
   void LayOutPoints();
   QRect Scaled(int left, int top, int width, int height) const;
   void Fit(const Placed& placed);
@@ -64,7 +66,7 @@ class Sheet : public QWidget {
   LineControl* x_axis_ = nullptr;
   LineControl* y_axis_ = nullptr;
   double scale_ = 1;
-  double dpi_ = 96;
+  bool laid_out_ = false;
   std::vector<QPointF> dots_;
   std::vector<QLineF> joins_;
 };

@@ -2,43 +2,79 @@
 
 #include <QFontMetricsF>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 
 namespace plandrix::app {
 
-QFont SheetFont(const FontSpec& spec, double scale, double logical_dpi) {
+namespace {
+
+int PixelSize(double pixels) { return std::max(1, static_cast<int>(std::lround(pixels))); }
+
+}  // namespace
+
+QFont SheetFont(const FontSpec& spec, double scale) {
   QFont font;
-  font.setFamilies({Q(spec.family), QStringLiteral("Liberation Sans"),
+  // Liberation Sans has Arial's widths, and stands for MS Sans Serif as well;
+  // naming it outright spares a look-up of a family this system lacks.
+  const bool arial_like = spec.family == "Arial" || spec.family == "MS Sans Serif";
+  font.setFamilies({arial_like ? QStringLiteral("Liberation Sans") : Q(spec.family),
                     QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans")});
   font.setBold(spec.bold);
-  font.setPointSizeF(spec.points * scale * 96.0 / logical_dpi);
+  // Whole pixels: captions of nearly one size share one font, and each font
+  // costs a look-up of its own the first time it is drawn.
+  font.setPixelSize(PixelSize(spec.points * 96.0 / 72.0 * scale));
   font.setStyleStrategy(QFont::PreferAntialias);
   return font;
 }
 
 QFont FitFont(QFont font, const QString& text, QSize box) {
-  if (text.trimmed().isEmpty() || box.isEmpty()) return font;
-  const double full = font.pointSizeF();
-  // One line if a slightly smaller font allows it.
+  // A symbol or a tick's digit fits the box drawn for it; measuring costs.
+  if (text.trimmed().size() <= 2 || box.isEmpty()) return font;
+  const double full = font.pixelSize();
   // Two pixels spare where a blank could wrap: laying the text out rounds
   // its advance up. A single glyph (a tick's digit) may touch its edges.
   const double room = text.contains(QLatin1Char(' ')) ? box.width() - 2 : box.width() + 1;
-  for (double share = 1.0; share >= 0.7; share -= 0.05) {
-    font.setPointSizeF(full * share);
-    QFontMetricsF metrics(font);
-    // The caption stands at the top: its ink must end above the box's bottom.
-    double ink_bottom = metrics.ascent() + metrics.tightBoundingRect(text).bottom();
-    if (metrics.horizontalAdvance(text) <= room && ink_bottom <= box.height() + 1) return font;
+  const double height = box.height() + 1;
+  // Each size measured costs a font of its own, so the size that fits on one
+  // line is worked out from one measurement: text scales with its font.
+  QFontMetricsF metrics(font);
+  double share = room / std::max(1.0, metrics.horizontalAdvance(text));
+  // The caption stands at the top: its ink must end above the box's bottom.
+  // Arabic letters come from a font that stands taller, and set the line's
+  // baseline lower.
+  double ascent = metrics.ascent();
+  const bool arabic = std::any_of(text.begin(), text.end(),
+                                  [](QChar c) { return c.script() == QChar::Script_Arabic; });
+  double descent = metrics.descent();
+  if (arabic) {
+    // The same font the letters are drawn with, so measuring it loads nothing new.
+    QFont letters = font;
+    letters.setFamilies({QStringLiteral("Noto Sans Arabic UI")});
+    QFontMetricsF letter_metrics(letters);
+    ascent = std::max(ascent, letter_metrics.ascent());
+    descent = std::max(descent, letter_metrics.descent());
+  }
+  // Only a line that may not fit is measured to its ink.
+  if (ascent + descent > height) {
+    const double ink = ascent + metrics.tightBoundingRect(text).bottom();
+    if (ink > 0) share = std::min(share, height / ink);
+  }
+  if (share >= 1) return font;
+  if (share >= 0.7) {
+    font.setPixelSize(std::max(1, static_cast<int>(full * share * 0.98)));  // rounded down
+    return font;
   }
   // Otherwise wrapped at blanks; a line's own leading may overhang the box a
   // little without hiding ink.
   const double tall = box.height() * 1.2;
-  for (double share = 1.0; share > 0.6; share -= 0.05) {
-    font.setPointSizeF(full * share);
+  for (double wrapped : {1.0, 0.85, 0.72}) {
+    font.setPixelSize(PixelSize(full * wrapped));
     QRectF need = QFontMetricsF(font).boundingRect(QRectF(0, 0, box.width(), 1e6),
                                                    Qt::TextWordWrap | Qt::AlignLeft, text);
     if (need.width() <= box.width() + 0.5 && need.height() <= tall) return font;
   }
-  font.setPointSizeF(full * 0.6);
+  font.setPixelSize(PixelSize(full * 0.6));
   return font;
 }
 

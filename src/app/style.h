@@ -18,7 +18,7 @@ inline QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 // A design font at the sheet's scale: its size follows the sheet (96 dpi
 // design pixels times scale) whatever the screen's own dpi, so text keeps its
 // place among the boxes. Arabic letters take Noto when the family lacks them.
-QFont SheetFont(const FontSpec& spec, double scale, double logical_dpi);
+QFont SheetFont(const FontSpec& spec, double scale);
 
 // The design's captions fit their boxes in the fonts they were made with;
 // where this screen's fonts run wider, the font shrinks a little (to no less

@@ -6,6 +6,10 @@
 #include <QScreen>
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace plandrix::app {
 
 bool ZoomOverlay::Available() {
@@ -16,20 +20,27 @@ bool ZoomOverlay::Available() {
 
 void ZoomOverlay::Run(std::span<const ScreenRect> rects, int milliseconds) {
   if (rects.empty() || !Available()) return;
-  ZoomOverlay overlay(rects, milliseconds);
-  QEventLoop loop;
-  QObject::connect(&overlay.frame_, &QTimer::timeout, &loop, [&] {
-    overlay.Advance();
-    if (overlay.done_ == overlay.rects_.size()) loop.quit();
-  });
-  overlay.show();
-  overlay.clock_.start();
-  overlay.frame_.start(15);
-  loop.exec();
-  // Let the last rectangles be seen for a moment before the window goes.
-  QEventLoop hold;
-  QTimer::singleShot(60, &hold, &QEventLoop::quit);
-  hold.exec();
+  {
+    ZoomOverlay overlay(rects, milliseconds);
+    QEventLoop loop;
+    QObject::connect(&overlay.frame_, &QTimer::timeout, &loop, [&] {
+      overlay.Advance();
+      if (overlay.done_ == overlay.rects_.size()) loop.quit();
+    });
+    overlay.show();
+    overlay.clock_.start();
+    overlay.frame_.start(15);
+    loop.exec();
+    // Let the last rectangles be seen for a moment before the window goes.
+    QEventLoop hold;
+    QTimer::singleShot(60, &hold, &QEventLoop::quit);
+    hold.exec();
+  }
+#ifdef __GLIBC__
+  // The overlay's pictures were screen-sized: hand their memory back rather
+  // than keep it for the main window's whole life.
+  malloc_trim(0);
+#endif
 }
 
 ZoomOverlay::ZoomOverlay(std::span<const ScreenRect> rects, int milliseconds)

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -303,6 +304,43 @@ class MainWindowTest : public QObject {
     qsizetype two = sentence.indexOf(QLatin1Char('2'), x);
     QVERIFY2(x >= 0 && two > x, qPrintable(sentence));
     QVERIFY2(line.cursorToX(int(x)) < line.cursorToX(int(two)), qPrintable(sentence));
+  }
+
+  // Every caption stays within its box, the banners' second captions too,
+  // at the design size and larger: this system's fonts run wider than the
+  // ones the sheet was designed with.
+  void captionsFitTheirBoxes_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("design size") << kSheetWidth << kSheetHeight;
+    QTest::newRow("projector, 1.3 times") << 1024 << 720;
+  }
+  void captionsFitTheirBoxes() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    SizeSheet(width, height);
+    QRect sheet_area = sheet()->DesignArea().toAlignedRect();
+    for (int phase = 0; phase < 2; ++phase) {
+      for (const Sheet::Placed& p : sheet()->controls()) {
+        auto* label = qobject_cast<QLabel*>(p.widget);
+        if (!label || label->text().trimmed().size() <= 2 || p.spec->fore == p.spec->back) continue;
+        QRect room = label->geometry() & sheet_area;
+        QFontMetricsF metrics(label->font());
+        QRectF need = metrics.boundingRect(QRectF(0, 0, room.width(), 1e6),
+                                           Qt::TextWordWrap | Qt::AlignLeft, label->text());
+        QVERIFY2(need.width() <= room.width() + 1 && need.height() <= room.height() * 1.25 + 1,
+                 qPrintable(QString("%1 \"%2\": needs %3 x %4 in %5 x %6")
+                                .arg(label->objectName(), label->text())
+                                .arg(need.width())
+                                .arg(need.height())
+                                .arg(room.width())
+                                .arg(room.height())));
+      }
+      // Past the thresholds the banners show their second captions.
+      for (int tick = 0; tick < 45; ++tick) model_->Raise("Timer3", Event::Tick);
+      model_->Raise("Timer4", Event::Tick);
+      for (int tick = 0; tick < 10; ++tick) model_->Raise("Timer4", Event::Tick);
+    }
   }
 
   // The curve, the axes and the tick labels agree at any window size.

@@ -53,9 +53,7 @@ AbsoluteSolution SolveAbsoluteValue(const AbsoluteBoxes& boxes) {
 }
 
 AbsoluteSolution SolveAbsoluteValue(const AbsoluteBoxes& boxes, Steps& steps) {
-  steps.eastern_digits = HasEasternDigits(boxes.a) || HasEasternDigits(boxes.b) ||
-                         HasEasternDigits(boxes.c) || HasEasternDigits(boxes.d) ||
-                         HasEasternDigits(boxes.e);
+  steps.eastern_digits = HasEasternDigits({boxes.a, boxes.b, boxes.c, boxes.d, boxes.e});
   const double a = ReadNumber("Text1", boxes.a);
   const double b = ReadNumber("Text2", boxes.b);
   const double c = ReadNumber("Text3", boxes.c);

@@ -103,11 +103,8 @@ ExponentialSolution SolveExponential(const ExponentialBoxes& boxes) {
 }
 
 ExponentialSolution SolveExponential(const ExponentialBoxes& boxes, Steps& steps) {
-  steps.eastern_digits = false;
-  for (std::string_view box :
-       {boxes.p, boxes.q, boxes.r, boxes.s, boxes.t, boxes.u, boxes.v, boxes.w}) {
-    steps.eastern_digits = steps.eastern_digits || HasEasternDigits(box);
-  }
+  steps.eastern_digits =
+      HasEasternDigits({boxes.p, boxes.q, boxes.r, boxes.s, boxes.t, boxes.u, boxes.v, boxes.w});
   const double p = ReadNumber("Text20", boxes.p);
   const double q = ReadNumber("Text21", boxes.q);
   const double r = ReadNumber("Text22", boxes.r);

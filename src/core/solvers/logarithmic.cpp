@@ -96,11 +96,8 @@ LogarithmicSolution SolveLogarithmic(const LogarithmicBoxes& boxes) {
 }
 
 LogarithmicSolution SolveLogarithmic(const LogarithmicBoxes& boxes, Steps& steps) {
-  steps.eastern_digits = false;
-  for (std::string_view box :
-       {boxes.a1, boxes.b1, boxes.a2, boxes.b2, boxes.m, boxes.n, boxes.k, boxes.z}) {
-    steps.eastern_digits = steps.eastern_digits || HasEasternDigits(box);
-  }
+  steps.eastern_digits = HasEasternDigits(
+      {boxes.a1, boxes.b1, boxes.a2, boxes.b2, boxes.m, boxes.n, boxes.k, boxes.z});
   const double a1 = ReadNumber("Text29", boxes.a1);
   const double b1 = ReadNumber("Text30", boxes.b1);
   const double a2 = ReadNumber("Text31", boxes.a2);

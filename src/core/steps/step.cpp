@@ -66,4 +66,11 @@ bool HasEasternDigits(std::string_view text) {
   return false;
 }
 
+bool HasEasternDigits(std::initializer_list<std::string_view> texts) {
+  for (std::string_view text : texts) {
+    if (HasEasternDigits(text)) return true;
+  }
+  return false;
+}
+
 }  // namespace plandrix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,5 +84,7 @@ std::string_view KindName(StepKind kind);
 // Whether text holds an Eastern Arabic (U+0660-U+0669) or Persian
 // (U+06F0-U+06F9) digit.
 bool HasEasternDigits(std::string_view text);
+// Whether any of a press's box texts does.
+bool HasEasternDigits(std::initializer_list<std::string_view> texts);
 
 }  // namespace plandrix

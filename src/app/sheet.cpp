@@ -171,12 +171,11 @@ void Sheet::Relayout() {
 }
 
 void Sheet::PlaceGraph() {
-  for (LineControl* line : {x_axis_, y_axis_}) {
-    if (!line) continue;
-    const UserLine& axis = line == x_axis_ ? canvas_.x_axis() : canvas_.y_axis();
-    const ControlSpec* spec = FindControl(line == x_axis_ ? "Line1" : "Line2");
-    line->Place(QLineF(ToWidget(axis.from), ToWidget(axis.to)),
-                (spec ? spec->line_width : 1) * scale_);
+  for (const Placed& p : controls_) {
+    if (p.widget != x_axis_ && p.widget != y_axis_) continue;
+    const UserLine& axis = p.widget == x_axis_ ? canvas_.x_axis() : canvas_.y_axis();
+    static_cast<LineControl*>(p.widget)->Place(QLineF(ToWidget(axis.from), ToWidget(axis.to)),
+                                               p.spec->line_width * scale_);
   }
   LayOutPoints();
 }

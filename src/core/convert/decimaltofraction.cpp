@@ -336,21 +336,25 @@ std::optional<Recurrence> Recurring(const Decimal& d) {
   return CheckForRepeatingDecimal(d.digits, [&d](Recurrence c) { return ShownAs(d, c); });
 }
 
+// A group of zeros only ends the digits: they are the exact decimal before it.
+bool ZeroGroup(const Decimal& d, const Recurrence& r) {
+  return d.digits.find_first_not_of('0', r.prefix) >= r.prefix + r.group;
+}
+
 // The digits' recurring reading with a group that is not only zeros.
 std::optional<Recurrence> RecurringGroup(const Decimal& d) {
   const std::optional<Recurrence> r = Recurring(d);
-  // A group of zeros only ends the digits: they are the exact decimal before it.
-  if (r && d.digits.find_first_not_of('0', r->prefix) >= r->prefix + r->group) return std::nullopt;
+  if (r && ZeroGroup(d, *r)) return std::nullopt;
   return r;
 }
 
 std::string FractionOf(const Decimal& d, Steps* steps) {
   const std::string_view digits = d.digits;
-  const std::optional<Recurrence> r = RecurringGroup(d);
-  if (!r) {
+  // One search serves both readings: a group of zeros ends an exact decimal.
+  const std::optional<Recurrence> r = Recurring(d);
+  if (!r || ZeroGroup(d, *r)) {
     if (steps) steps->Add(StepKind::ExactDecimal, {std::string(digits)});
-    const std::optional<Recurrence> zeros = Recurring(d);
-    return ExactFraction(zeros ? digits.substr(0, zeros->prefix) : digits, steps);
+    return ExactFraction(r ? digits.substr(0, r->prefix) : digits, steps);
   }
   const auto [numerator, denominator] = RecurringFraction(digits, *r);
   if (steps) {

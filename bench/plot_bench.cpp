@@ -70,9 +70,8 @@ double Plain15(double v) {
 void BM_PlainCubic(benchmark::State& state) {
   Canvas canvas;
   SetUpGraph(canvas);
-  const Boxes& boxes = kCubic;
-  auto read = [&boxes](int n) {
-    return std::strtod(boxes[static_cast<std::size_t>(n)].c_str(), nullptr);
+  auto read = [](int n) {
+    return std::strtod(kCubic[static_cast<std::size_t>(n)].c_str(), nullptr);
   };
   for (auto _ : state) {
     canvas.ClearPlot();

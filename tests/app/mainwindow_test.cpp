@@ -197,7 +197,8 @@ class MainWindowTest : public QObject {
     QLabel* label4 = sheet()->Banner(Label::Label4);
     QLabel* label6 = sheet()->Banner(Label::Label6);
     QCOMPARE(label4->text(), QString());
-    QCOMPARE(label6->text(), QString::fromUtf8(kLabel6Design.data(), kLabel6Design.size()));
+    QCOMPARE(label6->text(),
+             QString::fromUtf8(kLabel6Design.data(), static_cast<qsizetype>(kLabel6Design.size())));
     model_->Raise("Timer3", Event::Tick);
     QCOMPARE(label4->text(), QString::fromStdString(model_->Caption(Label::Label4)));
     QVERIFY(!label4->text().isEmpty());

@@ -46,7 +46,8 @@ inline std::vector<std::string> StringLiterals(const std::string& source) {
     } else if (c == 'R' && i + 1 < n && source[i + 1] == '"') {
       const std::size_t paren = source.find('(', i + 2);
       if (paren == std::string::npos) break;
-      const std::string end = ")" + source.substr(i + 2, paren - i - 2) + "\"";
+      const std::string end =
+          std::string(")").append(source.substr(i + 2, paren - i - 2)).append("\"");
       const std::size_t stop = source.find(end, paren + 1);
       if (stop == std::string::npos) break;
       current += source.substr(paren + 1, stop - paren - 1);

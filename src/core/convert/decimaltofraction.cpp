@@ -363,8 +363,9 @@ std::string FractionOf(const Decimal& d, Steps* steps) {
     steps->Add(StepKind::RecurringGroup, {std::string(digits), prefix, group});
     // Moving the point past the group and past the prefix lines the groups up,
     // so that subtracting removes them.
-    const std::string shifted = "1" + std::string(r->prefix + r->group, '0') + "x";
-    const std::string unshifted = r->prefix == 0 ? "x" : "1" + std::string(r->prefix, '0') + "x";
+    const std::string shifted = std::string("1").append(r->prefix + r->group, '0').append("x");
+    const std::string unshifted =
+        r->prefix == 0 ? "x" : std::string("1").append(r->prefix, '0').append("x");
     const std::string difference = r->prefix == 0 ? FullText(DigitsValue(group))
                                                   : FullText(DigitsValue(prefix + group)) + " − " +
                                                         FullText(DigitsValue(prefix));
@@ -417,8 +418,9 @@ std::optional<RecurringForm> RecurringFormOf(std::string_view decimal) {
         __builtin_add_overflow(top, part.numerator, &top)) {
       return std::nullopt;
     }
-    return RecurringForm{BarNotation(d->whole, d->digits, *r),
-                         (negative ? "-" : "") + FractionText(top, part.denominator)};
+    return RecurringForm{
+        BarNotation(d->whole, d->digits, *r),
+        std::string(negative ? "-" : "").append(FractionText(top, part.denominator))};
   } catch (const RunError&) {
     return std::nullopt;
   }

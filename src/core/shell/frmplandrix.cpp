@@ -106,7 +106,7 @@ void frmPlandrix::Zoom(std::string_view direction, int steps) {
 
 void frmPlandrix::StartUp() {
   SetUpGraph(canvas_);
-  curve_kind_ = "x";
+  curve_kind_ = std::string("x");
   if (observer_) observer_->PlotChanged();
   Zoom("I", 1000);
   platform_.Beep();

@@ -109,8 +109,9 @@ AbsoluteSolution SolveAbsoluteValue(const AbsoluteBoxes& boxes, Steps& steps) {
     const double left = a * std::abs(b * x + c);
     const double value = d * x + e;
     if (std::isfinite(left) && std::isfinite(value)) {
-      steps.Add(StepKind::Check, {root, Times(ta, "|" + Linear(tb, tc, root) + "|"), ToText(left),
-                                  Linear(td, te, root), ToText(value)});
+      steps.Add(StepKind::Check,
+                {root, Times(ta, std::string("|").append(Linear(tb, tc, root)).append("|")),
+                 ToText(left), Linear(td, te, root), ToText(value)});
     }
     AddRecurring(steps, root);
   };

@@ -22,7 +22,7 @@ std::pair<std::string, bool> Unsigned(std::string_view coefficient, std::string_
 }  // namespace
 
 std::string Operand(std::string_view number) {
-  return IsNegative(number) ? "(" + std::string(number) + ")" : std::string(number);
+  return IsNegative(number) ? std::string("(").append(number).append(")") : std::string(number);
 }
 
 std::string Polynomial(std::initializer_list<std::pair<std::string_view, std::string_view>> terms) {
@@ -45,14 +45,15 @@ std::string Linear(std::string_view coefficient, std::string_view constant, std:
 
 std::string Times(std::string_view factor, std::string_view term) {
   if (factor == "1") return std::string(term);
-  if (factor == "-1") return "-" + std::string(term);
+  if (factor == "-1") return std::string("-").append(term);
   return std::string(factor) + std::string(term);
 }
 
 std::string Power(std::string_view base, std::string_view exponent, std::string_view factor) {
   const bool single = exponent.find(' ') == std::string_view::npos && !IsNegative(exponent);
   std::string text =
-      Operand(base) + "^" + (single ? std::string(exponent) : "(" + std::string(exponent) + ")");
+      Operand(base) + "^" +
+      (single ? std::string(exponent) : std::string("(").append(exponent).append(")"));
   if (factor != "1") text += "·" + Operand(factor);
   return text;
 }
@@ -62,12 +63,12 @@ std::string LogOf(std::string_view base, std::string_view argument) {
   std::string sub;
   for (char c : base) {
     if (c < '0' || c > '9') {
-      sub = "_" + Operand(base);
+      sub = std::string("_").append(Operand(base));
       break;
     }
     sub += kSubscripts[c - '0'];
   }
-  return "log" + sub + "(" + std::string(argument) + ")";
+  return std::string("log").append(sub).append("(").append(argument).append(")");
 }
 
 }  // namespace plandrix

@@ -151,7 +151,7 @@ TEST(ConvertDecimalToFraction, RefusesWhatIsNoDecimalOrDoesNotFit) {
        "0.1234567890123456789" + Twice("1111111111111111111"
                                        "2"),
        ErrorKind::Overflow},
-      {"a group of 40", "0." + Twice("1" + std::string(38, '0') + "2"), ErrorKind::Overflow},
+      {"a group of 40", "0." + Twice(std::string("1").append(38, '0').append("2")), ErrorKind::Overflow},
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.name);

@@ -23,7 +23,7 @@ constexpr Rgb Hex(std::uint32_t rgb) {
 
 std::string Id(std::string_view name, int index) {
   std::string id(name);
-  if (index >= 0) id += "(" + std::to_string(index) + ")";
+  if (index >= 0) id.append("(").append(std::to_string(index)).append(")");
   return id;
 }
 std::string Id(const ControlSpec& c) { return Id(c.name, c.index); }

@@ -51,7 +51,9 @@ TEST(Typing, EveryPrefixInEveryCoefficientBox) {
         }
         window.SetText(TextBox(panel.first + static_cast<int>(box)), prefix);
         std::array<std::string, kBoxCount> before;
-        for (int i = 0; i < kBoxCount; ++i) before[i] = window.Text(static_cast<Box>(i));
+        for (int i = 0; i < kBoxCount; ++i) {
+          before[static_cast<std::size_t>(i)] = window.Text(static_cast<Box>(i));
+        }
         const int errors = platform.errors;
         window.Raise(panel.button, Event::Click);
         const bool failed = platform.errors != errors;
@@ -60,7 +62,7 @@ TEST(Typing, EveryPrefixInEveryCoefficientBox) {
         if (!window.running() || platform.messages != messages) fault(what + " broke the window");
         for (int i = 0; i < kBoxCount; ++i) {
           const std::string& now = window.Text(static_cast<Box>(i));
-          if (now == before[i]) continue;
+          if (now == before[static_cast<std::size_t>(i)]) continue;
           if (failed || !panel.results.count(i + 1)) {
             fault(what + " changed " + std::string(BoxName(static_cast<Box>(i))));
           } else if (!now.empty() && ToText(ValOf(now)) != now) {

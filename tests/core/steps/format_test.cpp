@@ -67,17 +67,19 @@ std::string OutsideIsolates(std::string_view sentence) {
   }
 }
 
-TEST(ArabicSentences, KeepEveryFormulaInAnIsolateWithSeenForX) {
+TEST(ArabicSentences, IsolateEveryNumberAndWriteSeenForX) {
   for (const Steps& steps : EveryPanel(false)) {
     ASSERT_FALSE(steps.eastern_digits);
     for (const Step& step : steps.list) {
       const std::string sentence = ArabicSentence(step, false);
       SCOPED_TRACE(sentence);
       ASSERT_FALSE(sentence.empty());
-      // Every number and letter of a formula is inside an isolate.
+      // Every number and Latin name of a formula is inside an isolate.
       const std::string outside = OutsideIsolates(sentence);
       EXPECT_FALSE(HasAsciiDigit(outside)) << outside;
-      EXPECT_EQ(outside.find('x'), std::string::npos) << outside;
+      EXPECT_EQ(outside.find_first_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+                std::string::npos)
+          << outside;
       EXPECT_EQ(sentence.find('x'), std::string::npos);
       EXPECT_FALSE(HasEasternDigits(sentence));
     }
@@ -108,12 +110,13 @@ TEST(ArabicSentences, ShowEasternDigitsWhenThePressWasTypedInThem) {
 
 TEST(ArabicSentences, WriteTheDecimalPointAsTheArabicSeparator) {
   const AbsoluteSolution s = SolveAbsoluteValue({"١", "٢", "-٣", "٠", "٥"});
-  // x is marked left to right on both sides (U+200E), so that the digits and
-  // signs beside it keep the formula's order.
-  const std::string x = "\u200Eس\u200E";
-  const std::string turn = "\u2066٢" + x + " − ٣ = ٠\u2069 عند \u2066" + x + " = ١٫٥\u2069: ";
-  const std::string first = "الحالة الأولى تأخذ \u2066" + x + " > ١٫٥\u2069 ";
-  const std::string second = "والحالة الثانية تأخذ \u2066" + x + " ≤ ١٫٥\u2069";
+  // The formulas run right to left with the sentence; only the numbers are
+  // isolated, and blanks inside a formula do not break.
+  const std::string turn =
+      "\u2066٢\u2069س\u00A0−\u00A0\u2066٣\u2069\u00A0=\u00A0\u2066٠\u2069 عند "
+      "س\u00A0=\u00A0\u2066١٫٥\u2069: ";
+  const std::string first = "الحالة الأولى تأخذ س\u00A0>\u00A0\u2066١٫٥\u2069 ";
+  const std::string second = "والحالة الثانية تأخذ س\u00A0≤\u00A0\u2066١٫٥\u2069";
   EXPECT_EQ(ArabicSentence(s.steps.list[4], true), turn + first + second);
 }
 

@@ -11,6 +11,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("Plandrix"));
   QApplication::setApplicationName(QStringLiteral("Plandrix"));
   QApplication::setDesktopFileName(QStringLiteral("io.github.plandrix.Plandrix"));
   // The model decides when the program ends: after its closing sequence, or

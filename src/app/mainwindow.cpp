@@ -15,6 +15,7 @@
 #include "app/sheet.h"
 #include "app/stepsdialog.h"
 #include "app/style.h"
+#include "app/windowroles.h"
 #include "shell/icon.h"
 #include "shell/layout.h"
 #include "shell/panels.h"
@@ -29,6 +30,7 @@ MainWindow::MainWindow(frmPlandrix& model, QWidget* parent)
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setWindowTitle(Q(WindowCaption()));
+  setWindowRole(QLatin1String(kMainWindowRole));
   setWindowIcon(WindowIconImage());
   setCentralWidget(sheet_);
   BuildMenus();
@@ -90,8 +92,11 @@ void MainWindow::WireControls() {
       std::optional<Box> box = FindBox(spec.name);
       if (!box) continue;
       Box b = *box;
-      connect(edit, &QLineEdit::textEdited, this,
-              [this, b](const QString& text) { model_.SetText(b, text.toUtf8().toStdString()); });
+      // Refused while an operation waits (the closing zoom runs its own event
+      // loop): the box then shows again what the model holds.
+      connect(edit, &QLineEdit::textEdited, this, [this, b](const QString& text) {
+        if (!model_.SetText(b, text.toUtf8().toStdString())) BoxChanged(b);
+      });
       connect(edit, &QLineEdit::returnPressed, this,
               [this, b] { Raise(PanelButton(b, model_.Text(b)), Event::Click); });
     }

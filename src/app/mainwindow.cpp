@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QIcon>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/iconimage.h"
 #include "app/sheet.h"
 #include "app/stepsdialog.h"
 #include "app/style.h"
 #include "app/windowroles.h"
-#include "shell/icon.h"
 #include "shell/layout.h"
 #include "shell/panels.h"
 
@@ -158,19 +157,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 QIcon WindowIconImage() {
-  const IconImage& pixels = WindowIcon();
-  QImage image(kIconSize, kIconSize, QImage::Format_RGB32);
-  for (int y = 0; y < kIconSize; ++y) {
-    for (int x = 0; x < kIconSize; ++x) {
-      Rgb c = pixels[static_cast<std::size_t>(y * kIconSize + x)];
-      image.setPixel(x, y, qRgb(c.r, c.g, c.b));
-    }
-  }
   QIcon icon;
-  for (int size : {32, 64, 128, 256}) {
-    icon.addPixmap(QPixmap::fromImage(
-        image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
-  }
+  for (int size : {32, 64, 128, 256}) icon.addPixmap(QPixmap::fromImage(IconAt(size)));
   return icon;
 }
 

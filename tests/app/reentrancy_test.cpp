@@ -158,6 +158,7 @@ class ReentrancyTest : public QObject {
     CheckBoxesUntouched();
   }
 
+  // The same window, greeted by the test before.
   void closingZoomTakesNothingElse() {
     window_.showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(&window_));

@@ -10,6 +10,9 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
+for tool in Xvfb xdotool xprop; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/setup.sh lists it)" >&2; exit 1; }
+done
 
 if [ -z "${PLANDRIX_INSIDE_XVFB:-}" ]; then
   export PLANDRIX_INSIDE_XVFB=1

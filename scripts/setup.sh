@@ -9,6 +9,8 @@ PACKAGES=(
   xvfb xauth xdotool desktop-file-utils appstream
   # fuzzing and leak checks
   clang-14 libclang-rt-14-dev valgrind
+  # the web build (WebAssembly) and its tests under node
+  emscripten node-acorn nodejs
 )
 
 plandrix_install() {

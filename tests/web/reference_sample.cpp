@@ -58,14 +58,10 @@ class Sample {
 
   // Types texts into boxes first, first + 1, ..., presses button and prints
   // the result boxes and the steps in both languages.
-  void Press(const char* button, int first, const std::vector<std::string>& texts,
+  void Press(const char* button, Box first, const std::vector<std::string>& texts,
              std::initializer_list<Box> results) {
     out_ << button;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      const Box box = first < 0 ? kTxtTop : TextBox(first + static_cast<int>(i));
-      window_.SetText(box, texts[i]);
-      out_ << ' ' << (texts[i].empty() ? "-" : texts[i]);
-    }
+    Type(first, texts);
     const int errors = platform_.errors;
     window_.Raise(button, Event::Click);
     if (platform_.errors != errors) out_ << " error";
@@ -80,13 +76,10 @@ class Sample {
 
   // Plots family (its menu index) with texts in boxes first ... and prints the
   // number of points and runs, and a hash of every point's bits.
-  void Plot(int family, int first, const std::vector<std::string>& texts) {
+  void Plot(int family, Box first, const std::vector<std::string>& texts) {
     window_.Raise("mnuFunc", Event::Click, family);
     out_ << "plot " << family;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      window_.SetText(TextBox(first + static_cast<int>(i)), texts[i]);
-      out_ << ' ' << texts[i];
-    }
+    Type(first, texts);
     window_.Raise("Command4", Event::Click);
     const Canvas& canvas = window_.canvas();
     std::uint64_t hash = 14695981039346656037u;  // FNV-1a
@@ -100,19 +93,36 @@ class Sample {
   }
 
  private:
+  // Types and prints texts, an empty one as "-".
+  void Type(Box first, const std::vector<std::string>& texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      window_.SetText(static_cast<Box>(Index(first) + static_cast<int>(i)), texts[i]);
+      out_ << ' ' << (texts[i].empty() ? "-" : texts[i]);
+    }
+  }
+
   std::ostream& out_;
   CountingPlatform platform_;
   frmPlandrix window_{platform_};
 };
 
+// The first sets of each solver's reference check, which seeds a fresh
+// engine for each panel.
 void Solvers(Sample& sample) {
   std::mt19937 rng(kSolverSeed);
   for (int i = 0; i < kSolverSets; ++i) {
-    sample.Press("Command1", 1, Texts(Draw(rng, kAbsoluteRanges)), {TextBox(6), TextBox(7)});
-    sample.Press("Command5", 20, Texts(Draw(rng, kExponentialRanges)), {TextBox(28)});
+    sample.Press("Command1", TextBox(1), Texts(Draw(rng, kAbsoluteRanges)),
+                 {TextBox(6), TextBox(7)});
+  }
+  rng.seed(kSolverSeed);
+  for (int i = 0; i < kSolverSets; ++i) {
+    sample.Press("Command5", TextBox(20), Texts(Draw(rng, kExponentialRanges)), {TextBox(28)});
+  }
+  rng.seed(kSolverSeed);
+  for (int i = 0; i < kSolverSets; ++i) {
     std::vector<std::string> texts = Texts(Draw(rng, kLogarithmicRanges));
     texts[kSecondBase] = "";
-    sample.Press("Command6", 29, texts, {TextBox(28), TextBox(37)});
+    sample.Press("Command6", TextBox(29), texts, {TextBox(28), TextBox(37)});
   }
 }
 
@@ -124,11 +134,11 @@ void Conversions(Sample& sample) {
     const int q = Between(rng, 1, 100);
     const int p = Between(rng, 0, 10 * q - 1);
     const std::string sign = rng() % 4 == 0 ? "-" : "";
-    sample.Press("cmdDecimal", -1, {sign + ToText(static_cast<double>(p) / q)}, {kTxtBottom});
+    sample.Press("cmdDecimal", kTxtTop, {sign + ToText(static_cast<double>(p) / q)}, {kTxtBottom});
     const std::string fraction = std::to_string(p % q).append("/").append(std::to_string(q));
     const std::string mixed =
         p >= q ? std::to_string(p / q).append(" ").append(fraction) : fraction;
-    sample.Press("cmdFraction", -1, {sign + mixed}, {kTxtBottom});
+    sample.Press("cmdFraction", kTxtTop, {sign + mixed}, {kTxtBottom});
   }
 }
 
@@ -142,9 +152,9 @@ void Plots(Sample& sample) {
     std::vector<std::string> k = Texts(Draw(rng, five));
     const std::string n = powers[rng() % 6];
     // a, b, c, d, e, n in Text8 ... Text13 and Text14 ... Text19
-    sample.Plot(1, 8, {k[0], k[1], k[2], k[3], k[4], n});
-    sample.Plot(5, 14, {k[0], k[1], k[2], k[3], k[4], n});
-    sample.Plot(12, 1, k);
+    sample.Plot(1, TextBox(8), {k[0], k[1], k[2], k[3], k[4], n});
+    sample.Plot(5, TextBox(14), {k[0], k[1], k[2], k[3], k[4], n});
+    sample.Plot(12, TextBox(1), k);
   }
 }
 

@@ -19,8 +19,9 @@ constexpr int kDigits = 15;
 
 }  // namespace
 
-// printf and strtod follow LC_NUMERIC's decimal point. Only the browser build
-// takes this way, and its C library (musl) has the point in every locale.
+// printf and strtod follow LC_NUMERIC's decimal point. Only the browser build's
+// boxes take this way, and its C library (musl) has the point in every locale;
+// the desktop's tests call it in the C locale.
 char* WriteWithPrintf(double x, char* out) {
   const int n = std::snprintf(out, kTextRoom, "%.*G", kDigits, x);
   return out + n;

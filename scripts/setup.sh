@@ -24,6 +24,8 @@ PLANDRIX_TEST_PACKAGES=(
   dpkg-dev file lintian
   # fuzzing and leak checks
   clang-14 libclang-rt-14-dev valgrind
+  # the web build (WebAssembly) and its tests under node
+  emscripten node-acorn nodejs
 )
 
 # plandrix_install LIST...: installs what is missing from the named lists.

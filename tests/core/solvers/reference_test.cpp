@@ -10,6 +10,7 @@
 #include "numtext/numtext.h"
 #include "shell/frmplandrix.h"
 #include "support/countingplatform.h"
+#include "support/randomsets.h"
 
 // The three solvers through the window, on random integer coefficients: every
 // root shown solves its equation (checked in long double), every real root of
@@ -78,7 +79,7 @@ class SolverPanel : public ::testing::Test {
     Wrong(std::string(what) + " " + ToText(static_cast<double>(root)) + " is not shown");
   }
 
-  std::mt19937 rng_{20240607};
+  std::mt19937 rng_{kSolverSeed};
   int wrong_ = 0;
 
  private:
@@ -87,23 +88,11 @@ class SolverPanel : public ::testing::Test {
   std::string boxes_;
 };
 
-std::vector<int> Draw(std::mt19937& rng, std::initializer_list<std::pair<int, int>> ranges) {
-  std::vector<int> v;
-  for (auto [low, high] : ranges) v.push_back(std::uniform_int_distribution<int>(low, high)(rng));
-  return v;
-}
-
-std::vector<std::string> Texts(const std::vector<int>& coefficients) {
-  std::vector<std::string> texts;
-  for (int c : coefficients) texts.push_back(std::to_string(c));
-  return texts;
-}
-
 // a·|b·x + c| = d·x + e. Each sign case is a linear equation, solved exactly
 // in rationals; a case whose x terms cancel is degenerate.
 TEST_F(SolverPanel, AbsoluteValueEquation) {
   for (int set = 0; set < kSets; ++set) {
-    const std::vector<int> k = Draw(rng_, {{-6, 6}, {-6, 6}, {-6, 6}, {-6, 6}, {-6, 6}});
+    const std::vector<int> k = Draw(rng_, kAbsoluteRanges);
     const std::int64_t a = k[0], b = k[1], c = k[2], d = k[3], e = k[4];
     const bool failed = Press("Command1", 1, Texts(k), {6, 7});
     const std::int64_t d1 = b * a - d;
@@ -141,8 +130,7 @@ TEST_F(SolverPanel, AbsoluteValueEquation) {
 // sign there is one real root unless the x terms cancel (p^q = t^u).
 TEST_F(SolverPanel, ExponentialEquation) {
   for (int set = 0; set < kSets; ++set) {
-    const std::vector<int> k =
-        Draw(rng_, {{-3, 6}, {-4, 4}, {-4, 4}, {-5, 5}, {-3, 6}, {-4, 4}, {-4, 4}, {-5, 5}});
+    const std::vector<int> k = Draw(rng_, kExponentialRanges);
     const Real p = k[0], q = k[1], r = k[2], s = k[3], t = k[4], u = k[5], v = k[6], w = k[7];
     const bool failed = Press("Command5", 20, Texts(k), {28});
     const bool regular = p > 0 && t > 0 && s * w > 0;
@@ -188,11 +176,10 @@ TEST_F(SolverPanel, ExponentialEquation) {
 // z not above 0 or a1·a2 = 0 is an error.
 TEST_F(SolverPanel, LogarithmicEquation) {
   for (int set = 0; set < kSets; ++set) {
-    const std::vector<int> k =
-        Draw(rng_, {{-5, 5}, {-5, 5}, {-5, 5}, {-5, 5}, {0, 6}, {0, 0}, {0, 6}, {-1, 9}});
+    const std::vector<int> k = Draw(rng_, kLogarithmicRanges);
     const Real a1 = k[0], b1 = k[1], a2 = k[2], b2 = k[3], m = k[4], base_k = k[6], z = k[7];
     std::vector<std::string> texts = Texts(k);
-    texts[5] = "";  // Text34, the second base, left empty: the first one serves both
+    texts[kSecondBase] = "";
     const bool failed = Press("Command6", 29, texts, {28, 37});
     const bool bad_input =
         m <= 0 || m == 1 || base_k <= 0 || base_k == 1 || z <= 0 || a1 == 0 || a2 == 0;

@@ -115,8 +115,8 @@ void Deliver(std::unique_ptr<Session>& session, std::string_view control, Event 
                                                     std::string(BoxName(static_cast<Box>(i))));
     const bool number = control != "cmdDecimal" && control != "Command2";
     if (number && !now.empty()) {
-      const bool shown = control == "Command1" ? IsShownAnswer(now) : ToText(ValOf(now)) == now;
-      PLANDRIX_FUZZ_CHECK(shown, what + " wrote " + now);
+      const bool readable = control == "Command1" ? IsShownAnswer(now) : ToText(ValOf(now)) == now;
+      PLANDRIX_FUZZ_CHECK(readable, what + " wrote " + now);
     }
   }
   const std::string& kind = w.CurveKind();

@@ -117,6 +117,12 @@ class MainWindowTest : public QObject {
     QTest::newRow("absolute value, Eastern digits")
         << QStringList{"Text1=١", "Text2=٢", "Text3=-٣", "Text4=٠", "Text5=٥"} << "Command1"
         << QStringList{"Text6=4", "Text7=-1"};
+    QTest::newRow("absolute value, a half-line and its boundary")
+        << QStringList{"Text1=1", "Text2=2", "Text3=3", "Text4=2", "Text5=3"} << "Command1"
+        << QStringList{QString::fromUtf8("Text6=س > \u200E-1.5"), "Text7=-1.5"};
+    QTest::newRow("absolute value, b = 0: every number")
+        << QStringList{"Text1=1", "Text2=0", "Text3=3", "Text4=0", "Text5=3"} << "Command1"
+        << QStringList{QString::fromUtf8("Text6=كل الأعداد"), "Text7="};
     QTest::newRow("exponential") << QStringList{"Text20=3", "Text21=1", "Text22=0", "Text23=1",
                                                 "Text24=9", "Text25=0", "Text26=1", "Text27=1"}
                                  << "Command5" << QStringList{"Text28=2"};
@@ -305,6 +311,36 @@ class MainWindowTest : public QObject {
     qsizetype two = sentence.indexOf(QLatin1Char('2'), x);
     QVERIFY2(x >= 0 && two > x, qPrintable(sentence));
     QVERIFY2(line.cursorToX(int(x)) < line.cursorToX(int(two)), qPrintable(sentence));
+  }
+
+  // An answer in Arabic stays at the right of its box, as numbers do, and
+  // reads right to left with its number's sign before the digits: س at the
+  // right, then the relation, then -1.5.
+  void arabicAnswersReadRightToLeftAtTheRight() {
+    SizeSheet(kSheetWidth, kSheetHeight);
+    TypeAll({{"Text1", "1"}, {"Text2", "2"}, {"Text3", "3"}, {"Text4", "2"}, {"Text5", "3"}});
+    Click("Command1");
+    QLineEdit* box = Edit("Text6");
+    const QString text = box->text();
+    QVERIFY2(text.startsWith(QChar(0x0633)), qPrintable(text));
+    QImage image = box->grab().toImage();
+    const QColor back = box->palette().color(QPalette::Base);
+    int right = -1;
+    for (int x = 0; x < image.width(); ++x) {
+      for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y) {
+        if (qGray(image.pixel(x, y)) < qGray(back.rgb()) - 100) right = x;
+      }
+    }
+    QVERIFY2(right > image.width() * 0.85,
+             qPrintable(QString("ink ends at %1 of %2").arg(right).arg(image.width())));
+    QTextLayout layout(text, box->font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const qsizetype minus = text.indexOf(QLatin1Char('-'));
+    const qsizetype one = text.indexOf(QLatin1Char('1'));
+    QVERIFY2(line.cursorToX(0) > line.cursorToX(int(one)), qPrintable(text));
+    QVERIFY2(line.cursorToX(int(minus)) < line.cursorToX(int(one)), qPrintable(text));
   }
 
   // Every caption stays within its box, the banners' second captions too,

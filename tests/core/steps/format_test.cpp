@@ -22,11 +22,19 @@ std::vector<Steps> EveryPanel(bool eastern) {
   std::vector<Steps> all;
   if (eastern) {
     all.push_back(SolveAbsoluteValue({"١", "١", "١", "٢", "٠"}).steps);
+    all.push_back(SolveAbsoluteValue({"١", "١", "-٢", "١", "-٢"}).steps);  // a half-line
+    all.push_back(SolveAbsoluteValue({"١", "٠", "٣", "٠", "٣"}).steps);    // b = 0, every x
+    all.push_back(SolveAbsoluteValue({"١", "٠", "-٣", "٠", "٥"}).steps);   // b = 0, no x
     all.push_back(SolveExponential({"٢", "٣", "-١", "٥", "٤", "١", "٢", "١٠"}).steps);
+    all.push_back(SolveExponential({"-٨", "-٣", "-٢", "٢", "-٨", "-٢", "١", "٢"}).steps);
     all.push_back(SolveLogarithmic({"١", "٠", "١", "٢", "٢", "", "٢", "٨"}).steps);
   } else {
     all.push_back(SolveAbsoluteValue({"1", "1", "1", "2", "0"}).steps);
+    all.push_back(SolveAbsoluteValue({"1", "1", "-2", "1", "-2"}).steps);
+    all.push_back(SolveAbsoluteValue({"1", "0", "3", "0", "3"}).steps);
+    all.push_back(SolveAbsoluteValue({"1", "0", "-3", "0", "5"}).steps);
     all.push_back(SolveExponential({"2", "3", "-1", "5", "4", "1", "2", "10"}).steps);
+    all.push_back(SolveExponential({"-8", "-3", "-2", "2", "-8", "-2", "1", "2"}).steps);
     all.push_back(SolveLogarithmic({"1", "0", "1", "2", "2", "", "2", "8"}).steps);
   }
   const char* decimals[][2] = {{"0.833333333333333", "٠٫٨٣٣٣٣٣٣٣٣٣٣٣٣٣٣"}, {"3.14159", "٣٫١٤١٥٩"}};
@@ -111,10 +119,12 @@ TEST(ArabicSentences, WriteTheDecimalPointAsTheArabicSeparator) {
   // x is marked left to right on both sides (U+200E), so that the digits and
   // signs beside it keep the formula's order.
   const std::string x = "\u200Eس\u200E";
-  const std::string turn = "\u2066٢" + x + " − ٣ = ٠\u2069 عند \u2066" + x + " = ١٫٥\u2069: ";
-  const std::string first = "الحالة الأولى تأخذ \u2066" + x + " > ١٫٥\u2069 ";
-  const std::string second = "والحالة الثانية تأخذ \u2066" + x + " ≤ ١٫٥\u2069";
-  EXPECT_EQ(ArabicSentence(s.steps.list[4], true), turn + first + second);
+  const std::string turn = "\u2066٢" + x + " − ٣ = ٠\u2069 عند \u2066" + x + " = ١٫٥\u2069";
+  const std::string first = "، فنفصل حالتين: الحالة الأولى \u2066" + x +
+                            " > ١٫٥\u2069 وفيها \u2066٢" + x + " − ٣ > ٠\u2069";
+  const std::string second =
+      "، والحالة الثانية \u2066" + x + " ≤ ١٫٥\u2069 وفيها \u2066٢" + x + " − ٣ ≤ ٠\u2069";
+  EXPECT_EQ(ArabicSentence(s.steps.list[1], true), turn + first + second);
 }
 
 TEST(FormattedSteps, CarryTheStatusForColouring) {

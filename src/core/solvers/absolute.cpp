@@ -143,10 +143,17 @@ AbsoluteSolution SolveAbsoluteValue(const AbsoluteBoxes& boxes, Steps& steps) {
   Equation q{a, b, c, d, e, ToText(a), tb, tc, td, te, Linear(tb, tc), Linear(td, te), 0., {}};
   steps.Add(StepKind::Equation, {Times(q.ta, "|" + q.inner + "|") + " = " + q.right});
 
-  const double n1 = NormalizeStep(e - c * a, "e − c·a");
-  const double d1 = NormalizeStep(b * a - d, "b·a − d");
-  const double n2 = NormalizeStep(e + c * a, "e + c·a");
-  const double d2 = NormalizeStep(b * -a - d, "−b·a − d");
+  // Where a product and the number it meets agree to 15 digits, as the boxes
+  // would show them, their difference is only the doubles' own error
+  // (0.1·3 − 0.3 is 5.55E-17): the x terms cancel, or the right side is 0.
+  const double ba = NormalizeStep(b * a, "b·a");
+  const double ca = NormalizeStep(c * a, "c·a");
+  const double shown_d = NormalizeStep(d, "d");
+  const double shown_e = NormalizeStep(e, "e");
+  const double n1 = ca == shown_e ? 0 : NormalizeStep(e - c * a, "e − c·a");
+  const double d1 = ba == shown_d ? 0 : NormalizeStep(b * a - d, "b·a − d");
+  const double n2 = -ca == shown_e ? 0 : NormalizeStep(e + c * a, "e + c·a");
+  const double d2 = -ba == shown_d ? 0 : NormalizeStep(b * -a - d, "−b·a − d");
   Case first{1, q.ta, n1, d1, Bound::Everywhere, {}};
   Case second{2, ToText(-a), n2, d2, Bound::Everywhere, {}};
   AbsoluteSolution s;

@@ -1,21 +1,43 @@
 # Shared by scripts/run and scripts/test: installs the Debian packages that are
-# missing, then configures and builds into build/. Sourced, not run.
+# missing, then configures and builds. Sourced, not run.
 
-PACKAGES=(
-  cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev locales
+# What building and running Plandrix needs; scripts/run installs only these.
+PLANDRIX_BUILD_PACKAGES=(
+  cmake ninja-build g++ qt6-base-dev
+  # looked for by Qt's own CMake files: without it every configure says
+  # "Could NOT find XKB"
+  libxkbcommon-dev
   # Arial's metrics and Arabic glyphs for the window
   fonts-liberation fonts-noto-ui-core
-  # the window's start-up test, and validation of the desktop files
-  xvfb xauth xdotool desktop-file-utils appstream
-  # fuzzing and leak checks
-  clang-14 libclang-rt-14-dev valgrind
 )
 
+# What the tests add; scripts/test installs both lists.
+PLANDRIX_TEST_PACKAGES=(
+  libgtest-dev libbenchmark-dev
+  # the German locale of the number tests
+  locales
+  # the window's tests on a virtual X display
+  xvfb xdotool x11-utils
+  # validation of the desktop files
+  desktop-file-utils appstream
+  # the Debian package: dpkg-shlibdeps, file (for CPack) and lintian
+  dpkg-dev file lintian
+  # fuzzing and leak checks
+  clang-14 libclang-rt-14-dev valgrind
+  # the web build (WebAssembly) and its tests under node
+  emscripten node-acorn nodejs
+)
+
+# plandrix_install LIST...: installs what is missing from the named lists.
 plandrix_install() {
   local missing=()
-  local p
-  for p in "${PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  local list p
+  for list in "$@"; do
+    local -n packages=$list
+    for p in "${packages[@]}"; do
+      dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    unset -n packages
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   local sudo=()

@@ -4,6 +4,7 @@
 // happens. See the README for the commands.
 
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -72,10 +73,12 @@ std::optional<int> WholeNumber(std::string_view s) {
   return value;
 }
 
+// printf rather than to_chars, which the browser build's library lacks for
+// doubles; the driver never leaves the C locale.
 std::string Shortest17(double v) {
   char buf[40];
-  auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 17).ptr;
-  return std::string(buf, end);
+  const int n = std::snprintf(buf, sizeof buf, "%.17g", v);
+  return std::string(buf, static_cast<std::size_t>(n));
 }
 
 class Driver {

@@ -5,6 +5,7 @@
 #include <QPen>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextOption>
 #include <algorithm>
 #include <cmath>
 
@@ -76,9 +77,14 @@ void BoxControl::paintEvent(QPaintEvent* event) {
     initStyleOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
     const Shown shown = Fitted();
+    // In the text's own direction, as the line edit lays it out: an Arabic
+    // answer reads right to left.
+    QTextOption option(alignment());
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(shown.text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     painter.setFont(shown.font);
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(TextRect(), static_cast<int>(alignment()) | Qt::TextSingleLine, shown.text);
+    painter.drawText(QRectF(TextRect()), shown.text, option);
     return;
   }
   QLineEdit::paintEvent(event);

@@ -2,17 +2,23 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QStringList>
+#include <optional>
 
+#include "app/commandline.h"
 #include "app/firstpaint.h"
 #include "app/mainwindow.h"
 #include "app/qtplatform.h"
 #include "app/sheet.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Plandrix"));
   QApplication::setApplicationName(QStringLiteral("Plandrix"));
+  QApplication::setApplicationVersion(QStringLiteral(PLANDRIX_VERSION));
+  plandrix::app::CommandLine command_line;
+  if (std::optional<int> status = command_line.Answer(argc, argv)) return *status;
+
+  QApplication app(argc, argv);
+  if (!command_line.Read(QApplication::arguments())) return 2;
   QApplication::setDesktopFileName(QStringLiteral("io.github.plandrix.Plandrix"));
   // The model decides when the program ends: after its closing sequence, or
   // at once from the exit menu item.
@@ -20,7 +26,7 @@ int main(int argc, char* argv[]) {
 
   // For timing the start-up only: no animation or greetings, and the program
   // ends as soon as its window is first painted.
-  const bool measuring = QApplication::arguments().contains(QStringLiteral("--measure-startup"));
+  const bool measuring = command_line.measure_startup();
 
   plandrix::app::QtPlatform platform(measuring);
   plandrix::frmPlandrix model(platform);

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QIcon>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,10 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/iconimage.h"
 #include "app/sheet.h"
 #include "app/stepsdialog.h"
 #include "app/style.h"
-#include "shell/icon.h"
+#include "app/windowroles.h"
 #include "shell/layout.h"
 #include "shell/panels.h"
 
@@ -29,6 +29,7 @@ MainWindow::MainWindow(frmPlandrix& model, QWidget* parent)
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setWindowTitle(Q(WindowCaption()));
+  setWindowRole(QLatin1String(kMainWindowRole));
   setWindowIcon(WindowIconImage());
   setCentralWidget(sheet_);
   BuildMenus();
@@ -99,8 +100,11 @@ void MainWindow::WireControls() {
       std::optional<Box> box = FindBox(spec.name);
       if (!box) continue;
       Box b = *box;
-      connect(edit, &QLineEdit::textEdited, this,
-              [this, b](const QString& text) { model_.SetText(b, text.toUtf8().toStdString()); });
+      // Refused while an operation waits (the closing zoom runs its own event
+      // loop): the box then shows again what the model holds.
+      connect(edit, &QLineEdit::textEdited, this, [this, b](const QString& text) {
+        if (!model_.SetText(b, text.toUtf8().toStdString())) BoxChanged(b);
+      });
       connect(edit, &QLineEdit::returnPressed, this,
               [this, b] { Raise(PanelButton(b, model_.Text(b)), Event::Click); });
     }
@@ -168,19 +172,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 QIcon WindowIconImage() {
-  const IconImage& pixels = WindowIcon();
-  QImage image(kIconSize, kIconSize, QImage::Format_RGB32);
-  for (int y = 0; y < kIconSize; ++y) {
-    for (int x = 0; x < kIconSize; ++x) {
-      Rgb c = pixels[static_cast<std::size_t>(y * kIconSize + x)];
-      image.setPixel(x, y, qRgb(c.r, c.g, c.b));
-    }
-  }
   QIcon icon;
-  for (int size : {32, 64, 128, 256}) {
-    icon.addPixmap(QPixmap::fromImage(
-        image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
-  }
+  for (int size : {32, 64, 128, 256}) icon.addPixmap(QPixmap::fromImage(IconAt(size)));
   return icon;
 }
 

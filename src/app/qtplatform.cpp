@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "app/style.h"
+#include "app/windowroles.h"
 #include "app/zoomoverlay.h"
 
 namespace plandrix::app {
@@ -17,6 +18,7 @@ void Show(QWidget* window, QMessageBox::Icon icon, std::string_view text) {
   QWidget* parent = window && window->isVisible() ? window : nullptr;
   QMessageBox box(icon, QString(), Q(text), QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
+  box.setWindowRole(QLatin1String(kMessageRole));
   box.exec();
 }
 

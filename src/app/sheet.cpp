@@ -95,7 +95,9 @@ QWidget* Sheet::Build(const ControlSpec& spec) {
     case ControlKind::TextBox: {
       auto* edit = new BoxControl(this);
       Colour(edit, QPalette::Base, back, fore);
-      edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      // Absolute: an Arabic answer ("كل الأعداد", "س > 1.5") reads right to
+      // left and would otherwise be aligned to the left like any such text.
+      edit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
       if (auto box = FindBox(spec.name)) boxes_[static_cast<std::size_t>(Index(*box))] = edit;
       return edit;
     }

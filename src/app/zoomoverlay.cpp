@@ -6,7 +6,9 @@
 #include <QScreen>
 #include <algorithm>
 
-#ifdef __GLIBC__
+#include "app/windowroles.h"
+
+#ifdef PLANDRIX_HAVE_MALLOC_TRIM
 #include <malloc.h>
 #endif
 
@@ -36,7 +38,7 @@ void ZoomOverlay::Run(std::span<const ScreenRect> rects, int milliseconds) {
     QTimer::singleShot(60, &hold, &QEventLoop::quit);
     hold.exec();
   }
-#ifdef __GLIBC__
+#ifdef PLANDRIX_HAVE_MALLOC_TRIM
   // The overlay's pictures were screen-sized: hand their memory back rather
   // than keep it for the main window's whole life.
   malloc_trim(0);
@@ -50,6 +52,7 @@ ZoomOverlay::ZoomOverlay(std::span<const ScreenRect> rects, int milliseconds)
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_QuitOnClose, false);
+  setWindowRole(QLatin1String(kZoomRole));
   for (const ScreenRect& r : rects) {
     bounds_ |= QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
   }

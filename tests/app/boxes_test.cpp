@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPainter>
+#include <QTextLayout>
 #include <QtTest>
 #include <memory>
 
@@ -166,6 +167,55 @@ class BoxesTest : public QObject {
                             .arg(want.width())
                             .arg(want.height())
                             .arg(Describe(drawn))));
+  }
+
+  // An answer in Arabic stays at the right of its box, as numbers do, and
+  // reads right to left with its number's sign before the digits: س at the
+  // right, then the relation, then -1.5.
+  void arabicAnswersReadRightToLeftAtTheRight() {
+    QVERIFY(w_->SizeSheet(kSheetWidth, kSheetHeight));
+    w_->TypeAll({{"Text1", "1"}, {"Text2", "2"}, {"Text3", "3"}, {"Text4", "2"}, {"Text5", "3"}});
+    w_->Click("Command1");
+    QLineEdit* box = w_->Edit("Text6");
+    const QString text = box->text();
+    QVERIFY2(text.startsWith(QChar(0x0633)), qPrintable(text));
+    QImage image = box->grab().toImage();
+    const QColor back = box->palette().color(QPalette::Base);
+    int right = -1;
+    for (int x = 0; x < image.width(); ++x) {
+      for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y) {
+        if (qGray(image.pixel(x, y)) < qGray(back.rgb()) - 100) right = x;
+      }
+    }
+    QVERIFY2(right > image.width() * 0.85,
+             qPrintable(QString("ink ends at %1 of %2").arg(right).arg(image.width())));
+    QTextLayout layout(text, box->font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const qsizetype minus = text.indexOf(QLatin1Char('-'));
+    const qsizetype one = text.indexOf(QLatin1Char('1'));
+    QVERIFY2(line.cursorToX(0) > line.cursorToX(int(one)), qPrintable(text));
+    QVERIFY2(line.cursorToX(int(minus)) < line.cursorToX(int(one)), qPrintable(text));
+    // As painted: the rightmost ink is the س, drawn on its own in the box's font.
+    const QRgb base = back.rgb();
+    const int frame = static_cast<BoxControl*>(box)->FrameWidth() + 1;
+    const QRect inside = image.rect().adjusted(frame, frame, -frame, -frame);
+    const QRect ink = InkRect(image.copy(inside), base).translated(inside.topLeft());
+    QImage alone(image.size(), QImage::Format_RGB32);
+    alone.fill(base);
+    {
+      QPainter p(&alone);
+      p.setFont(static_cast<BoxControl*>(box)->Fitted().font);
+      p.setPen(box->palette().color(QPalette::Text));
+      p.drawText(alone.rect(), Qt::AlignCenter, QString(QChar(0x0633)));
+    }
+    const QRect seen = InkRect(alone, base);
+    const QRect last(ink.right() - seen.width() + 1, ink.top(), seen.width(), ink.height());
+    QVERIFY2(Mismatch(Columns(image, last, base), Columns(alone, seen, base)) < 0.2,
+             qPrintable(QString("rightmost %1\nس alone %2")
+                            .arg(Describe(Columns(image, last, base)))
+                            .arg(Describe(Columns(alone, seen, base)))));
   }
 
   // A focused box or button wears a frame of the design's colours around its

@@ -59,6 +59,12 @@ class MainWindowTest : public QObject {
     QTest::newRow("absolute value, Eastern digits")
         << QStringList{"Text1=١", "Text2=٢", "Text3=-٣", "Text4=٠", "Text5=٥"} << "Command1"
         << QStringList{"Text6=4", "Text7=-1"};
+    QTest::newRow("absolute value, a half-line and its boundary")
+        << QStringList{"Text1=1", "Text2=2", "Text3=3", "Text4=2", "Text5=3"} << "Command1"
+        << QStringList{QString::fromUtf8("Text6=س > \u200E-1.5"), "Text7=-1.5"};
+    QTest::newRow("absolute value, b = 0: every number")
+        << QStringList{"Text1=1", "Text2=0", "Text3=3", "Text4=0", "Text5=3"} << "Command1"
+        << QStringList{QString::fromUtf8("Text6=كل الأعداد"), "Text7="};
     QTest::newRow("exponential") << QStringList{"Text20=3", "Text21=1", "Text22=0", "Text23=1",
                                                 "Text24=9", "Text25=0", "Text26=1", "Text27=1"}
                                  << "Command5" << QStringList{"Text28=2"};

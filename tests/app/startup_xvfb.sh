@@ -3,78 +3,96 @@
 # its window, and closes through its exit button (reached with the keyboard,
 # along the designed focus order) without an error.
 # Usage: startup_xvfb.sh PROGRAM
+# Each window is known by its role (WM_WINDOW_ROLE), which the program sets:
+# plandrix-message for a message box, plandrix-zoom for the opening and
+# closing rectangles, plandrix-main for the window itself. Every wait is
+# bounded.
 set -euo pipefail
 program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in Xvfb xdotool xprop; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/setup.sh lists it)" >&2; exit 1; }
+done
 
 if [ -z "${PLANDRIX_INSIDE_XVFB:-}" ]; then
   export PLANDRIX_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+  exec "$here/with_xvfb.sh" "$0" "$@"
 fi
 
 log=$(mktemp)
-trap 'rm -f "$log"; kill "$pid" 2>/dev/null || true' EXIT
+pid=
+trap 'rm -f "$log"; [ -z "$pid" ] || kill "$pid" 2>/dev/null || true' EXIT
 QT_QPA_PLATFORM=xcb "$program" 2>"$log" &
 pid=$!
 
-# The visible windows of the program, as "id width" lines.
-windows() {
+fail() {
+  echo "$*" >&2
+  if [ -s "$log" ]; then
+    echo "the program's messages:" >&2
+    cat "$log" >&2
+  fi
+  exit 1
+}
+
+# The program's visible windows with this role, one id a line.
+with_role() {
   local id
   for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-    echo "$id $(xdotool getwindowgeometry "$id" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')"
+    if xprop -id "$id" WM_WINDOW_ROLE 2>/dev/null | grep -qx "WM_WINDOW_ROLE(STRING) = \"$1\""; then
+      echo "$id"
+    fi
   done
 }
 
-# Waits for a small window (a message box, not the full-screen zoom or the
-# main window) and dismisses it with Enter.
-dismiss_greeting() {
-  local tries id width
-  for tries in $(seq 200); do
-    while read -r id width; do
-      if [ -n "$id" ] && [ "${width:-0}" -lt 900 ]; then
-        xdotool windowfocus --sync "$id" 2>/dev/null || true
-        xdotool key --clearmodifiers Return
-        # Gone, or the next greeting has replaced it.
-        for _ in $(seq 50); do
-          xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qx "$id" || return 0
-          sleep 0.1
-        done
-        echo "greeting $1 did not close" >&2
-        return 1
+# Waits up to 60 s for a visible window with role $1 other than $2 and
+# prints its id.
+await_window() {
+  local id
+  for _ in $(seq 600); do
+    for id in $(with_role "$1"); do
+      if [ "$id" != "${2:-}" ]; then
+        echo "$id"
+        return 0
       fi
-    done < <(windows)
-    kill -0 "$pid" 2>/dev/null || { echo "program ended before greeting $1" >&2; return 1; }
+    done
+    kill -0 "$pid" 2>/dev/null || return 1
     sleep 0.1
   done
-  echo "greeting $1 never appeared" >&2
   return 1
 }
 
-dismiss_greeting 1
-dismiss_greeting 2
+# Waits up to 60 s until window $1 is no longer visible.
+await_gone() {
+  for _ in $(seq 600); do
+    xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qx "$1" || return 0
+    sleep 0.1
+  done
+  return 1
+}
 
-main=$(xdotool search --sync --onlyvisible --name 'Zelvanu' | head -n 1)
-[ -n "$main" ] || { echo "the main window did not appear" >&2; exit 1; }
+greeting=
+for n in 1 2; do
+  greeting=$(await_window plandrix-message "$greeting") || fail "greeting $n never appeared"
+  xdotool windowfocus --sync "$greeting" 2>/dev/null || true
+  xdotool key --clearmodifiers Return
+  await_gone "$greeting" || fail "greeting $n did not close on Return"
+done
+
+main=$(await_window plandrix-main) || fail "the main window did not appear"
 xdotool windowfocus --sync "$main" 2>/dev/null || true
-sleep 0.5
 # txtBottom holds the caret; four tabs reach the exit button Command3.
 xdotool key --clearmodifiers Tab Tab Tab Tab space
 
-for _ in $(seq 100); do
+# The closing zoom, the beep, then the end: 60 s at most.
+for _ in $(seq 600); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "the exit button did not close the program" >&2
-  exit 1
-fi
+kill -0 "$pid" 2>/dev/null && fail "the exit button did not close the program"
 status=0
 wait "$pid" || status=$?
-trap - EXIT
+pid=
 if [ "$status" -ne 0 ] || grep -qiE 'error|critical|fatal' "$log"; then
-  echo "the program ended with status $status:" >&2
-  cat "$log" >&2
-  rm -f "$log"
-  exit 1
+  fail "the program ended with status $status"
 fi
-rm -f "$log"
 echo "started, greeted twice, closed"

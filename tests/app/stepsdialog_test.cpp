@@ -126,14 +126,14 @@ class StepsDialogTest : public QObject {
       bool leftwards;      // whether the second stands left of the first
       const char* why;
     };
-    // In نفصل حالتين: 2x − 3 ≥ 0 the coefficient stands right of its س and the
-    // 3 further left; in x = 1.5 and x = -1 the numbers read left to right.
+    // In 2x − 3 = 0 the coefficient stands right of its س and the 3 further
+    // left; in x = 1.5 and x = -1 the numbers read left to right.
     const Order orders[] = {
         {StepKind::Cases, "2", "س", true, "a coefficient stands right of its س, as ٢س is read"},
         {StepKind::Cases, "س", "3", true, "the first term stands right of the second"},
-        {StepKind::Cases, "3", "≥", true, "the sign follows the term it compares, leftwards"},
-        {StepKind::TurningPoint, "1", ".", false, "1.5 keeps its digits in order"},
-        {StepKind::TurningPoint, ".", "5", false, "1.5 keeps its digits in order"},
+        {StepKind::Cases, "3", "=", true, "the sign follows the term it compares, leftwards"},
+        {StepKind::Cases, "1", ".", false, "1.5 keeps its digits in order"},
+        {StepKind::Cases, ".", "5", false, "1.5 keeps its digits in order"},
         {StepKind::CaseRoot, "-", "1", false, "-1 keeps its minus left of the 1"},
     };
     for (const Order& o : orders) {

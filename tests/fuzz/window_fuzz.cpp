@@ -4,7 +4,8 @@
 // skipped. After every event the window must still run (a window closed on
 // purpose is loaded again), a failed press must have changed no box, a press
 // that succeeded must have written only its own boxes, and every number it
-// wrote must read as the boxes show numbers. Each event may take 250 ms.
+// wrote must read as the boxes show numbers (the absolute-value panel may also
+// write its half-lines and "every number"). Each event may take 250 ms.
 
 #include <array>
 #include <charconv>
@@ -20,6 +21,7 @@
 #include "numtext/numtext.h"
 #include "shell/frmplandrix.h"
 #include "support/countingplatform.h"
+#include "support/shownanswer.h"
 
 namespace {
 
@@ -113,7 +115,8 @@ void Deliver(std::unique_ptr<Session>& session, std::string_view control, Event 
                                                     std::string(BoxName(static_cast<Box>(i))));
     const bool number = control != "cmdDecimal" && control != "Command2";
     if (number && !now.empty()) {
-      PLANDRIX_FUZZ_CHECK(ToText(ValOf(now)) == now, what + " wrote " + now);
+      const bool readable = control == "Command1" ? IsShownAnswer(now) : ToText(ValOf(now)) == now;
+      PLANDRIX_FUZZ_CHECK(readable, what + " wrote " + now);
     }
   }
   const std::string& kind = w.CurveKind();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -12,14 +13,39 @@ class CountingPlatform : public Platform {
  public:
   int errors = 0;
   int messages = 0;  // messages other than errors
+  int beeps = 0;
+  int zooms = 0;
+  int closes = 0;
+  int exits = 0;
+  // Runs where a real message box or zoom would wait for the user, as the
+  // events a user sends meanwhile would. Not again inside itself.
+  std::function<void()> while_waiting;
 
-  void ShowMessage(std::string_view) override { ++messages; }
-  void ShowError(ErrorKind, std::string_view) override { ++errors; }
-  void Beep() override {}
+  void ShowMessage(std::string_view) override {
+    ++messages;
+    Wait();
+  }
+  void ShowError(ErrorKind, std::string_view) override {
+    ++errors;
+    Wait();
+  }
+  void Beep() override { ++beeps; }
   ScreenRect WindowRect() override { return {0, 0, 800, 600}; }
-  void DrawOnScreen(std::string_view, std::span<const ScreenRect>) override {}
-  void CloseWindow() override {}
-  void ExitProgram() override {}
+  void DrawOnScreen(std::string_view, std::span<const ScreenRect>) override {
+    ++zooms;
+    Wait();
+  }
+  void CloseWindow() override { ++closes; }
+  void ExitProgram() override { ++exits; }
+
+ private:
+  void Wait() {
+    if (!while_waiting || waiting_) return;
+    waiting_ = true;
+    while_waiting();
+    waiting_ = false;
+  }
+  bool waiting_ = false;
 };
 
 }  // namespace plandrix

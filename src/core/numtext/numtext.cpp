@@ -1,31 +1,14 @@
 #include "numtext/numtext.h"
 
-#include <charconv>
 #include <cstdint>
-#include <system_error>
+
+#include "numtext/textpath.h"
 
 namespace plandrix {
 namespace {
 
-constexpr int kDigits = 15;
-// Room for "-1.23456789012345E-308" and more.
-constexpr std::size_t kTextRoom = 32;
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// Writes ToText(x) into buf and returns its end.
-char* WriteText(double x, char* buf) {
-  if (x == 0) {  // -0 too: only negatives get a minus sign
-    *buf = '0';
-    return buf + 1;
-  }
-  auto result = std::to_chars(buf, buf + kTextRoom, x, std::chars_format::general, kDigits);
-  for (char* p = buf; p != result.ptr; ++p) {
-    if (*p == 'e') *p = 'E';
-  }
-  return result.ptr;
-}
 
 // A number's parts, already checked for shape, in plain ASCII.
 struct NumberParts {
@@ -36,7 +19,7 @@ struct NumberParts {
   std::string_view exponent;  // exponent digits, empty when absent
 };
 
-// from_chars reports a range error for both ends; only a large magnitude is an
+// ReadText reports a range error for both ends; only a large magnitude is an
 // overflow here, a tiny one reads as zero.
 bool MagnitudeIsLarge(const NumberParts& n) {
   std::int64_t lead = 0;  // decimal position of the first significant digit
@@ -73,8 +56,7 @@ double Convert(const NumberParts& n) {
     clean += n.exponent;
   }
   double value = 0;
-  auto result = std::from_chars(clean.data(), clean.data() + clean.size(), value);
-  if (result.ec == std::errc::result_out_of_range) {
+  if (!ReadText(clean, value)) {
     if (MagnitudeIsLarge(n)) {
       throw RunError(ErrorKind::Overflow,
                      "the number is beyond the largest one a box can hold (about 1.8E+308)",
@@ -207,8 +189,7 @@ Checked TryNormalize(double x) {
   char buf[kTextRoom];
   char* end = WriteText(x, buf);
   double value = 0;
-  auto result = std::from_chars(buf, end, value);
-  if (result.ec == std::errc::result_out_of_range) {
+  if (!ReadText(std::string_view(buf, static_cast<std::size_t>(end - buf)), value)) {
     // A 15-digit text of a finite double is never below the smallest
     // subnormal's half, so only the top end can be out of range.
     return Checked::Failed(ErrorKind::Overflow);

@@ -48,7 +48,16 @@ frmPlandrix::frmPlandrix(Platform& platform) : platform_(platform) {
 bool frmPlandrix::Raise(std::string_view control, Event event, int index) {
   for (const EventRow& row : kEventTable) {
     if (row.control != control || row.event != event || row.index != index) continue;
-    if (!running_) return true;
+    if (state_ == State::Closed) return true;
+    // A tick only turns the captions, so it may run inside a waiting
+    // operation; anything else would start a second operation inside the first.
+    if (event != Event::Tick && (busy_ || state_ == State::Closing)) return true;
+    struct Busy {
+      bool& flag;
+      const bool before;
+      ~Busy() { flag = before; }
+    } busy{busy_, busy_};
+    busy_ = true;
     try {
       (this->*row.operation)();
     } catch (const RunError& e) {
@@ -62,8 +71,10 @@ bool frmPlandrix::Raise(std::string_view control, Event event, int index) {
   return false;
 }
 
-void frmPlandrix::SetText(Box box, std::string_view text) {
+bool frmPlandrix::SetText(Box box, std::string_view text) {
+  if (busy_ || state_ != State::Open) return false;
   boxes_[static_cast<std::size_t>(Index(box))] = text;
+  return true;
 }
 
 void frmPlandrix::Write(Box box, std::string text) {
@@ -116,14 +127,17 @@ void frmPlandrix::StartUp() {
 }
 
 void frmPlandrix::Closing() {
+  // Marked before the zoom, so that a second close during it starts nothing,
+  // even on a platform whose drawing returns before the zoom is over.
+  state_ = State::Closing;
   Zoom("O", 2000);
   platform_.Beep();
-  running_ = false;
+  state_ = State::Closed;
   platform_.CloseWindow();
 }
 
 void frmPlandrix::ExitNow() {
-  running_ = false;
+  state_ = State::Closed;
   platform_.ExitProgram();
 }
 

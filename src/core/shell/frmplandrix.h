@@ -44,10 +44,15 @@ class frmPlandrix {
   // "Command1", "mnuFunc" with its index, "Timer3", ...). Returns false, doing
   // nothing, when the window has no such control and event. An error that
   // escapes the operation is shown in a message box; the window goes on.
+  // One operation runs at a time: an event that arrives while another waits
+  // (in a message box, or while the zoom is drawn) is ignored, except the
+  // timer ticks, which go on turning the captions.
   bool Raise(std::string_view control, Event event, int index = 0);
 
-  // The user typed into a box.
-  void SetText(Box box, std::string_view text);
+  // The user typed into a box. Refused, returning false, while an operation
+  // is in progress or once the window is closing: the front end then shows
+  // the box's text again.
+  bool SetText(Box box, std::string_view text);
 
   const std::string& Text(Box box) const { return boxes_[static_cast<std::size_t>(Index(box))]; }
   const std::string& Caption(Label label) const {
@@ -60,7 +65,9 @@ class frmPlandrix {
   // cmdFraction reached its answer; a failed press's steps end with its error.
   const Steps& steps() const { return steps_; }
   // False once the window has closed or the program has been ended.
-  bool running() const { return running_; }
+  bool running() const { return state_ != State::Closed; }
+  // An operation is in progress (it may be waiting for the user).
+  bool busy() const { return busy_; }
 
  private:
   struct EventRow;
@@ -92,9 +99,12 @@ class frmPlandrix {
   void BannerStepA();
   void BannerStepB();
 
+  enum class State : unsigned char { Open, Closing, Closed };
+
   Platform& platform_;
   ModelObserver* observer_ = nullptr;
-  bool running_ = true;
+  State state_ = State::Open;
+  bool busy_ = false;
 
   std::array<std::string, kBoxCount> boxes_;
   std::array<std::string, kLabelCount> captions_;

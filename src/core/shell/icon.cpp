@@ -1,7 +1,5 @@
 #include "shell/icon.h"
 
-#include <stdexcept>
-
 namespace plandrix {
 namespace {
 
@@ -79,23 +77,6 @@ IconImage DrawIcon() {
 const IconImage& WindowIcon() {
   static const IconImage icon = DrawIcon();
   return icon;
-}
-
-std::vector<Rgb> ScaledIcon(int factor) {
-  if (factor < 1 || factor > kMaxIconScale) {
-    throw std::invalid_argument("icon scale factor out of range");
-  }
-  const IconImage& icon = WindowIcon();
-  int side = kIconSize * factor;
-  std::vector<Rgb> scaled(static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
-  for (int y = 0; y < side; ++y) {
-    for (int x = 0; x < side; ++x) {
-      scaled[static_cast<std::size_t>(y) * static_cast<std::size_t>(side) +
-             static_cast<std::size_t>(x)] =
-          icon[static_cast<std::size_t>((y / factor) * kIconSize + x / factor)];
-    }
-  }
-  return scaled;
 }
 
 }  // namespace plandrix

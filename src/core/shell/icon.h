@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "plot/canvas.h"
 
@@ -12,11 +11,5 @@ inline constexpr int kIconSize = 32;
 using IconImage = std::array<Rgb, kIconSize * kIconSize>;
 
 const IconImage& WindowIcon();
-
-// The icon enlarged by a whole factor, each pixel becoming a factor × factor
-// block, row by row; for the desktop theme's larger sizes. Throws
-// std::invalid_argument outside 1 ... kMaxIconScale.
-inline constexpr int kMaxIconScale = 64;
-std::vector<Rgb> ScaledIcon(int factor);
 
 }  // namespace plandrix

@@ -1,6 +1,7 @@
 #include "solvers/absolute.h"
 
 #include <cmath>
+#include <vector>
 
 #include "numtext/boxread.h"
 #include "steps/formula.h"
@@ -9,41 +10,120 @@
 namespace plandrix {
 namespace {
 
-// The sides of the equation at one sign of b·x + c, as the steps show them.
-struct Case {
-  int number;                    // 1 for b·x + c >= 0, 2 for b·x + c < 0
-  std::string_view which;        // the case, for messages
-  std::string_view denominator;  // the name of its x coefficient, for messages
-  std::string factor;            // a or -a: the factor that takes off the bars
+// Where a case's side lies against x0, where b·x + c = 0, as the screening
+// bounds it: the first case is x > x0 for b > 0 and x < x0 for b < 0; the
+// second takes the rest, x0 included, so that a root at x0 shows once.
+enum class Bound : unsigned char { Everywhere, Above, Below, AtOrBelow, AtOrAbove };
+
+std::string_view Relation(Bound bound) {
+  switch (bound) {
+    case Bound::Above:
+      return ">";
+    case Bound::Below:
+      return "<";
+    case Bound::AtOrBelow:
+      return "≤";
+    case Bound::AtOrAbove:
+      return "≥";
+    case Bound::Everywhere:
+      break;
+  }
+  return "";
+}
+
+bool Holds(Bound bound, double x, double x0) {
+  switch (bound) {
+    case Bound::Above:
+      return x > x0;
+    case Bound::Below:
+      return x < x0;
+    case Bound::AtOrBelow:
+      return x <= x0;
+    case Bound::AtOrAbove:
+      return x >= x0;
+    case Bound::Everywhere:
+      break;
+  }
+  return true;
+}
+
+// The equation's coefficients, as numbers and as the steps write them.
+struct Equation {
+  double a, b, c, d, e;
+  std::string ta, tb, tc, td, te;
+  std::string inner, right;  // "2x − 3", "x + 5"
+  double x0 = 0;             // where b·x + c = 0, when b ≠ 0
+  std::string t0;            // x0 as the boxes show it
 };
 
-// The case's root, Normalize(n / d). D = 0 means the case's x terms cancel: no
-// single root to show.
-std::string CaseRoot(double n, double d, const Case& c, const std::string& inner,
-                     const std::string& right, Steps& steps) {
-  const std::string condition = inner + (c.number == 1 ? " ≥ 0" : " < 0");
-  const std::string side = c.factor == "1" ? inner : Times(c.factor, "(" + inner + ")");
-  const std::string equation = side + " = " + right;
-  const std::string n_text = ToText(n);
-  if (d == 0) {
-    steps.Add(StepKind::CaseEquation, {condition, equation, "0·x = " + n_text, "", ""},
-              Verdict::None, c.number);
-    Fail(ErrorKind::DivisionByZero,
-         "in the case " + std::string(c.which) + " the x terms cancel (" +
-             std::string(c.denominator) + " = 0), so it has no single root",
-         "في الحالة " + std::string(c.which) + " يختفي حد س (" + std::string(c.denominator) +
-             " = 0)، فلا يوجد حل وحيد");
+// One sign case: the linear equation d·x = n that is left once the bars are
+// taken off by factor (a or -a), and the side of x0 where it holds.
+struct Case {
+  int number;             // 1 for b·x + c ≥ 0, 2 for b·x + c < 0
+  std::string factor;     // "2", "-2"
+  double n, d;            // N1, D1 or N2, D2
+  Bound bound;            // Everywhere when b = 0: the case holds for every x or none
+  std::string condition;  // "x > 1.5"; with b = 0 the constant's sign, "-3 < 0"
+};
+
+// What the equation's cases have given, for the solution set.
+struct Answers {
+  std::vector<std::string> roots;
+  std::vector<std::string> half_lines;  // "x > 1.5"
+  bool every_x = false;
+};
+
+// The case's box text: its root if the case holds there, its whole side if
+// its x terms cancel to 0 = 0, or nothing.
+std::string SolveCase(const Case& k, const Equation& q, Answers& answers, Steps& steps) {
+  const std::string side = k.factor == "1" ? q.inner : Times(k.factor, "(" + q.inner + ")");
+  const std::string equation = side + " = " + q.right;
+  const std::string n_text = ToText(k.n);
+  if (k.d == 0) {
+    const bool all = k.n == 0;
+    steps.Add(StepKind::CaseCancels, {k.condition, equation, n_text},
+              all ? Verdict::Kept : Verdict::Rejected, k.number);
+    if (!all) return {};
+    if (k.bound == Bound::Everywhere) {
+      answers.every_x = true;
+      return std::string(kEveryNumber);
+    }
+    answers.half_lines.push_back(k.condition);
+    return HalfLineText(Relation(k.bound), q.t0);
   }
-  const std::string d_text = ToText(d);
-  std::string root = ToText(NormalizeStep(n / d, "x"));
+  const std::string d_text = ToText(k.d);
+  std::string root = ToText(NormalizeStep(k.n / k.d, "x"));
   steps.Add(StepKind::CaseEquation,
-            {condition, equation, Polynomial({{d_text, "x"}}) + " = " + n_text,
+            {k.condition, equation, Polynomial({{d_text, "x"}}) + " = " + n_text,
              n_text + " ÷ " + Operand(d_text), root},
-            Verdict::None, c.number);
+            Verdict::None, k.number);
+  // The root as shown is what is screened, and what the pupil would put back.
+  const double x = ValOf(root);
+  const bool keep = Holds(k.bound, x, q.x0);
+  const std::string at =
+      k.bound == Bound::Everywhere
+          ? k.condition
+          : std::string(root).append(" ").append(Relation(k.bound)).append(" ") + q.t0;
+  steps.Add(StepKind::CaseRoot, {root, k.condition, at}, keep ? Verdict::Kept : Verdict::Rejected,
+            k.number);
+  if (!keep) return {};
+  const double left = q.a * std::abs(q.b * x + q.c);
+  const double value = q.d * x + q.e;
+  if (std::isfinite(left) && std::isfinite(value)) {
+    steps.Add(StepKind::Check,
+              {root, Times(q.ta, std::string("|").append(Linear(q.tb, q.tc, root)).append("|")),
+               ToText(left), Linear(q.td, q.te, root), ToText(value)});
+  }
+  AddRecurring(steps, root);
+  answers.roots.push_back(root);
   return root;
 }
 
 }  // namespace
+
+std::string HalfLineText(std::string_view relation, std::string_view boundary) {
+  return std::string("س ").append(relation).append(" \u200E").append(boundary);
+}
 
 AbsoluteSolution SolveAbsoluteValue(const AbsoluteBoxes& boxes) {
   Steps steps;
@@ -59,67 +139,50 @@ AbsoluteSolution SolveAbsoluteValue(const AbsoluteBoxes& boxes, Steps& steps) {
   const double c = ReadNumber("Text3", boxes.c);
   const double d = ReadNumber("Text4", boxes.d);
   const double e = ReadNumber("Text5", boxes.e);
-  const std::string ta = ToText(a);
-  const std::string tb = ToText(b);
-  const std::string tc = ToText(c);
-  const std::string td = ToText(d);
-  const std::string te = ToText(e);
-  const std::string inner = Linear(tb, tc);
-  const std::string right = Linear(td, te);
-  steps.Add(StepKind::Equation, {Times(ta, "|" + inner + "|") + " = " + right});
+  const std::string tb = ToText(b), tc = ToText(c), td = ToText(d), te = ToText(e);
+  Equation q{a, b, c, d, e, ToText(a), tb, tc, td, te, Linear(tb, tc), Linear(td, te), 0., {}};
+  steps.Add(StepKind::Equation, {Times(q.ta, "|" + q.inner + "|") + " = " + q.right});
 
-  const double n1 = NormalizeStep(e - c * a, "e − c·a");
-  const double d1 = NormalizeStep(b * a - d, "b·a − d");
-  const double n2 = NormalizeStep(e + c * a, "e + c·a");
-  const double d2 = NormalizeStep(b * -a - d, "−b·a − d");
-
-  // b = 0 is met before the cases so that the message names its real cause;
-  // no box is written either way.
-  if (b == 0) {
-    Fail(ErrorKind::DivisionByZero, "b is 0, so there is no x inside the absolute value",
-         "b تساوي صفرًا، فلا يوجد س داخل المقياس", "Text2");
-  }
-  steps.Add(StepKind::Cases, {inner});
+  // Where a product and the number it meets agree to 15 digits, as the boxes
+  // would show them, their difference is only the doubles' own error
+  // (0.1·3 − 0.3 is 5.55E-17): the x terms cancel, or the right side is 0.
+  const double ba = NormalizeStep(b * a, "b·a");
+  const double ca = NormalizeStep(c * a, "c·a");
+  const double shown_d = NormalizeStep(d, "d");
+  const double shown_e = NormalizeStep(e, "e");
+  const double n1 = ca == shown_e ? 0 : NormalizeStep(e - c * a, "e − c·a");
+  const double d1 = ba == shown_d ? 0 : NormalizeStep(b * a - d, "b·a − d");
+  const double n2 = -ca == shown_e ? 0 : NormalizeStep(e + c * a, "e + c·a");
+  const double d2 = -ba == shown_d ? 0 : NormalizeStep(b * -a - d, "−b·a − d");
+  Case first{1, q.ta, n1, d1, Bound::Everywhere, {}};
+  Case second{2, ToText(-a), n2, d2, Bound::Everywhere, {}};
   AbsoluteSolution s;
-  s.text6 = CaseRoot(n1, d1, {1, "b·x + c ≥ 0", "b·a − d", ta}, inner, right, steps);
-  s.text7 = CaseRoot(n2, d2, {2, "b·x + c < 0", "−b·a − d", ToText(-a)}, inner, right, steps);
-  const double b0 = NormalizeStep(-c / b, "−c / b");
   s.n1 = n1;
   s.d1 = d1;
-
-  const double r1 = ValOf(s.text6);
-  const double r2 = ValOf(s.text7);
-  // b·x + c >= 0 lies right of B0 when b > 0 and left of it when b < 0; the
-  // root at B0 itself belongs to the second case, so it is shown once.
-  const bool keep1 = b > 0 ? r1 > b0 : r1 < b0;
-  const bool keep2 = b > 0 ? r2 <= b0 : r2 >= b0;
-
-  const std::string t0 = ToText(b0);
-  const std::string first_test = b > 0 ? " > " : " < ";
-  const std::string second_test = b > 0 ? " ≤ " : " ≥ ";
-  steps.Add(StepKind::TurningPoint, {inner, t0, "x" + first_test + t0, "x" + second_test + t0});
-  std::vector<std::string> kept;
-  auto judge = [&](bool keep, const std::string& root, const std::string& test, int number) {
-    steps.Add(StepKind::CaseRoot, {root, "x" + test + t0, root + test + t0},
-              keep ? Verdict::Kept : Verdict::Rejected, number);
-    if (!keep) return;
-    kept.push_back(root);
-    // Both sides at the root as shown, which is what the pupil would put back.
-    const double x = ValOf(root);
-    const double left = a * std::abs(b * x + c);
-    const double value = d * x + e;
-    if (std::isfinite(left) && std::isfinite(value)) {
-      steps.Add(StepKind::Check,
-                {root, Times(ta, std::string("|").append(Linear(tb, tc, root)).append("|")),
-                 ToText(left), Linear(td, te, root), ToText(value)});
+  Answers answers;
+  if (b == 0) {
+    // No x inside the bars: the constant's sign picks the one case there is.
+    Case& only = c >= 0 ? first : second;
+    only.condition = q.tc + (only.number == 1 ? " ≥ 0" : " < 0");
+    steps.Add(StepKind::ConstantInner, {only.condition}, Verdict::None, only.number);
+    (only.number == 1 ? s.text6 : s.text7) = SolveCase(only, q, answers, steps);
+  } else {
+    q.x0 = NormalizeStep(-c / b, "−c / b");
+    q.t0 = ToText(q.x0);
+    first.bound = b > 0 ? Bound::Above : Bound::Below;
+    second.bound = b > 0 ? Bound::AtOrBelow : Bound::AtOrAbove;
+    for (Case* k : {&first, &second}) {
+      k->condition = std::string("x ").append(Relation(k->bound)).append(" ") + q.t0;
     }
-    AddRecurring(steps, root);
-  };
-  judge(keep1, s.text6, first_test, 1);
-  judge(keep2, s.text7, second_test, 2);
-  steps.Add(StepKind::SolutionSet, std::move(kept));
-  if (!keep1) s.text6.clear();
-  if (!keep2) s.text7.clear();
+    steps.Add(StepKind::Cases, {q.inner, q.t0, first.condition, second.condition});
+    s.text6 = SolveCase(first, q, answers, steps);
+    s.text7 = SolveCase(second, q, answers, steps);
+  }
+  const int half_lines = static_cast<int>(answers.half_lines.size());
+  std::vector<std::string> pieces = std::move(answers.roots);
+  for (std::string& line : answers.half_lines) pieces.push_back(std::move(line));
+  steps.Add(StepKind::SolutionSet, std::move(pieces), Verdict::None,
+            answers.every_x ? kEveryX : half_lines);
   return s;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "numtext/arith.h"
 #include "numtext/boxread.h"
@@ -33,24 +34,6 @@ double StoredPower(double base, double exponent, char base_name, char exponent_n
   return NormalizeStep(c.ok() ? c.value() : HUGE_VAL, what);
 }
 
-// Normalize(Log(argument)), where argument is the quotient formula names.
-double StoredLog(double argument, std::string_view formula_en, std::string_view formula_ar,
-                 std::string_view box) {
-  if (!(argument > 0)) {
-    const std::string shown = ToText(argument);
-    std::string english =
-        std::string(formula_en) + " is " + shown + ", not above 0, so its logarithm is undefined";
-    std::string arabic =
-        std::string(formula_ar) + " تساوي " + shown + "، وليست أكبر من 0، فلا لوغاريتم لها";
-    if (argument < 0) {
-      english += " (the two sides have opposite signs for every x)";
-      arabic += " (إشارتا الطرفين مختلفتان لكل س)";
-    }
-    Fail(ErrorKind::InvalidArgument, std::move(english), std::move(arabic), box);
-  }
-  return Normalize(std::log(argument));
-}
-
 // One side of the equation: base^(coefficient·x + constant) × factor.
 struct Side {
   double base, coefficient, constant, factor;
@@ -60,16 +43,32 @@ struct Side {
   std::string_view base_box;
 };
 
-// The logarithms see only the sizes of the two sides, so the x they give is a
-// real root only where each negative base has a whole exponent and the two
-// sides then have one sign; since any real root would also be that x, the
-// equation has none otherwise. Returns the side's sign at x.
-int SignAt(const Side& side, double x) {
+// Normalize(Log(quotient)) of the quotient as computed, not rounded first; with
+// a negative base the logarithms are of the sizes, the signs being checked at
+// the root. A quotient of 0 or below is the caller's to explain.
+double StoredLog(double quotient, bool sizes, std::string_view formula) {
+  if (!std::isfinite(quotient)) {
+    Fail(ErrorKind::Overflow, std::string(formula) + " is too large for a number",
+         std::string(formula) + " أكبر مما تتسع له الأعداد");
+  }
+  return Normalize(std::log(sizes ? std::fabs(quotient) : quotient));
+}
+
+// The sign of a side whose exponent is the whole number exponent (any
+// exponent for a base that is not negative).
+int SignWith(const Side& side, double exponent) {
   const int sign = side.factor < 0 ? -1 : 1;
-  if (!(side.base < 0)) return sign;
+  return side.base < 0 && std::fmod(exponent, 2.0) != 0 ? -sign : sign;
+}
+
+// The side's exponent at x as the whole number it must be for a negative base.
+// The logarithms see only the sizes of the two sides, so the x they give is a
+// real root only where each negative base has a whole exponent; since any real
+// root would also be that x, the equation has none otherwise.
+double WholeExponentAt(const Side& side, double x) {
   const double e = side.coefficient * x + side.constant;
   const double whole = std::round(e);
-  if (!(std::fabs(e - whole) <= 1e-9 * std::max(1.0, std::fabs(e)))) {
+  if (side.base < 0 && !(std::fabs(e - whole) <= 1e-9 * std::max(1.0, std::fabs(e)))) {
     const std::string at = ToText(x);
     const std::string b(side.base_name);
     Fail(ErrorKind::InvalidArgument,
@@ -80,17 +79,93 @@ int SignAt(const Side& side, double x) {
              " عددًا صحيحًا، فالقوة غير معرّفة هناك: لا حل حقيقي للمعادلة",
          side.base_box);
   }
-  return std::fmod(whole, 2.0) == 0 ? sign : -sign;
+  return side.base < 0 ? whole : e;
 }
 
-void CheckRealRoot(const Side& left, const Side& right, double x) {
-  if (SignAt(left, x) == SignAt(right, x)) return;
-  const std::string at = ToText(x);
+// With a negative base the two sides must also have one sign at the root; the
+// step says why the root is kept.
+void CheckRealRoot(const Side& left, const Side& right, const std::string& root, double x,
+                   const std::string (&exponents)[2], Steps& steps) {
+  const double e_left = WholeExponentAt(left, x);
+  const double e_right = WholeExponentAt(right, x);
+  const int sign = SignWith(left, e_left);
+  if (sign != SignWith(right, e_right)) {
+    Fail(ErrorKind::InvalidArgument,
+         "at x = " + root +
+             ", the only candidate, the two sides have opposite signs: the equation has no real "
+             "root",
+         "عند س = " + root +
+             "، وهي القيمة الوحيدة الممكنة، يختلف الطرفان في الإشارة: لا حل حقيقي للمعادلة");
+  }
+  std::vector<std::string> parts{root};
+  const Side* sides[] = {&left, &right};
+  const double whole[] = {e_left, e_right};
+  for (int i = 0; i < 2; ++i) {
+    if (sides[i]->base < 0) {
+      parts.insert(parts.end(), {ToText(sides[i]->base), exponents[i], ToText(whole[i])});
+    } else {
+      parts.insert(parts.end(), {"", "", ""});
+    }
+  }
+  steps.Add(StepKind::RealRoot, std::move(parts), Verdict::Kept, sign > 0 ? 1 : 2);
+}
+
+double WholeGcd(double a, double b) {
+  a = std::fabs(a);
+  b = std::fabs(b);
+  while (b != 0) {
+    const double rest = std::fmod(a, b);
+    a = b;
+    b = rest;
+  }
+  return a;
+}
+
+// The sizes of the two sides agree for every x, and a negative base makes the
+// signs decide. Its power is real only at a whole exponent, so both sides are
+// real at x = k / g for every whole k, g being the greatest common divisor of
+// the negative bases' x coefficients (whole numbers, or their powers would have
+// failed); when those are 0, at every x. Each side's sign there depends only on
+// whether k is even, so k = 0 and k = 1 decide. Always raises.
+[[noreturn]] void SignsDecide(const Side& left, const Side& right) {
+  double g = 0;
+  for (const Side* side : {&left, &right}) {
+    if (side->base < 0) g = WholeGcd(g, side->coefficient);
+  }
+  auto agree = [&](double k) {
+    auto exponent = [&](const Side& side) {
+      return g == 0 ? side.constant : side.coefficient / g * k + side.constant;
+    };
+    return SignWith(left, exponent(left)) == SignWith(right, exponent(right));
+  };
+  const bool at0 = agree(0);
+  const bool at1 = g != 0 && agree(1);
+  if (g == 0 && at0) {
+    Fail(ErrorKind::DivisionByZero,
+         "the x terms cancel (ln|p^q / t^u| = 0) and the two sides have one sign for every x, so "
+         "there is no single solution: every x solves the equation",
+         "يختفي حد س (ln|p^q ÷ t^u| = 0) وللطرفين إشارة واحدة لكل س، فلا يوجد حل وحيد: كل س حل "
+         "للمعادلة");
+  }
+  if (!at0 && !at1) {
+    Fail(ErrorKind::DivisionByZero,
+         "the two sides have the same size for every x but opposite signs wherever both are "
+         "defined, so no x solves the equation",
+         "للطرفين القيمة المطلقة نفسها لكل س، لكن إشارتيهما مختلفتان حيثما كانا معرّفين، فلا يوجد س "
+         "يحقق المعادلة");
+  }
+  const double first = at0 ? 0 : 1 / g;
+  const double apart = at0 && at1 ? 1 / g : 2 / g;
+  std::string family = "…";
+  for (int k = -1; k <= 2; ++k) family += ", " + ToText(first + k * apart);
+  family += ", …";
   Fail(ErrorKind::InvalidArgument,
-       "at x = " + at +
-           ", the only candidate, the two sides have opposite signs: the equation has no real root",
-       "عند س = " + at +
-           "، وهي القيمة الوحيدة الممكنة، يختلف الطرفان في الإشارة: لا حل حقيقي للمعادلة");
+       "the two sides have the same size for every x, and a negative base has a real power only "
+       "at a whole exponent: the sides are equal at x = " +
+           family + ", so the equation has many roots, not one",
+       "للطرفين القيمة المطلقة نفسها لكل س، وقوة الأساس السالب حقيقية فقط عند أس صحيح: يتساوى "
+       "الطرفان عند س = " +
+           family + "، فللمعادلة حلول كثيرة لا حل واحد");
 }
 
 }  // namespace
@@ -131,33 +206,75 @@ ExponentialSolution SolveExponential(const ExponentialBoxes& boxes, Steps& steps
   const double p2 = StoredPower(p, r, 'p', 'r', "Text20");
   const double p3 = StoredPower(p, q, 'p', 'q', "Text20");
   const double p4 = StoredPower(t, u, 't', 'u', "Text24");
+  const Side left{p, q, r, s, "p", "q·x + r", "q·س + r", "Text20"};
+  const Side right{t, u, v, w, "t", "u·x + v", "u·س + v", "Text24"};
+  const bool sizes = p < 0 || t < 0;
 
   if (p4 == 0) {  // t = 0 with u > 0
     Fail(ErrorKind::DivisionByZero, "t^u is 0, so p^q / t^u is undefined",
          "t^u تساوي 0، فلا تمكن القسمة p^q ÷ t^u", "Text24");
   }
-  // A power of a non-zero base is never 0 but by underflow: a zero is the base's.
-  const double l1 = StoredLog(NormalizeStep(p3 / p4, "p^q / t^u"), "p^q / t^u", "p^q ÷ t^u",
-                              p == 0 ? "Text20" : "");
+  const double l1_argument = p3 / p4;
+  // A quotient of 0 is p^q = 0: a base of 0, or a power too small for a double.
+  if (l1_argument == 0 && p == 0) {
+    Fail(ErrorKind::InvalidArgument,
+         "p^q is 0 (the base p is 0), so p^(q·x + r)·s is 0 wherever q·x + r is above 0, and p^q / "
+         "t^u has no logarithm",
+         "p^q تساوي 0 (الأساس p صفر)، فيكون p^(q·س + r)·s صفرًا حيثما كان q·س + r أكبر من 0، ولا "
+         "لوغاريتم للقسمة p^q ÷ t^u",
+         "Text20");
+  }
+  if (l1_argument == 0) {
+    Fail(ErrorKind::InvalidArgument, "p^q / t^u is 0, not above 0, so its logarithm is undefined",
+         "p^q ÷ t^u تساوي 0، وليست أكبر من 0، فلا لوغاريتم لها");
+  }
+  const double l1 = StoredLog(l1_argument, sizes, "p^q / t^u");
 
   if (p2 == 0) {
     Fail(ErrorKind::DivisionByZero, "p^r is 0, so t^v·w / (s·p^r) is undefined",
          "p^r تساوي 0، فلا تمكن القسمة t^v·w ÷ (s·p^r)", p == 0 ? "Text20" : "");
   }
-  // A zero w is the one box that alone makes the right side vanish.
-  const double l2 = StoredLog(NormalizeStep(p1 * k / p2, "t^v·w / (s·p^r)"), "t^v·w / (s·p^r)",
-                              "t^v·w ÷ (s·p^r)", w == 0 ? "Text27" : "");
+  const double l2_argument = p1 * k / p2;
+  if (l2_argument == 0 && w == 0) {
+    Fail(ErrorKind::InvalidArgument,
+         "the factor w is 0, so t^(u·x + v)·w is 0 for every x and has no logarithm",
+         "المعامل w يساوي 0، فيكون t^(u·س + v)·w صفرًا لكل س ولا لوغاريتم له", "Text27");
+  }
+  // t^u is not 0, so t = 0 has u = 0 here: the second side is 0^v·w.
+  if (l2_argument == 0 && t == 0) {
+    Fail(ErrorKind::InvalidArgument,
+         "t^v is 0 (the base t is 0), so t^(u·x + v)·w is 0 for every x and has no logarithm",
+         "t^v تساوي 0 (الأساس t صفر)، فيكون t^(u·س + v)·w صفرًا لكل س ولا لوغاريتم له", "Text24");
+  }
+  if (l2_argument == 0 || (l2_argument < 0 && !sizes)) {
+    const std::string shown = ToText(l2_argument);
+    std::string english =
+        "t^v·w / (s·p^r) is " + shown + ", not above 0, so its logarithm is undefined";
+    std::string arabic = "t^v·w ÷ (s·p^r) تساوي " + shown + "، وليست أكبر من 0، فلا لوغاريتم لها";
+    // With no negative base no power is below 0: the factors give the signs.
+    if (!sizes && (s < 0) != (w < 0)) {
+      english += " (the two sides have opposite signs for every x)";
+      arabic += " (إشارتا الطرفين مختلفتان لكل س)";
+    }
+    Fail(ErrorKind::InvalidArgument, std::move(english), std::move(arabic));
+  }
+  const double l2 = StoredLog(l2_argument, sizes, "t^v·w / (s·p^r)");
 
   const std::string l1_text = ToText(l1);
   const std::string l2_text = ToText(l2);
-  steps.Add(StepKind::TakeLogarithms, {ToText(p3), ToText(p4), ToText(p1), ToText(k), ToText(p2)});
+  steps.Add(StepKind::TakeLogarithms, {ToText(p3), ToText(p4), ToText(p1), ToText(k), ToText(p2)},
+            Verdict::None, sizes ? 1 : 0);
   if (l1 == 0) {
-    steps.Add(StepKind::LinearEquation, {l1_text, l2_text, ""}, Verdict::None, l2 == 0 ? 1 : 2);
+    const int which = (l2 == 0 ? 1 : 2) + (sizes ? 2 : 0);
+    steps.Add(StepKind::LinearEquation, {l1_text, l2_text, ""}, Verdict::None, which);
+    if (which == 3) SignsDecide(left, right);
+    const std::string cancel_en = sizes ? "ln|p^q / t^u| = 0" : "ln(p^q / t^u) = 0";
+    const std::string cancel_ar = sizes ? "ln|p^q ÷ t^u| = 0" : "ln(p^q ÷ t^u) = 0";
     Fail(ErrorKind::DivisionByZero,
-         std::string("the x terms cancel (ln(p^q / t^u) = 0), so there is no single solution: ") +
+         "the x terms cancel (" + cancel_en + "), so there is no single solution: " +
              (l2 == 0 ? "every x solves the equation" : "no x solves it"),
-         std::string("يختفي حد س (ln(p^q ÷ t^u) = 0)، فلا يوجد حل وحيد: ") +
-             (l2 == 0 ? "كل س حل للمعادلة" : "لا يوجد س يحققها"));
+         "يختفي حد س (" + cancel_ar +
+             ")، فلا يوجد حل وحيد: " + (l2 == 0 ? "كل س حل للمعادلة" : "لا يوجد س يحققها"));
   }
 
   const double x = NormalizeStep(l2 / l1, "x");
@@ -165,17 +282,20 @@ ExponentialSolution SolveExponential(const ExponentialBoxes& boxes, Steps& steps
   solution.text28 = ToText(x);
   const std::string& root = solution.text28;
   steps.Add(StepKind::LinearEquation, {l1_text, l2_text, root});
-  // The logarithms saw only the sides' sizes: with a negative base the root
-  // may not solve the equation at all.
-  CheckRealRoot({p, q, r, s, "p", "q·x + r", "q·س + r", "Text20"},
-                {t, u, v, w, "t", "u·x + v", "u·س + v", "Text24"}, x);
   // Both sides at the root as shown, which is what the pupil would put back.
   const double shown = ValOf(root);
-  const double left = std::pow(p, q * shown + r) * s;
-  const double right = std::pow(t, u * shown + v) * w;
-  if (std::isfinite(left) && std::isfinite(right)) {
-    steps.Add(StepKind::Check, {root, Power(tp, Linear(tq, tr, root), ts), ToText(left),
-                                Power(tt, Linear(tu, tv, root), tw), ToText(right)});
+  const std::string exponents[] = {Linear(tq, tr, root), Linear(tu, tv, root)};
+  if (sizes) CheckRealRoot(left, right, root, shown, exponents, steps);
+  // A negative base's exponent is the whole number the check found it to be.
+  auto value = [&](const Side& side) {
+    const double e = side.coefficient * shown + side.constant;
+    return std::pow(side.base, side.base < 0 ? std::round(e) : e) * side.factor;
+  };
+  const double first = value(left);
+  const double second = value(right);
+  if (std::isfinite(first) && std::isfinite(second)) {
+    steps.Add(StepKind::Check, {root, Power(tp, exponents[0], ts), ToText(first),
+                                Power(tt, exponents[1], tw), ToText(second)});
   }
   AddRecurring(steps, root);
   steps.Add(StepKind::SolutionSet, {root});

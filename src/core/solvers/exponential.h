@@ -17,9 +17,12 @@ struct ExponentialSolution {
   Steps steps;         // how the root came about
 };
 
-// Takes logarithms of both sides and solves for the single x. Raises RunError
-// for an unreadable box, s = 0, an undefined power, a logarithm of a value not
-// above 0 and, as division by zero, when the x terms cancel.
+// Takes logarithms of both sides (of their sizes when a base is negative, the
+// root then kept only where both sides are real and of one sign) and solves for
+// the single x. Raises RunError for an unreadable box, s = 0, an undefined
+// power, a side that is 0, factors of opposite signs, a root that is not real,
+// when the x terms cancel (division by zero), and when a negative base makes
+// the sides equal at many x (invalid argument).
 ExponentialSolution SolveExponential(const ExponentialBoxes& boxes);
 
 // The same, adding the steps to steps as they are taken (the solution's own

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "steps/format.h"
 #include "steps/formula.h"
@@ -9,12 +10,6 @@ namespace {
 
 std::string CaseName(int number) { return number == 1 ? "الحالة الأولى" : "الحالة الثانية"; }
 
-std::string Joined(const std::vector<std::string>& roots) {
-  std::string text;
-  for (const std::string& root : roots) text += (text.empty() ? "" : ", ") + root;
-  return text;
-}
-
 }  // namespace
 
 std::string ArabicSentence(const Step& step, bool eastern_digits) {
@@ -24,17 +19,27 @@ std::string ArabicSentence(const Step& step, bool eastern_digits) {
   switch (step.kind) {
     case StepKind::Equation:
       return "المعادلة: " + f(at(0));
-    case StepKind::Cases:
-      return "نفصل حالتين: " + f(at(0) + " ≥ 0") + " و " + f(at(0) + " < 0");
+    case StepKind::Cases: {
+      std::string text = f(at(0) + " = 0") + " عند " + f("x = " + at(1)) +
+                         "، فنفصل حالتين: الحالة الأولى " + f(at(2));
+      if (at(2) == at(0) + " > 0") return text + "، والحالة الثانية " + f(at(3));
+      return text + " وفيها " + f(at(0) + " > 0") + "، والحالة الثانية " + f(at(3)) + " وفيها " +
+             f(at(0) + " ≤ 0");
+    }
+    case StepKind::ConstantInner:
+      return f("b = 0") + "، فلا س داخل المقياس: " + f(at(0)) + " لكل س، فلا تنطبق إلا " +
+             CaseName(step.which) + "، وحلها في الخانة " + (step.which == 1 ? "العليا" : "السفلى");
     case StepKind::CaseEquation: {
       std::string text = "في " + CaseName(step.which) + "، " + f(at(0)) + ": " + f(at(1));
       if (at(2) != at(1)) text += "، أي " + f(at(2));
-      if (at(4).empty()) return text + ": يختفي حد س، فلا حل وحيد لهذه الحالة";
       return text + "، إذن " + f("x = " + at(3) + " = " + at(4));
     }
-    case StepKind::TurningPoint:
-      return f(at(0) + " = 0") + " عند " + f("x = " + at(1)) + ": الحالة الأولى تأخذ " + f(at(2)) +
-             " والحالة الثانية تأخذ " + f(at(3));
+    case StepKind::CaseCancels: {
+      const std::string text =
+          "في " + CaseName(step.which) + "، " + f(at(0)) + ": " + f(at(1)) + "؛ يختفي حد س: ";
+      if (step.verdict == Verdict::Kept) return text + f("0 = 0") + "، فكل س في هذه الجهة حل";
+      return text + f("0 = " + at(2)) + " غير صحيح، فلا حل في هذه الجهة";
+    }
     case StepKind::CaseRoot:
       if (step.verdict == Verdict::Kept) {
         return f("x = " + at(0)) + " مقبول: " + CaseName(step.which) + " تتطلب " + f(at(1)) +
@@ -42,18 +47,42 @@ std::string ArabicSentence(const Step& step, bool eastern_digits) {
       }
       return f("x = " + at(0)) + " مرفوض: " + CaseName(step.which) + " تتطلب " + f(at(1)) +
              "، لكن " + f(at(2)) + " غير صحيح";
-    case StepKind::TakeLogarithms:
-      return "بأخذ اللوغاريتم الطبيعي للطرفين وجمع حدود س: " +
-             f("x·ln(p^q ÷ t^u) = ln(t^v·(w ÷ s) ÷ p^r)") + "، وهنا " +
-             f("x·ln(" + at(0) + " ÷ " + Operand(at(1)) + ") = ln(" + at(2) + "·" + Operand(at(3)) +
-               " ÷ " + Operand(at(4)) + ")");
+    case StepKind::TakeLogarithms: {
+      const bool sizes = step.which == 1;
+      const std::string open = sizes ? "|" : "(";
+      const std::string close = sizes ? "|" : ")";
+      return std::string(sizes ? "أحد الأساسين سالب، فبأخذ اللوغاريتم الطبيعي للقيمة المطلقة "
+                                 "لكل من الطرفين وجمع حدود س: "
+                               : "بأخذ اللوغاريتم الطبيعي للطرفين وجمع حدود س: ") +
+             f("x·ln" + open + "p^q ÷ t^u" + close + " = ln" + open + "t^v·(w ÷ s) ÷ p^r" + close) +
+             "، وهنا " +
+             f("x·ln" + open + at(0) + " ÷ " + Operand(at(1)) + close + " = ln" + open + at(2) +
+               "·" + Operand(at(3)) + " ÷ " + Operand(at(4)) + close);
+    }
     case StepKind::LinearEquation:
       if (at(2).empty()) {
-        return f("ln(p^q ÷ t^u) = 0") + ": يختفي حد س ويبقى " + f("0·x = " + at(1)) +
-               (step.which == 1 ? "، ويحققها كل س، فلا حل وحيد" : "، ولا يحققها أي س، فلا حل");
+        const std::string text = f(step.which > 2 ? "ln|p^q ÷ t^u| = 0" : "ln(p^q ÷ t^u) = 0") +
+                                 ": يختفي حد س ويبقى " + f("0·x = " + at(1));
+        if (step.which == 1) return text + "، ويحققها كل س، فلا حل وحيد";
+        if (step.which == 3) {
+          return text + ": للطرفين القيمة المطلقة نفسها لكل س، فإشارتاهما تحددان أين يتساويان";
+        }
+        return text + "، ولا يحققها أي س، فلا حل";
       }
       return f(Polynomial({{at(0), "x"}}) + " = " + at(1)) + "، إذن " +
              f("x = " + at(1) + " ÷ " + Operand(at(0)) + " = " + at(2));
+    case StepKind::RealRoot: {
+      std::string text = f("x = " + at(0)) + " مقبول: عنده";
+      const char* joint = "";
+      for (std::size_t side = 0; side < 2; ++side) {
+        const std::size_t i = 1 + 3 * side;
+        if (at(i).empty()) continue;
+        text += std::string(std::exchange(joint, " و")) + " أس قوة " + f(Operand(at(i))) +
+                " في الطرف " + (side == 0 ? "الأول" : "الثاني") + " هو العدد الصحيح " +
+                f(Evaluated(at(i + 1), at(i + 2)));
+      }
+      return text + "، والطرفان كلاهما " + (step.which == 1 ? "موجبان" : "سالبان");
+    }
     case StepKind::Domain:
       return "اللوغاريتمات معرّفة فقط حيث " + f(at(0) + " > 0") + " و " + f(at(1) + " > 0") +
              "؛ والأساسان " + f("m = " + at(2)) + " و " + f("k = " + at(3)) + " أكبر من " + f("0") +
@@ -125,8 +154,9 @@ std::string ArabicSentence(const Step& step, bool eastern_digits) {
       // Each side as its box shows it.
       return "إذن " + f.Typed(at(0)) + f(" = ") + f.Typed(at(1));
     case StepKind::SolutionSet:
+      if (step.which == kEveryX) return "مجموعة الحل: كل الأعداد";
       if (p.empty()) return "مجموعة الحل خالية";
-      return "مجموعة الحل: " + f("{" + Joined(p) + "}");
+      return "مجموعة الحل: " + f(SolutionUnion(p, static_cast<std::size_t>(step.which)));
     case StepKind::Error:
       return at(0);
   }

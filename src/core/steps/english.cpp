@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "steps/format.h"
 #include "steps/formula.h"
@@ -7,12 +8,6 @@ namespace plandrix {
 namespace {
 
 std::string CaseName(int number) { return "case " + std::to_string(number); }
-
-std::string Joined(const std::vector<std::string>& roots) {
-  std::string text;
-  for (const std::string& root : roots) text += (text.empty() ? "" : ", ") + root;
-  return text;
-}
 
 }  // namespace
 
@@ -24,16 +19,29 @@ std::string EnglishSentence(const Step& step) {
     case StepKind::Equation:
       return "The equation: " + at(0);
     case StepKind::Cases:
-      return "Two cases: " + at(0) + " ≥ 0 and " + at(0) + " < 0";
+      // With b = 1 and c = 0 the cases are the inner term's own signs.
+      if (at(2) == at(0) + " > 0") {
+        return at(0) + " = 0 at x = " + at(1) + ", so two cases: case 1, " + at(2) +
+               ", and case 2, " + at(3);
+      }
+      return at(0) + " = 0 at x = " + at(1) + ", so two cases: case 1, " + at(2) + ", where " +
+             at(0) + " > 0, and case 2, " + at(3) + ", where " + at(0) + " ≤ 0";
+    case StepKind::ConstantInner:
+      return "b = 0, so there is no x inside the bars: " + at(0) + " for every x, so only " +
+             CaseName(step.which) + " applies, and its answer goes to the " +
+             (step.which == 1 ? "upper" : "lower") + " box";
     case StepKind::CaseEquation: {
       // With a = 1 and no x on the right the case's equation is already linear.
       std::string text = "In " + CaseName(step.which) + ", " + at(0) + ": " + at(1);
       if (at(2) != at(1)) text += ", that is " + at(2);
-      if (at(4).empty()) return text + ": the x terms cancel, so this case has no single root";
       return text + ", so x = " + at(3) + " = " + at(4);
     }
-    case StepKind::TurningPoint:
-      return at(0) + " = 0 at x = " + at(1) + ": case 1 takes " + at(2) + ", case 2 takes " + at(3);
+    case StepKind::CaseCancels: {
+      const std::string text =
+          "In " + CaseName(step.which) + ", " + at(0) + ": " + at(1) + "; the x terms cancel: ";
+      if (step.verdict == Verdict::Kept) return text + "0 = 0: every x on this side solves it";
+      return text + "0 = " + at(2) + " is false, so no x on this side";
+    }
     case StepKind::CaseRoot:
       if (step.verdict == Verdict::Kept) {
         return "x = " + at(0) + " is kept: " + CaseName(step.which) + " needs " + at(1) + ", and " +
@@ -41,19 +49,44 @@ std::string EnglishSentence(const Step& step) {
       }
       return "x = " + at(0) + " is rejected: " + CaseName(step.which) + " needs " + at(1) +
              ", but " + at(2) + " is false";
-    case StepKind::TakeLogarithms:
-      return "Taking the natural logarithm of both sides and gathering the x terms: x·ln(p^q ÷ "
-             "t^u) = ln(t^v·(w ÷ s) ÷ p^r), here x·ln(" +
-             at(0) + " ÷ " + Operand(at(1)) + ") = ln(" + at(2) + "·" + Operand(at(3)) + " ÷ " +
-             Operand(at(4)) + ")";
+    case StepKind::TakeLogarithms: {
+      const bool sizes = step.which == 1;
+      const char* open = sizes ? "|" : "(";
+      const char* close = sizes ? "|" : ")";
+      return std::string(sizes ? "A base is negative, so taking the natural logarithm of the "
+                                 "sizes of both sides"
+                               : "Taking the natural logarithm of both sides") +
+             " and gathering the x terms: x·ln" + open + "p^q ÷ t^u" + close + " = ln" + open +
+             "t^v·(w ÷ s) ÷ p^r" + close + ", here x·ln" + open + at(0) + " ÷ " + Operand(at(1)) +
+             close + " = ln" + open + at(2) + "·" + Operand(at(3)) + " ÷ " + Operand(at(4)) + close;
+    }
     case StepKind::LinearEquation:
       if (at(2).empty()) {
-        return "ln(p^q ÷ t^u) = 0: the x terms cancel, leaving 0·x = " + at(1) +
-               (step.which == 1 ? ", which every x solves, so there is no single solution"
-                                : ", which no x solves, so there is no solution");
+        const bool sizes = step.which > 2;
+        std::string text = std::string(sizes ? "ln|p^q ÷ t^u|" : "ln(p^q ÷ t^u)") +
+                           " = 0: the x terms cancel, leaving 0·x = " + at(1);
+        if (step.which == 1) return text + ", which every x solves, so there is no single solution";
+        if (step.which == 3) {
+          return text +
+                 ": the two sides have the same size for every x, so their signs decide "
+                 "where they are equal";
+        }
+        return text + ", which no x solves, so there is no solution";
       }
       return Polynomial({{at(0), "x"}}) + " = " + at(1) + ", so x = " + at(1) + " ÷ " +
              Operand(at(0)) + " = " + at(2);
+    case StepKind::RealRoot: {
+      std::string text = "x = " + at(0) + " is kept: there";
+      const char* joint = "";
+      for (std::size_t side = 0; side < 2; ++side) {
+        const std::size_t i = 1 + 3 * side;
+        if (at(i).empty()) continue;
+        text += std::string(std::exchange(joint, " and")) + " the " +
+                (side == 0 ? "first" : "second") + " side's power of " + Operand(at(i)) +
+                " has the whole exponent " + Evaluated(at(i + 1), at(i + 2));
+      }
+      return text + ", and both sides are " + (step.which == 1 ? "positive" : "negative");
+    }
     case StepKind::Domain:
       return "The logarithms exist only where " + at(0) + " > 0 and " + at(1) +
              " > 0; the bases m = " + at(2) + " and k = " + at(3) +
@@ -120,8 +153,9 @@ std::string EnglishSentence(const Step& step) {
     case StepKind::Converted:
       return "So " + at(0) + " = " + at(1);
     case StepKind::SolutionSet:
+      if (step.which == kEveryX) return "The solution set: every x";
       if (p.empty()) return "The solution set is empty";
-      return "The solution set: {" + Joined(p) + "}";
+      return "The solution set: " + SolutionUnion(p, static_cast<std::size_t>(step.which));
     case StepKind::Error:
       return at(1);
   }

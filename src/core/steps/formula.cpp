@@ -1,5 +1,7 @@
 #include "steps/formula.h"
 
+#include <algorithm>
+
 namespace plandrix {
 namespace {
 
@@ -69,6 +71,26 @@ std::string LogOf(std::string_view base, std::string_view argument) {
     sub += kSubscripts[c - '0'];
   }
   return std::string("log").append(sub).append("(").append(argument).append(")");
+}
+
+std::string Evaluated(std::string_view formula, std::string_view value) {
+  if (formula == value) return std::string(value);
+  return std::string(formula).append(" = ").append(value);
+}
+
+std::string SolutionUnion(const std::vector<std::string>& pieces, std::size_t half_lines) {
+  const std::size_t roots = pieces.size() - std::min(half_lines, pieces.size());
+  std::string text;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (i < roots) {
+      text += i == 0 ? "{" : ", ";
+      text += pieces[i];
+      if (i + 1 == roots) text += "}";
+    } else {
+      text.append(text.empty() ? "{" : " ∪ {").append(pieces[i]).append("}");
+    }
+  }
+  return text;
 }
 
 }  // namespace plandrix

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace plandrix {
 
@@ -31,5 +32,14 @@ std::string Power(std::string_view base, std::string_view exponent, std::string_
 
 // log_base(argument), the base as a subscript when it is written in digits.
 std::string LogOf(std::string_view base, std::string_view argument);
+
+// "2·0.5 − 2 = -1": a formula and its value, or the value alone when the
+// formula is just that.
+std::string Evaluated(std::string_view formula, std::string_view value);
+
+// A solution set: the roots in one set, then each of the last half_lines
+// pieces (half-lines such as "x > 1.5") in its own, joined by ∪:
+// "{4, -1}", "{4} ∪ {x > 1.5}".
+std::string SolutionUnion(const std::vector<std::string>& pieces, std::size_t half_lines);
 
 }  // namespace plandrix

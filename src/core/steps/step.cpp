@@ -7,8 +7,10 @@ std::string_view KindName(StepKind kind) {
     case StepKind::Equation:
       return "equation";
     case StepKind::Cases:
+    case StepKind::ConstantInner:
       return "cases";
     case StepKind::CaseEquation:
+    case StepKind::CaseCancels:
     case StepKind::LinearEquation:
     case StepKind::RemoveGroup:
       return "linear";
@@ -17,7 +19,6 @@ std::string_view KindName(StepKind kind) {
     case StepKind::TakeLogarithms:
     case StepKind::CombineLogs:
       return "logarithm";
-    case StepKind::TurningPoint:
     case StepKind::Domain:
       return "condition";
     case StepKind::Quadratic:
@@ -25,6 +26,7 @@ std::string_view KindName(StepKind kind) {
       return "quadratic";
     case StepKind::CaseRoot:
     case StepKind::DomainRoot:
+    case StepKind::RealRoot:
       return "root";
     case StepKind::Check:
       return "check";

@@ -8,8 +8,8 @@ namespace {
 constexpr std::string_view kNoBreak = "\u00A0";
 constexpr std::string_view kJoiner = "\u2060";  // WORD JOINER
 
-constexpr std::array<std::string_view, 12> kOperators = {"=", "+", "−", "÷", "·", "×",
-                                                         "±", "<", ">", "≤", "≥", "^"};
+constexpr std::array<std::string_view, 13> kOperators = {"=", "+", "−", "÷", "·", "×", "±",
+                                                         "<", ">", "≤", "≥", "^", "∪"};
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

@@ -93,6 +93,10 @@ TEST(ConvertDecimalToFraction, RoundingIsOnlyEverTheLastDigit) {
       {"a prefix needs six digits after it", "0.733333", "733333/1000000"},
       {"six digits after the prefix, the rounded one included", "0.7333334", "3666667/5000000"},
       {"six digits after the prefix, rounded up from a 6", "0.1666667", "1/6"},
+      // A rounding digit of 5: 0.5555... and 0.4545... and 0.1515... rounded up by hand.
+      {"5/9 rounded up to a 6", "0.556", "5/9"},
+      {"5/11 rounded up to a 5", "0.45455", "5/11"},
+      {"5/33 rounded up to a 2", "0.1515151515152", "5/33"},
       {"zeros after a prefix are the exact decimal", "0.5000000", "1/2"},
   };
   ExpectAll(std::begin(cases), std::end(cases));
@@ -151,7 +155,8 @@ TEST(ConvertDecimalToFraction, RefusesWhatIsNoDecimalOrDoesNotFit) {
        "0.1234567890123456789" + Twice("1111111111111111111"
                                        "2"),
        ErrorKind::Overflow},
-      {"a group of 40", "0." + Twice(std::string("1").append(38, '0').append("2")), ErrorKind::Overflow},
+      {"a group of 40", "0." + Twice(std::string("1").append(38, '0').append("2")),
+       ErrorKind::Overflow},
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.name);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "numtext/numtext.h"
+#include "support/randomsets.h"
 
 // The readers and ToText against the C library, which serves as the oracle:
 // strtod for reading, printf("%.15G") for writing (-0 shown as 0).
@@ -60,33 +61,6 @@ std::string Disagreement(const std::string& text) {
     wrong = read("ToNumber", [](const std::string& t) { return ToNumber(t); });
   }
   return wrong.empty() ? wrong : "\"" + text + "\": " + wrong;
-}
-
-// Mixed magnitudes: any bit pattern, the classroom's range, whole numbers,
-// and the two ends of the range.
-double RandomDouble(std::mt19937_64& rng, int kind) {
-  switch (kind) {
-    case 0:
-      for (;;) {
-        const std::uint64_t bits = rng();
-        double x;
-        std::memcpy(&x, &bits, sizeof x);
-        if (std::isfinite(x)) return x;
-      }
-    case 1: {
-      std::uniform_real_distribution<double> mantissa(-10, 10);
-      std::uniform_int_distribution<int> exponent(-20, 20);
-      return mantissa(rng) * std::pow(10.0, exponent(rng));
-    }
-    case 2:
-      return static_cast<double>(static_cast<std::int64_t>(rng()) >> (rng() % 60));
-    default: {
-      std::uniform_real_distribution<double> mantissa(1, 10);
-      const double tiny = std::ldexp(mantissa(rng), -1020 - static_cast<int>(rng() % 55));
-      const double huge = std::ldexp(mantissa(rng), 1020 - static_cast<int>(rng() % 4));
-      return (rng() & 1 ? -1 : 1) * (rng() & 2 ? tiny : huge);
-    }
-  }
 }
 
 // The ways a number reaches a box: exactly, as shown, cut short, in fixed

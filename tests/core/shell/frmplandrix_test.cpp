@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "numtext/numtext.h"
 #include "shell/texts.h"
 #include "steps/format.h"
 
@@ -292,6 +294,81 @@ TEST_F(Window, KeepsTheStepsOfTheLastSolvingOrConvertingPress) {
   EXPECT_EQ(list.back().kind, StepKind::Error);
   EXPECT_NE(list.back().parts[1].find("Division by zero"), std::string::npos);
   window.SetObserver(nullptr);
+}
+
+// A result box's set read back from its text: "كل الأعداد", a half-line
+// "س > 1.5" (the boundary after a left-to-right mark), a root, or nothing.
+struct ShownSet {
+  bool every = false;
+  std::string relation;  // "" for a root
+  double value = 0;      // the root or the boundary
+  bool empty = true;
+};
+
+ShownSet ReadShown(const std::string& box) {
+  ShownSet set;
+  if (box.empty()) return set;
+  set.empty = false;
+  set.every = box == "كل الأعداد";
+  const std::string mark = "\u200E";
+  const std::size_t at = box.find(mark);
+  if (set.every) return set;
+  if (at == std::string::npos) {
+    set.value = ValOf(box);
+    return set;
+  }
+  set.value = ValOf(box.substr(at + mark.size()));
+  const std::size_t first = box.find(' ');
+  set.relation = box.substr(first + 1, box.find(' ', first + 1) - first - 1);
+  return set;
+}
+
+// Whether x lies in a whole stretch the set holds.
+bool OnStretch(const ShownSet& set, double x) {
+  if (set.every) return true;
+  if (set.relation == ">") return x > set.value;
+  if (set.relation == "<") return x < set.value;
+  if (set.relation == "≤") return x <= set.value;
+  if (set.relation == "≥") return x >= set.value;
+  return false;
+}
+
+// The third family plots a·|b·x + c| − (d·x + e): away from the roots and the
+// half-lines' ends, the curve lies on the x axis exactly where the result
+// boxes say that every x solves the equation.
+TEST_F(Window, TheAbsolutePlotLiesOnTheAxisWhereTheBoxesSay) {
+  const char* sets[][5] = {
+      {"1", "1", "-2", "1", "-2"},  // |x - 2| = x - 2: x > 2 and 2
+      {"1", "-2", "3", "-2", "3"},  // |-2x + 3| = -2x + 3: x < 1.5 and 1.5
+      {"0", "2", "-3", "0", "0"},   // 0|2x - 3| = 0: both sides
+      {"1", "0", "3", "0", "3"},    // |3| = 3: every x
+      {"1", "0", "-3", "0", "5"},   // |-3| = 5: no x
+      {"1", "2", "-3", "0", "5"},   // |2x - 3| = 5: 4 and -1
+  };
+  window.Raise("mnuFunc", Event::Click, 12);
+  for (const auto& set : sets) {
+    TypeAbsolute(set[0], set[1], set[2], set[3], set[4]);
+    window.Raise("Command1", Event::Click);
+    window.Raise("Command4", Event::Click);
+    SCOPED_TRACE(std::string(set[0]) + "|" + set[1] + "x + " + set[2] + "| = " + set[3] + "x + " +
+                 set[4] + ": \"" + Shown(6) + "\", \"" + Shown(7) + "\"");
+    const ShownSet shown[] = {ReadShown(Shown(6)), ReadShown(Shown(7))};
+    const std::vector<UserPoint>& points = window.canvas().points();
+    ASSERT_EQ(points.size(), 16000u);
+    int wrong = 0;
+    for (const UserPoint& point : points) {
+      bool edge = false, stretch = false;
+      for (const ShownSet& s : shown) {
+        edge = edge || (!s.empty && !s.every && std::abs(point.x - s.value) < 0.01);
+        stretch = stretch || OnStretch(s, point.x);
+      }
+      const bool on_axis = std::abs(point.y) < 1e-9;
+      if (!edge && stretch != on_axis && ++wrong <= 3) {
+        ADD_FAILURE() << "at x = " << point.x << " the curve is at y = " << point.y;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
 }
 
 TEST_F(Window, RemembersWhetherThePressWasTypedInEasternDigits) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <set>
-#include <stdexcept>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -134,26 +133,6 @@ TEST(WindowIcon, BackgroundIsGreyTiles) {
   }
   // The drawing sits on the tiles and leaves most of them showing.
   EXPECT_GT(faces, kIconSize * kIconSize / 2);
-}
-
-TEST(ScaledIcon, EachPixelBecomesAWholeBlock) {
-  for (int factor : {1, 2, 8}) {
-    std::vector<Rgb> scaled = ScaledIcon(factor);
-    int side = kIconSize * factor;
-    ASSERT_EQ(scaled.size(), static_cast<std::size_t>(side * side)) << factor;
-    for (int y = 0; y < side; ++y) {
-      for (int x = 0; x < side; ++x) {
-        ASSERT_EQ(scaled[static_cast<std::size_t>(y * side + x)], At(x / factor, y / factor))
-            << factor << ": " << x << "," << y;
-      }
-    }
-  }
-}
-
-TEST(ScaledIcon, RefusesFactorsOutOfRange) {
-  for (int factor : {0, -1, kMaxIconScale + 1}) {
-    EXPECT_THROW(ScaledIcon(factor), std::invalid_argument) << factor;
-  }
 }
 
 }  // namespace

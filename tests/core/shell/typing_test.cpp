@@ -9,11 +9,13 @@
 #include "shell/frmplandrix.h"
 #include "support/countingplatform.h"
 #include "support/literals.h"
+#include "support/shownanswer.h"
 
 // Every prefix of every text in the number and solver tests' tables typed
 // into each coefficient box of each solver, the others holding a set that
 // solves, then the button pressed: the window goes on, a failed press changes
-// no box, and a press that succeeds writes numbers into its own boxes only.
+// no box, and a press that succeeds writes numbers (or, for the absolute
+// value, its other answers) into its own boxes only.
 namespace plandrix {
 namespace {
 
@@ -65,7 +67,8 @@ TEST(Typing, EveryPrefixInEveryCoefficientBox) {
           if (now == before[static_cast<std::size_t>(i)]) continue;
           if (failed || !panel.results.count(i + 1)) {
             fault(what + " changed " + std::string(BoxName(static_cast<Box>(i))));
-          } else if (!now.empty() && ToText(ValOf(now)) != now) {
+          } else if (!now.empty() && ToText(ValOf(now)) != now &&
+                     !(panel.button == std::string_view("Command1") && IsShownAnswer(now))) {
             fault(what + " wrote \"" + now + "\"");
           }
         }

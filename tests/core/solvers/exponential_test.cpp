@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
 #include <optional>
+#include <random>
 #include <string>
 
+#include "numtext/numtext.h"
 #include "numtext/runerror.h"
 #include "support/raised.h"
 
@@ -38,6 +44,20 @@ const Solves kSolves[] = {
     {"Eastern Arabic digits", {"٢", "١", "٠", "١", "٨", "٠", "١", "١"}, "3.00000000000001"},
     {"Persian digits and U+2212", {"۱۰", "۱", "۰", "۱", "۱۰", "۰", "−۳", "۱"}, "-3"},
     {"blanks around numbers", {" 3 ", "1", "0", "1", "9 ", "0", "1", "1"}, "2"},
+    // ln(216 / 215.999612980301...) of the quotient as computed, not rounded
+    // first; the root is 1000000
+    {"near-cancelling x terms",
+     {"6", "3", "1", "5", "6", "2.999999", "2", "5"},
+     "999999.999025941"},
+    // A negative base: the logarithms of the sizes, then the signs at the root.
+    {"(-2)^x = 4^(x - 1)", {"-2", "1", "0", "1", "4", "1", "-1", "1"}, "2"},
+    {"4^(-3x + 1) = (-2)^(2x - 2)·(-1)", {"4", "-3", "1", "1", "-2", "2", "-2", "-1"}, "0.5"},
+    {"(-8)^(-3x - 2)·2 = (-8)^(-2x + 1)·2: both sides negative",
+     {"-8", "-3", "-2", "2", "-8", "-2", "1", "2"},
+     "-3"},
+    {"(-2)^x = 8·(-1): factors of opposite signs",
+     {"-2", "1", "0", "1", "8", "0", "1", "-1"},
+     "3.00000000000001"},
 };
 
 TEST(SolveExponential, WritesTheRootThroughTheTextForm) {
@@ -113,7 +133,7 @@ const Fails kFails[] = {
      {"0", "1", "0", "1", "2", "0", "1", "1"},
      ErrorKind::InvalidArgument,
      "Text20",
-     "p^q / t^u is 0"},
+     "p^q is 0"},
     {"factors of opposite signs",
      {"2", "1", "0", "1", "8", "0", "1", "-1"},
      ErrorKind::InvalidArgument,
@@ -123,7 +143,12 @@ const Fails kFails[] = {
      {"2", "1", "0", "1", "8", "0", "1", "0"},
      ErrorKind::InvalidArgument,
      "Text27",
-     "is 0"},
+     "w is 0"},
+    {"t^v = 0",
+     {"2", "1", "0", "1", "0", "0", "1", "1"},
+     ErrorKind::InvalidArgument,
+     "Text24",
+     "t^v is 0"},
     // (-2)^(-2x - 2)·(-1) = -5: the sizes meet at x = -2.16..., where the
     // exponent of -2 is not whole
     {"negative t, no whole exponent at the root",
@@ -137,6 +162,29 @@ const Fails kFails[] = {
      ErrorKind::InvalidArgument,
      "",
      "the only candidate"},
+    // (-2)^x = 2^x at every even x
+    {"negative p, equal sizes: many roots",
+     {"-2", "1", "0", "1", "2", "1", "0", "1"},
+     ErrorKind::InvalidArgument,
+     "",
+     "at x = …, -2, 0, 2, 4, …, so the equation has many roots"},
+    // (-2)^(2x)·(-1) = (-2)^(2x): real at every half x, always of opposite signs
+    {"two negative bases, equal sizes, opposite signs",
+     {"-2", "2", "0", "-1", "-2", "2", "0", "1"},
+     ErrorKind::DivisionByZero,
+     "",
+     "opposite signs wherever both are defined"},
+    // (-2)^2 = 4: the negative base's exponent has no x
+    {"negative p, equal sizes, every x",
+     {"-2", "0", "2", "1", "4", "0", "1", "1"},
+     ErrorKind::DivisionByZero,
+     "",
+     "every x solves the equation"},
+    {"negative p, sizes never equal",
+     {"-2", "1", "0", "1", "2", "1", "0", "3"},
+     ErrorKind::DivisionByZero,
+     "",
+     "no x solves it"},
     {"p^r too large", {"10", "1", "400", "1", "2", "0", "1", "1"}, ErrorKind::Overflow, "", "p^r"},
     {"w / s too large",
      {"2", "1", "0", "1E-300", "8", "0", "1", "1E+300"},
@@ -154,6 +202,90 @@ TEST(SolveExponential, RaisesNamingTheBoxOrTheQuantity) {
     SCOPED_TRACE(row.name);
     ExpectRaised(Raised(row.boxes), row.kind, row.box, row.words);
   }
+}
+
+// A side that is 0 says so; a quotient below 0 blames opposite signs only
+// when the factors have them.
+TEST(SolveExponential, MessagesSayWhatIsTrue) {
+  struct Told {
+    const char* name;
+    ExponentialBoxes boxes;
+    const char* english;
+    const char* arabic;
+  };
+  const Told rows[] = {
+      {"p^q = 0",
+       {"0", "1", "0", "1", "2", "0", "1", "1"},
+       "p^q is 0 (the base p is 0), so p^(q·x + r)·s is 0 wherever q·x + r is above 0, and p^q / "
+       "t^u has no logarithm",
+       "p^q تساوي 0 (الأساس p صفر)، فيكون p^(q·س + r)·s صفرًا حيثما كان q·س + r أكبر من 0، ولا "
+       "لوغاريتم للقسمة p^q ÷ t^u"},
+      {"w = 0",
+       {"2", "1", "0", "1", "8", "0", "1", "0"},
+       "the factor w is 0, so t^(u·x + v)·w is 0 for every x and has no logarithm",
+       "المعامل w يساوي 0، فيكون t^(u·س + v)·w صفرًا لكل س ولا لوغاريتم له"},
+      {"factors of opposite signs",
+       {"2", "1", "0", "1", "8", "0", "1", "-1"},
+       "t^v·w / (s·p^r) is -8, not above 0, so its logarithm is undefined (the two sides have "
+       "opposite signs for every x)",
+       "t^v·w ÷ (s·p^r) تساوي -8، وليست أكبر من 0، فلا لوغاريتم لها (إشارتا الطرفين مختلفتان لكل "
+       "س)"},
+  };
+  for (const Told& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::optional<RunError> e = Raised(row.boxes);
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->english(), row.english);
+    EXPECT_EQ(e->arabic(), row.arabic);
+  }
+}
+
+// The root's text is the one the prescribed steps give, computed here by
+// another road: K = w / s, the four powers, L1 = ln(p^q / t^u) and
+// L2 = ln(t^v·K / p^r) of the quotients as they come, each stored value
+// passed through its 15-digit text, and the root L2 / L1 likewise.
+TEST(SolveExponential, DigitsFollowThePrescribedStepsOnRandomSets) {
+  auto stored = [](double v) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.15G", v);
+    return std::strtod(text, nullptr);
+  };
+  std::mt19937 rng(1312);
+  const double bases[] = {0.5, 1.5, 2, 3, 5, 6, 7, 10, 0.3, 2.5};
+  std::uniform_int_distribution<int> pick(0, std::size(bases) - 1);
+  std::uniform_int_distribution<int> whole(-4, 4);
+  std::uniform_int_distribution<int> nudge(-3, 3);
+  std::uniform_int_distribution<int> factor(1, 9);
+  int compared = 0;
+  for (int set = 0; set < 5000; ++set) {
+    const double p = bases[pick(rng)], t = bases[pick(rng)];
+    const double q = whole(rng), r = whole(rng), v = whole(rng);
+    // Now and then u lies a millionth or so from a whole number, so that the x
+    // terms nearly cancel.
+    const double u = whole(rng) + (set % 4 == 0 ? nudge(rng) * 1e-6 : 0);
+    const double s = factor(rng), w = factor(rng) * (set % 3 == 0 ? 0.1 : 1);
+    const double k = stored(w / s);
+    const double p1 = stored(std::pow(t, v)), p2 = stored(std::pow(p, r));
+    const double p3 = stored(std::pow(p, q)), p4 = stored(std::pow(t, u));
+    const double l1 = stored(std::log(p3 / p4));
+    const double l2 = stored(std::log(p1 * k / p2));
+    if (l1 == 0) continue;
+    const std::string want = ToText(stored(l2 / l1));
+    std::string typed[8];
+    const double values[] = {p, q, r, s, t, u, v, w};
+    for (int i = 0; i < 8; ++i) typed[i] = ToText(values[i]);
+    const std::string boxes = typed[0] + ", " + typed[1] + ", " + typed[2] + ", " + typed[3] +
+                              ", " + typed[4] + ", " + typed[5] + ", " + typed[6] + ", " + typed[7];
+    try {
+      const ExponentialSolution got = SolveExponential(
+          {typed[0], typed[1], typed[2], typed[3], typed[4], typed[5], typed[6], typed[7]});
+      EXPECT_EQ(got.text28, want) << boxes;
+    } catch (const RunError& e) {
+      ADD_FAILURE() << boxes << ": raised " << plandrix::Told(e);
+    }
+    ++compared;
+  }
+  EXPECT_GT(compared, 4000);
 }
 
 TEST(SolveExponential, CancellingTermsSayThereIsNoSingleSolution) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
@@ -10,11 +11,14 @@
 #include "numtext/numtext.h"
 #include "shell/frmplandrix.h"
 #include "support/countingplatform.h"
+#include "support/randomsets.h"
+#include "support/shownanswer.h"
 
 // The three solvers through the window, on random integer coefficients: every
 // root shown solves its equation (checked in long double), every real root of
 // the shape the panel shows is shown, and a set with no root or a degenerate
-// one ends in an error message with no box written. Failures print the boxes.
+// one ends in an error message with no box written (the absolute-value panel
+// answers every set). Failures print the boxes.
 namespace plandrix {
 namespace {
 
@@ -78,7 +82,7 @@ class SolverPanel : public ::testing::Test {
     Wrong(std::string(what) + " " + ToText(static_cast<double>(root)) + " is not shown");
   }
 
-  std::mt19937 rng_{20240607};
+  std::mt19937 rng_{kSolverSeed};
   int wrong_ = 0;
 
  private:
@@ -87,37 +91,24 @@ class SolverPanel : public ::testing::Test {
   std::string boxes_;
 };
 
-std::vector<int> Draw(std::mt19937& rng, std::initializer_list<std::pair<int, int>> ranges) {
-  std::vector<int> v;
-  for (auto [low, high] : ranges) v.push_back(std::uniform_int_distribution<int>(low, high)(rng));
-  return v;
-}
-
-std::vector<std::string> Texts(const std::vector<int>& coefficients) {
-  std::vector<std::string> texts;
-  for (int c : coefficients) texts.push_back(std::to_string(c));
-  return texts;
-}
-
 // a·|b·x + c| = d·x + e. Each sign case is a linear equation, solved exactly
-// in rationals; a case whose x terms cancel is degenerate.
+// in rationals; no set is refused. A case whose x terms cancel to 0 = 0 shows
+// its whole side (or, with b = 0, every number) instead of a root.
 TEST_F(SolverPanel, AbsoluteValueEquation) {
   for (int set = 0; set < kSets; ++set) {
-    const std::vector<int> k = Draw(rng_, {{-6, 6}, {-6, 6}, {-6, 6}, {-6, 6}, {-6, 6}});
+    const std::vector<int> k = Draw(rng_, kAbsoluteRanges);
     const std::int64_t a = k[0], b = k[1], c = k[2], d = k[3], e = k[4];
-    const bool failed = Press("Command1", 1, Texts(k), {6, 7});
-    const std::int64_t d1 = b * a - d;
-    const std::int64_t d2 = -b * a - d;
-    if (b == 0 || d1 == 0 || d2 == 0) {
-      if (!failed) Wrong("no error for a degenerate set");
-      ExpectUntouched({6, 7});
-      continue;
-    }
-    if (failed) {
+    if (Press("Command1", 1, Texts(k), {6, 7})) {
       Wrong("an error");
       continue;
     }
-    const std::vector<Real> shown = Shown({6, 7});
+    std::vector<Real> shown;
+    for (int n : {6, 7}) {
+      if (Text(n) == kUntouched) Wrong("Text" + std::to_string(n) + " was not written");
+      if (!Text(n).empty() && !IsShownAnswer(Text(n)))
+        Wrong("Text" + std::to_string(n) + " shows " + Text(n));
+      if (!Text(n).empty() && ToText(ValOf(Text(n))) == Text(n)) shown.push_back(ValOf(Text(n)));
+    }
     for (Real x : shown) {
       const Real left = a * std::fabs(b * x + c);
       const Real right = d * x + e;
@@ -125,35 +116,69 @@ TEST_F(SolverPanel, AbsoluteValueEquation) {
                                    std::fabs(d * x), std::fabs(Real(e))});
       if (std::fabs(left - right) > kTolerance * scale) Wrong("a shown root does not solve it");
     }
-    // x = n / m solves case s (s·a·(b·x + c) = d·x + e) when s·(b·x + c) >= 0.
-    auto check_case = [&](std::int64_t n, std::int64_t m, int s) {
-      const std::int64_t inner_times_m = b * n + c * m;  // (b·x + c)·m
-      if (s * inner_times_m * (m > 0 ? 1 : -1) >= 0) {
-        ExpectShown(static_cast<Real>(n) / static_cast<Real>(m), shown, "the root");
+    // Case s (s·a·(b·x + c) = d·x + e, box n) holds where s·(b·x + c) >= 0;
+    // with b = 0 only the case of c's sign is there.
+    auto check_case = [&](std::int64_t s, int n) {
+      if (b == 0 && (c >= 0) != (s > 0)) return;
+      const std::int64_t num = e - s * c * a;
+      const std::int64_t den = s * b * a - d;
+      if (den == 0) {
+        const bool whole = num == 0;
+        const bool number = !Text(n).empty() && ToText(ValOf(Text(n))) == Text(n);
+        if (whole == (Text(n).empty() || number)) {
+          Wrong("Text" + std::to_string(n) + " shows \"" + Text(n) + "\" for a case that cancels");
+        }
+        return;
+      }
+      const std::int64_t inner_times_den = b * num + c * den;  // (b·x + c)·den
+      // A root where b·x + c = 0 solves both cases; when the second one's x
+      // terms cancel, its whole side, which holds that root, shows it.
+      if (inner_times_den == 0 && -b * a - d == 0) return;
+      if (s * inner_times_den * (den > 0 ? 1 : -1) >= 0) {
+        ExpectShown(static_cast<Real>(num) / static_cast<Real>(den), shown, "the root");
       }
     };
-    check_case(e - c * a, d1, 1);
-    check_case(e + c * a, d2, -1);
+    check_case(1, 6);
+    check_case(-1, 7);
   }
 }
 
-// p^(q·x + r)·s = t^(u·x + v)·w. With both bases positive and s, w of one
-// sign there is one real root unless the x terms cancel (p^q = t^u).
+// p^(q·x + r)·s = t^(u·x + v)·w. With no base or factor 0 the sizes of the
+// two sides meet at one x unless the x terms cancel (|p|^q = |t|^u); that x is
+// a real root when each negative base has a whole exponent there and the two
+// sides then have one sign.
 TEST_F(SolverPanel, ExponentialEquation) {
   for (int set = 0; set < kSets; ++set) {
-    const std::vector<int> k =
-        Draw(rng_, {{-3, 6}, {-4, 4}, {-4, 4}, {-5, 5}, {-3, 6}, {-4, 4}, {-4, 4}, {-5, 5}});
+    const std::vector<int> k = Draw(rng_, kExponentialRanges);
     const Real p = k[0], q = k[1], r = k[2], s = k[3], t = k[4], u = k[5], v = k[6], w = k[7];
     const bool failed = Press("Command5", 20, Texts(k), {28});
-    const bool regular = p > 0 && t > 0 && s * w > 0;
-    const Real slope = q * std::log(p) - u * std::log(t);
-    const bool cancels = regular && std::fabs(slope) < 1e-12L;
+    const bool nonzero = p != 0 && t != 0 && s != 0 && w != 0;
+    const Real slope = q * std::log(std::fabs(p)) - u * std::log(std::fabs(t));
+    const bool cancels = nonzero && std::fabs(slope) < 1e-12L;
+    std::optional<Real> root;
+    if (nonzero && !cancels) {
+      const Real x =
+          (v * std::log(std::fabs(t)) + std::log(std::fabs(w / s)) - r * std::log(std::fabs(p))) /
+          slope;
+      bool real = true;
+      auto sign = [&](Real base, Real exponent, Real factor) {
+        const Real whole = std::round(exponent);
+        if (base < 0 && std::fabs(exponent - whole) > kTolerance * std::max<Real>(1, whole)) {
+          real = false;
+        }
+        const bool odd = base < 0 && std::fmod(whole, 2.0L) != 0;
+        return (factor < 0) != odd;
+      };
+      if (sign(p, q * x + r, s) != sign(t, u * x + v, w)) real = false;
+      if (real) root = x;
+    }
     if (failed) {
       ExpectUntouched({28});
-      if (regular && !cancels) Wrong("an error though a root exists");
+      if (root) Wrong("an error though a root exists");
       continue;
     }
     if (cancels) Wrong("no error though the x terms cancel");
+    if (nonzero && !cancels && !root) Wrong("a root though the sizes meet where it is not real");
     const std::vector<Real> shown = Shown({28});
     if (shown.empty()) {
       Wrong("no root");
@@ -175,10 +200,7 @@ TEST_F(SolverPanel, ExponentialEquation) {
     } else if (std::fabs(left - right) > kTolerance * std::max(std::fabs(left), std::fabs(right))) {
       Wrong("the root " + ToText(static_cast<double>(x)) + " does not solve it");
     }
-    if (regular) {
-      const Real root = (v * std::log(t) + std::log(w / s) - r * std::log(p)) / slope;
-      ExpectShown(root, shown, "the root");
-    }
+    if (root) ExpectShown(*root, shown, "the root");
   }
 }
 
@@ -188,11 +210,10 @@ TEST_F(SolverPanel, ExponentialEquation) {
 // z not above 0 or a1·a2 = 0 is an error.
 TEST_F(SolverPanel, LogarithmicEquation) {
   for (int set = 0; set < kSets; ++set) {
-    const std::vector<int> k =
-        Draw(rng_, {{-5, 5}, {-5, 5}, {-5, 5}, {-5, 5}, {0, 6}, {0, 0}, {0, 6}, {-1, 9}});
+    const std::vector<int> k = Draw(rng_, kLogarithmicRanges);
     const Real a1 = k[0], b1 = k[1], a2 = k[2], b2 = k[3], m = k[4], base_k = k[6], z = k[7];
     std::vector<std::string> texts = Texts(k);
-    texts[5] = "";  // Text34, the second base, left empty: the first one serves both
+    texts[kSecondBase] = "";
     const bool failed = Press("Command6", 29, texts, {28, 37});
     const bool bad_input =
         m <= 0 || m == 1 || base_k <= 0 || base_k == 1 || z <= 0 || a1 == 0 || a2 == 0;

@@ -141,7 +141,8 @@ TEST(RecurringRoot, OnlyAFullFifteenDigitTextIsTakenForARecurringOne) {
       {"0.333333333333333", "0.(3)", "1/3"},
       {"-2.66666666666667", "-2.(6)", "-8/3"},
       {"3.33333333333333E-05", "0.0000(3)", "1/30000"},
-      {"1.11", "", ""},  // exactly what it shows
+      {"1.11", "", ""},              // exactly what it shows
+      {"0.33333333333333", "", ""},  // 14 digits: exact, however recurring it looks
       {"0.25", "", ""},
       {"3.00000000000001", "", ""},
       {"4", "", ""},

@@ -10,6 +10,7 @@
 #include "solvers/absolute.h"
 #include "solvers/exponential.h"
 #include "solvers/logarithmic.h"
+#include "support/marks.h"
 
 namespace plandrix {
 namespace {
@@ -22,11 +23,19 @@ std::vector<Steps> EveryPanel(bool eastern) {
   std::vector<Steps> all;
   if (eastern) {
     all.push_back(SolveAbsoluteValue({"١", "١", "١", "٢", "٠"}).steps);
+    all.push_back(SolveAbsoluteValue({"١", "١", "-٢", "١", "-٢"}).steps);  // a half-line
+    all.push_back(SolveAbsoluteValue({"١", "٠", "٣", "٠", "٣"}).steps);    // b = 0, every x
+    all.push_back(SolveAbsoluteValue({"١", "٠", "-٣", "٠", "٥"}).steps);   // b = 0, no x
     all.push_back(SolveExponential({"٢", "٣", "-١", "٥", "٤", "١", "٢", "١٠"}).steps);
+    all.push_back(SolveExponential({"-٨", "-٣", "-٢", "٢", "-٨", "-٢", "١", "٢"}).steps);
     all.push_back(SolveLogarithmic({"١", "٠", "١", "٢", "٢", "", "٢", "٨"}).steps);
   } else {
     all.push_back(SolveAbsoluteValue({"1", "1", "1", "2", "0"}).steps);
+    all.push_back(SolveAbsoluteValue({"1", "1", "-2", "1", "-2"}).steps);
+    all.push_back(SolveAbsoluteValue({"1", "0", "3", "0", "3"}).steps);
+    all.push_back(SolveAbsoluteValue({"1", "0", "-3", "0", "5"}).steps);
     all.push_back(SolveExponential({"2", "3", "-1", "5", "4", "1", "2", "10"}).steps);
+    all.push_back(SolveExponential({"-8", "-3", "-2", "2", "-8", "-2", "1", "2"}).steps);
     all.push_back(SolveLogarithmic({"1", "0", "1", "2", "2", "", "2", "8"}).steps);
   }
   const char* decimals[][2] = {{"0.833333333333333", "٠٫٨٣٣٣٣٣٣٣٣٣٣٣٣٣٣"}, {"3.14159", "٣٫١٤١٥٩"}};
@@ -111,13 +120,10 @@ TEST(ArabicSentences, ShowEasternDigitsWhenThePressWasTypedInThem) {
 TEST(ArabicSentences, WriteTheDecimalPointAsTheArabicSeparator) {
   const AbsoluteSolution s = SolveAbsoluteValue({"١", "٢", "-٣", "٠", "٥"});
   // The formulas run right to left with the sentence; only the numbers are
-  // isolated, and blanks inside a formula do not break.
-  const std::string turn =
-      "\u2066٢\u2069س\u00A0−\u00A0\u2066٣\u2069\u00A0=\u00A0\u2066٠\u2069 عند "
-      "س\u00A0=\u00A0\u2066١٫٥\u2069: ";
-  const std::string first = "الحالة الأولى تأخذ س\u00A0>\u00A0\u2066١٫٥\u2069 ";
-  const std::string second = "والحالة الثانية تأخذ س\u00A0≤\u00A0\u2066١٫٥\u2069";
-  EXPECT_EQ(ArabicSentence(s.steps.list[4], true), turn + first + second);
+  // isolated (⟨ ⟩), and the blanks inside a formula do not break (␣).
+  EXPECT_EQ(Marked(ArabicSentence(s.steps.list[1], true)),
+            "⟨٢⟩س␣−␣⟨٣⟩␣=␣⟨٠⟩ عند س␣=␣⟨١٫٥⟩، فنفصل حالتين: الحالة الأولى س␣>␣⟨١٫٥⟩ وفيها "
+            "⟨٢⟩س␣−␣⟨٣⟩␣>␣⟨٠⟩، والحالة الثانية س␣≤␣⟨١٫٥⟩ وفيها ⟨٢⟩س␣−␣⟨٣⟩␣≤␣⟨٠⟩");
 }
 
 TEST(FormattedSteps, CarryTheStatusForColouring) {

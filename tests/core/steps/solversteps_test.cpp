@@ -11,6 +11,7 @@
 #include "solvers/logarithmic.h"
 #include "steps/format.h"
 #include "steps/step.h"
+#include "support/marks.h"
 #include "support/raised.h"
 
 namespace plandrix {
@@ -117,10 +118,17 @@ TEST(AbsoluteSteps, ARejectedRootNamesTheConditionItFails) {
 
 TEST(AbsoluteSteps, EachCaseShowsItsEquationAndTheSubstitutionBothSides) {
   const AbsoluteSolution s = SolveAbsoluteValue({"1", "2", "-3", "0", "5"});
+  SCOPED_TRACE(Told(s.steps));
+  // The cases are named from the first as their roots are screened.
+  EXPECT_EQ(s.steps.list[1].kind, StepKind::Cases);
+  EXPECT_EQ(s.steps.list[1].parts, Parts({"2x − 3", "1.5", "x > 1.5", "x ≤ 1.5"}));
+  EXPECT_EQ(EnglishSentence(s.steps.list[1]),
+            "2x − 3 = 0 at x = 1.5, so two cases: case 1, x > 1.5, where 2x − 3 > 0, and case 2, "
+            "x ≤ 1.5, where 2x − 3 ≤ 0");
   const std::vector<const Step*> cases = OfKind(s.steps, StepKind::CaseEquation);
   ASSERT_EQ(cases.size(), 2u);
-  EXPECT_EQ(cases[0]->parts, Parts({"2x − 3 ≥ 0", "2x − 3 = 5", "2x = 8", "8 ÷ 2", "4"}));
-  EXPECT_EQ(cases[1]->parts, Parts({"2x − 3 < 0", "-(2x − 3) = 5", "-2x = 2", "2 ÷ (-2)", "-1"}));
+  EXPECT_EQ(cases[0]->parts, Parts({"x > 1.5", "2x − 3 = 5", "2x = 8", "8 ÷ 2", "4"}));
+  EXPECT_EQ(cases[1]->parts, Parts({"x ≤ 1.5", "-(2x − 3) = 5", "-2x = 2", "2 ÷ (-2)", "-1"}));
   const std::vector<const Step*> checks = OfKind(s.steps, StepKind::Check);
   ASSERT_EQ(checks.size(), 2u);
   EXPECT_EQ(checks[0]->parts, Parts({"4", "|2·4 − 3|", "5", "5", "5"}));
@@ -128,29 +136,127 @@ TEST(AbsoluteSteps, EachCaseShowsItsEquationAndTheSubstitutionBothSides) {
   EXPECT_EQ(OfKind(s.steps, StepKind::SolutionSet)[0]->parts, Parts({"4", "-1"}));
 }
 
+// A case whose x terms cancel keeps its whole side or none of it, and says so.
+TEST(AbsoluteSteps, ACancelledCaseSaysWhetherItsSideSolvesIt) {
+  struct Cancelled {
+    const char* name;
+    AbsoluteBoxes boxes;
+    int which;
+    Verdict verdict;
+    std::vector<std::string> parts;
+    std::string sentence;
+  };
+  const Cancelled cases[] = {
+      {"|x - 2| = x",
+       {"1", "1", "-2", "1", "0"},
+       1,
+       Verdict::Rejected,
+       Parts({"x > 2", "x − 2 = x", "2"}),
+       "In case 1, x > 2: x − 2 = x; the x terms cancel: 0 = 2 is false, so no x on this side"},
+      {"|x - 2| = x - 2",
+       {"1", "1", "-2", "1", "-2"},
+       1,
+       Verdict::Kept,
+       Parts({"x > 2", "x − 2 = x − 2", "0"}),
+       "In case 1, x > 2: x − 2 = x − 2; the x terms cancel: 0 = 0: every x on this side solves "
+       "it"},
+      {"|-x + 1| = x - 1 with b < 0",
+       {"1", "-1", "1", "1", "-1"},
+       2,
+       Verdict::Kept,
+       Parts({"x ≥ 1", "-(-x + 1) = x − 1", "0"}),
+       "In case 2, x ≥ 1: -(-x + 1) = x − 1; the x terms cancel: 0 = 0: every x on this side "
+       "solves it"},
+  };
+  for (const Cancelled& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AbsoluteSolution s = SolveAbsoluteValue(c.boxes);
+    SCOPED_TRACE(Told(s.steps));
+    const std::vector<const Step*> cancelled = OfKind(s.steps, StepKind::CaseCancels);
+    ASSERT_EQ(cancelled.size(), 1u);
+    EXPECT_EQ(cancelled[0]->which, c.which);
+    EXPECT_EQ(cancelled[0]->verdict, c.verdict);
+    EXPECT_EQ(cancelled[0]->parts, c.parts);
+    EXPECT_EQ(EnglishSentence(*cancelled[0]), c.sentence);
+    EXPECT_EQ(OfKind(s.steps, StepKind::CaseRoot).size(), 1u);
+  }
+}
+
+// The solution set joins the roots and the half-lines, each in a set of its own.
+TEST(AbsoluteSteps, TheSolutionSetIsAUnion) {
+  struct Union {
+    const char* name;
+    AbsoluteBoxes boxes;
+    std::vector<std::string> parts;
+    int which;
+    std::string english;
+    std::string arabic;
+  };
+  // The Arabic with its isolates as ⟨ ⟩ and its no-break spaces as ␣.
+  const Union cases[] = {
+      {"a root and a half-line",
+       {"1", "1", "-2", "1", "-2"},
+       Parts({"2", "x > 2"}),
+       1,
+       "The solution set: {2} ∪ {x > 2}",
+       "مجموعة الحل: {⟨2⟩}␣∪␣{س␣>␣⟨2⟩}"},
+      {"two half-lines",
+       {"0", "2", "-3", "0", "0"},
+       Parts({"x > 1.5", "x ≤ 1.5"}),
+       2,
+       "The solution set: {x > 1.5} ∪ {x ≤ 1.5}",
+       "مجموعة الحل: {س␣>␣⟨1.5⟩}␣∪␣{س␣≤␣⟨1.5⟩}"},
+      {"b = 0 with every x",
+       {"1", "0", "3", "0", "3"},
+       {},
+       kEveryX,
+       "The solution set: every x",
+       "مجموعة الحل: كل الأعداد"},
+      {"no x", {"1", "0", "-3", "0", "5"}, {}, 0, "The solution set is empty", "مجموعة الحل خالية"},
+  };
+  for (const Union& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AbsoluteSolution s = SolveAbsoluteValue(c.boxes);
+    SCOPED_TRACE(Told(s.steps));
+    const Step& set = s.steps.list.back();
+    ASSERT_EQ(set.kind, StepKind::SolutionSet);
+    EXPECT_EQ(set.parts, c.parts);
+    EXPECT_EQ(set.which, c.which);
+    EXPECT_EQ(EnglishSentence(set), c.english);
+    EXPECT_EQ(Marked(ArabicSentence(set, false)), c.arabic);
+  }
+}
+
+// With b = 0 the constant's sign picks the one case, and the steps say which box.
+TEST(AbsoluteSteps, AConstantInsideTheBarsPicksOneCase) {
+  const AbsoluteSolution s = SolveAbsoluteValue({"1", "0", "-3", "1", "5"});
+  SCOPED_TRACE(Told(s.steps));
+  std::vector<StepKind> kinds;
+  for (const Step& step : s.steps.list) kinds.push_back(step.kind);
+  EXPECT_EQ(kinds, (std::vector<StepKind>{StepKind::Equation, StepKind::ConstantInner,
+                                          StepKind::CaseEquation, StepKind::CaseRoot,
+                                          StepKind::Check, StepKind::SolutionSet}));
+  EXPECT_EQ(s.steps.list[0].parts, Parts({"|-3| = x + 5"}));
+  EXPECT_EQ(s.steps.list[1].which, 2);
+  EXPECT_EQ(EnglishSentence(s.steps.list[1]),
+            "b = 0, so there is no x inside the bars: -3 < 0 for every x, so only case 2 applies, "
+            "and its answer goes to the lower box");
+  EXPECT_EQ(s.steps.list[2].parts, Parts({"-3 < 0", "-(-3) = x + 5", "-x = 2", "2 ÷ (-1)", "-2"}));
+  EXPECT_EQ(s.steps.list[3].verdict, Verdict::Kept);
+  EXPECT_EQ(s.text6, "");
+  EXPECT_EQ(s.text7, "-2");
+}
+
 // A failed press keeps the steps taken before the failure.
 TEST(AbsoluteSteps, AFailureKeepsTheStepsBeforeIt) {
   Steps steps;
-  // b = 0: the equation is restated, then the press stops.
+  // b·a overflows: the equation is restated, then the press stops.
   ExpectRaised(RaisedBy([&] {
-                 SolveAbsoluteValue({"1", "0", "-3", "0", "5"}, steps);
+                 SolveAbsoluteValue({"1E300", "1E300", "0", "0", "1"}, steps);
                }),
-               ErrorKind::DivisionByZero, "Text2");
+               ErrorKind::Overflow, "");
   ASSERT_EQ(steps.list.size(), 1u);
-  EXPECT_EQ(steps.list[0].parts, Parts({"|-3| = 5"}));
-
-  // The first case's x terms cancel: 1·x − x = 2 has no single root.
-  steps = {};
-  ExpectRaised(RaisedBy([&] {
-                 SolveAbsoluteValue({"1", "1", "0", "1", "2"}, steps);
-               }),
-               ErrorKind::DivisionByZero, "");
-  ASSERT_FALSE(steps.list.empty());
-  const Step& last = steps.list.back();
-  EXPECT_EQ(last.kind, StepKind::CaseEquation);
-  EXPECT_EQ(last.which, 1);
-  EXPECT_EQ(last.parts, Parts({"x ≥ 0", "x = x + 2", "0·x = 2", "", ""}));
-  EXPECT_NE(EnglishSentence(last).find("the x terms cancel"), std::string::npos);
+  EXPECT_EQ(steps.list[0].parts, Parts({"1E+300|1E+300x| = 1"}));
 
   // An empty box: nothing to restate.
   steps = {};
@@ -207,14 +313,47 @@ TEST(ExponentialSteps, ShowTheLogarithmsTheLinearEquationAndTheCheck) {
   EXPECT_EQ(s.steps.list[4].parts, Parts({"3.00000000000001"}));
 }
 
+TEST(ExponentialSteps, ANegativeBaseTakesTheSizesAndChecksTheSigns) {
+  // (-2)^x = 4^(x - 1)
+  const ExponentialSolution s = SolveExponential({"-2", "1", "0", "1", "4", "1", "-1", "1"});
+  SCOPED_TRACE(Told(s.steps));
+  std::vector<StepKind> kinds;
+  for (const Step& step : s.steps.list) kinds.push_back(step.kind);
+  EXPECT_EQ(kinds, (std::vector<StepKind>{StepKind::Equation, StepKind::TakeLogarithms,
+                                          StepKind::LinearEquation, StepKind::RealRoot,
+                                          StepKind::Check, StepKind::SolutionSet}));
+  const Step& logs = s.steps.list[1];
+  EXPECT_EQ(logs.which, 1);
+  EXPECT_EQ(logs.parts, Parts({"-2", "4", "0.25", "1", "1"}));
+  EXPECT_NE(EnglishSentence(logs).find("x·ln|-2 ÷ 4| = ln|0.25·1 ÷ 1|"), std::string::npos)
+      << EnglishSentence(logs);
+  const Step& real = s.steps.list[3];
+  EXPECT_EQ(real.verdict, Verdict::Kept);
+  EXPECT_EQ(real.which, 1);
+  EXPECT_EQ(real.parts, Parts({"2", "-2", "2", "2", "", "", ""}));
+  EXPECT_EQ(EnglishSentence(real),
+            "x = 2 is kept: there the first side's power of (-2) has the whole exponent 2, and "
+            "both sides are positive");
+  EXPECT_EQ(s.steps.list[4].parts, Parts({"2", "(-2)^2", "4", "4^(2 − 1)", "4"}));
+
+  // (-8)^(-3x - 2)·2 = (-8)^(-2x + 1)·2: both exponents 7 at x = -3, both sides negative.
+  const ExponentialSolution both = SolveExponential({"-8", "-3", "-2", "2", "-8", "-2", "1", "2"});
+  const std::vector<const Step*> kept = OfKind(both.steps, StepKind::RealRoot);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0]->which, 2);
+  EXPECT_EQ(kept[0]->parts, Parts({"-3", "-8", "-3·(-3) − 2", "7", "-8", "-2·(-3) + 1", "7"}));
+}
+
 TEST(ExponentialSteps, CancellingTermsSayWhetherEveryXOrNoneSolvesIt) {
   struct Cancels {
     ExponentialBoxes boxes;
     int which;
   };
   const Cancels cases[] = {
-      {{"3", "2", "1", "1", "9", "1", "0", "3"}, 1},  // 3^(2x + 1) = 9^x·3 always holds
-      {{"3", "2", "1", "1", "9", "1", "0", "5"}, 2},  // 3^(2x + 1) = 9^x·5 never does
+      {{"3", "2", "1", "1", "9", "1", "0", "3"}, 1},   // 3^(2x + 1) = 9^x·3 always holds
+      {{"3", "2", "1", "1", "9", "1", "0", "5"}, 2},   // 3^(2x + 1) = 9^x·5 never does
+      {{"-2", "1", "0", "1", "2", "1", "0", "1"}, 3},  // (-2)^x = 2^x: sizes always equal
+      {{"-2", "1", "0", "1", "2", "1", "0", "3"}, 4},  // (-2)^x = 2^x·3: sizes never equal
   };
   for (const Cancels& c : cases) {
     Steps steps;

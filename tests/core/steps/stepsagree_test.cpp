@@ -50,29 +50,68 @@ void ExpectStepsAgree(const Steps& steps, StepKind judged, const std::vector<std
   EXPECT_EQ(steps.list.back().parts, kept);
 }
 
+// What the absolute-value steps say each box shows: the case's root when it
+// is kept, the case's side ("x > 1.5", in the box "س > 1.5") or every number
+// when its x terms cancel to 0 = 0, and nothing otherwise; a box whose case
+// does not arise (b = 0) stays empty. The solution set lists the roots, then
+// the sides.
+void ExpectAbsoluteStepsAgree(const Steps& steps, const std::string& text6,
+                              const std::string& text7) {
+  std::string said[2];
+  std::vector<std::string> roots, sides;
+  bool every = false;
+  for (const Step& step : steps.list) {
+    if (step.kind == StepKind::Check) {
+      ASSERT_EQ(step.parts.size(), 5u);
+      EXPECT_EQ(step.parts[0], roots.empty() ? "" : roots.back());
+      const double first = ValOf(step.parts[2]);
+      const double second = ValOf(step.parts[4]);
+      const double scale = std::max({1.0, std::abs(first), std::abs(second)});
+      EXPECT_LE(std::abs(first - second), 1e-9 * scale) << step.parts[2] << " vs " << step.parts[4];
+    }
+    if (step.kind != StepKind::CaseRoot && step.kind != StepKind::CaseCancels) continue;
+    ASSERT_TRUE(step.which == 1 || step.which == 2);
+    std::string& box = said[step.which - 1];
+    if (step.verdict == Verdict::Rejected) continue;
+    ASSERT_EQ(step.verdict, Verdict::Kept);
+    if (step.kind == StepKind::CaseRoot) {
+      box = step.parts[0];
+      roots.push_back(box);
+    } else if (step.parts[0].rfind("x ", 0) == 0) {
+      box = "س " + step.parts[0].substr(2);
+      box.insert(box.find(' ', box.find(' ') + 1) + 1, "\u200E");
+      sides.push_back(step.parts[0]);
+    } else {
+      box = "كل الأعداد";
+      every = true;
+    }
+  }
+  EXPECT_EQ(text6, said[0]);
+  EXPECT_EQ(text7, said[1]);
+  ASSERT_FALSE(steps.list.empty());
+  const Step& set = steps.list.back();
+  EXPECT_EQ(set.kind, StepKind::SolutionSet);
+  roots.insert(roots.end(), sides.begin(), sides.end());
+  EXPECT_EQ(set.parts, roots);
+  EXPECT_EQ(set.which, every ? kEveryX : static_cast<int>(sides.size()));
+}
+
 TEST(StepsAgreeWithTheBoxes, AbsoluteValue) {
-  int solved = 0;
   for (int a = -3; a <= 3; ++a) {
     for (int b = -3; b <= 3; ++b) {
       for (int c = -3; c <= 3; ++c) {
-        for (int d = -2; d <= 2; ++d) {
+        for (int d = -3; d <= 3; ++d) {
           for (int e = -3; e <= 3; ++e) {
             const std::string t[] = {std::to_string(a), std::to_string(b), std::to_string(c),
                                      std::to_string(d), std::to_string(e)};
             SCOPED_TRACE(t[0] + "|" + t[1] + "x + " + t[2] + "| = " + t[3] + "x + " + t[4]);
-            try {
-              const AbsoluteSolution s = SolveAbsoluteValue({t[0], t[1], t[2], t[3], t[4]});
-              ExpectStepsAgree(s.steps, StepKind::CaseRoot, {s.text6, s.text7});
-              ++solved;
-            } catch (const RunError&) {
-              // b = 0 or a case without x: the failure's steps are checked elsewhere.
-            }
+            const AbsoluteSolution s = SolveAbsoluteValue({t[0], t[1], t[2], t[3], t[4]});
+            ExpectAbsoluteStepsAgree(s.steps, s.text6, s.text7);
           }
         }
       }
     }
   }
-  EXPECT_GT(solved, 0);
 }
 
 TEST(StepsAgreeWithTheBoxes, Logarithmic) {

@@ -1,0 +1,199 @@
+// The window model for a web page, through embind: a Window owns a
+// frmPlandrix and sends what the model asks of the world (messages, beeps,
+// the zoom, closing) and every change it makes to JavaScript callbacks given
+// at construction. The README lists the calls.
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "shell/frmplandrix.h"
+#include "steps/format.h"
+
+namespace plandrix::web {
+namespace {
+
+using emscripten::val;
+
+// The page's callbacks, each optional: showMessage(text), showError(kind,
+// text), beep(), windowRect() -> {left, top, right, bottom},
+// drawOnScreen(direction, rects), closeWindow(), exitProgram(),
+// boxChanged(name), captionChanged(name), plotChanged(), stepsChanged().
+class Callbacks : public Platform, public ModelObserver {
+ public:
+  explicit Callbacks(val callbacks) : callbacks_(std::move(callbacks)) {}
+
+  void ShowMessage(std::string_view text) override { Call("showMessage", std::string(text)); }
+  void ShowError(ErrorKind kind, std::string_view text) override {
+    Call("showError", kind, std::string(text));
+  }
+  void Beep() override { Call("beep"); }
+  ScreenRect WindowRect() override {
+    if (!Has("windowRect")) return {};
+    const val r = callbacks_.call<val>("windowRect");
+    return {r["left"].as<int>(), r["top"].as<int>(), r["right"].as<int>(), r["bottom"].as<int>()};
+  }
+  void DrawOnScreen(std::string_view direction, std::span<const ScreenRect> rects) override {
+    if (!Has("drawOnScreen")) return;
+    val list = val::array();
+    for (const ScreenRect& r : rects) {
+      val o = val::object();
+      o.set("left", r.left);
+      o.set("top", r.top);
+      o.set("right", r.right);
+      o.set("bottom", r.bottom);
+      list.call<void>("push", o);
+    }
+    Call("drawOnScreen", std::string(direction), list);
+  }
+  void CloseWindow() override { Call("closeWindow"); }
+  void ExitProgram() override { Call("exitProgram"); }
+
+  void BoxChanged(Box box) override { Call("boxChanged", std::string(BoxName(box))); }
+  void CaptionChanged(Label label) override {
+    Call("captionChanged", std::string(LabelName(label)));
+  }
+  void PlotChanged() override { Call("plotChanged"); }
+  void StepsChanged() override { Call("stepsChanged"); }
+
+ private:
+  bool Has(const char* name) const { return !callbacks_[name].isUndefined(); }
+  template <class... Args>
+  void Call(const char* name, Args&&... args) {
+    if (Has(name)) callbacks_.call<void>(name, std::forward<Args>(args)...);
+  }
+
+  val callbacks_;
+};
+
+static_assert(sizeof(UserPoint) == 2 * sizeof(float), "points are read as x, y pairs of floats");
+
+// Reads return undefined for a name the window does not have. plotPoints is a
+// view into the module's memory, good until the next call into it.
+class Window {
+ public:
+  explicit Window(val callbacks) : callbacks_(std::move(callbacks)), window_(callbacks_) {
+    window_.SetObserver(&callbacks_);
+  }
+
+  bool raise(const std::string& control, Event event, int index) {
+    return window_.Raise(control, event, index);
+  }
+  bool setText(const std::string& name, const std::string& text) {
+    const auto box = FindBox(name);
+    if (box) window_.SetText(*box, text);
+    return box.has_value();
+  }
+  val text(const std::string& name) const {
+    const auto box = FindBox(name);
+    return box ? val(window_.Text(*box)) : val::undefined();
+  }
+  val caption(const std::string& name) const {
+    const auto label = FindLabel(name);
+    return label ? val(window_.Caption(*label)) : val::undefined();
+  }
+  std::string curveKind() const { return window_.CurveKind(); }
+  double bannerCount() const { return window_.BannerCount(); }
+  bool running() const { return window_.running(); }
+
+  // Every plotted point as x, y pairs in one Float32Array, in drawing order.
+  val plotPoints() const {
+    const auto& points = window_.canvas().points();
+    return val(emscripten::typed_memory_view(points.size() * 2,
+                                             reinterpret_cast<const float*>(points.data())));
+  }
+  // Where each run of plotPoints begins, in points (not floats): a
+  // Uint32Array of its own, since the runs are few.
+  val plotRunStarts() const {
+    const Canvas& canvas = window_.canvas();
+    std::vector<std::uint32_t> starts;
+    for (std::size_t i = 0; i < canvas.run_count(); ++i) {
+      starts.push_back(static_cast<std::uint32_t>(canvas.run(i).data() - canvas.points().data()));
+    }
+    return val::global("Uint32Array")
+        .new_(emscripten::typed_memory_view(starts.size(), starts.data()));
+  }
+  // The marks and the values table of a plot join these readers when the
+  // model has them.
+
+  // The last press's steps: [{kind, status, arabic, english}], kind as the
+  // driver prints it ("equation", "root", ...).
+  val steps() const {
+    const auto arabic = FormatEachStep(window_.steps(), Language::Arabic);
+    const auto english = FormatEachStep(window_.steps(), Language::English);
+    val list = val::array();
+    for (std::size_t i = 0; i < arabic.size(); ++i) {
+      val step = val::object();
+      step.set("kind", std::string(KindName(arabic[i].kind)));
+      step.set("status", arabic[i].status);
+      step.set("arabic", arabic[i].text);
+      step.set("english", english[i].text);
+      list.call<void>("push", step);
+    }
+    return list;
+  }
+
+  // The designer names of every box and of the labels whose captions change.
+  static val boxNames() {
+    val names = val::array();
+    for (int i = 0; i < kBoxCount; ++i) {
+      names.call<void>("push", std::string(BoxName(static_cast<Box>(i))));
+    }
+    return names;
+  }
+  static val labelNames() {
+    val names = val::array();
+    for (int i = 0; i < kLabelCount; ++i) {
+      names.call<void>("push", std::string(LabelName(static_cast<Label>(i))));
+    }
+    return names;
+  }
+
+ private:
+  Callbacks callbacks_;
+  frmPlandrix window_;
+};
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(plandrix) {
+  using emscripten::enum_;
+  enum_<Event>("Event")
+      .value("Load", Event::Load)
+      .value("Unload", Event::Unload)
+      .value("Click", Event::Click)
+      .value("Tick", Event::Tick);
+  enum_<ErrorKind>("ErrorKind")
+      .value("NotANumber", ErrorKind::NotANumber)
+      .value("DivisionByZero", ErrorKind::DivisionByZero)
+      .value("Overflow", ErrorKind::Overflow)
+      .value("InvalidArgument", ErrorKind::InvalidArgument);
+  enum_<StepStatus>("StepStatus")
+      .value("Plain", StepStatus::Plain)
+      .value("Kept", StepStatus::Kept)
+      .value("Rejected", StepStatus::Rejected)
+      .value("Error", StepStatus::Error);
+
+  emscripten::class_<Window>("Window")
+      .constructor<val>()
+      .function("raise", &Window::raise)
+      .function("setText", &Window::setText)
+      .function("text", &Window::text)
+      .function("caption", &Window::caption)
+      .function("curveKind", &Window::curveKind)
+      .function("bannerCount", &Window::bannerCount)
+      .function("running", &Window::running)
+      .function("plotPoints", &Window::plotPoints)
+      .function("plotRunStarts", &Window::plotRunStarts)
+      .function("steps", &Window::steps)
+      .class_function("boxNames", &Window::boxNames)
+      .class_function("labelNames", &Window::labelNames);
+}
+
+}  // namespace plandrix::web

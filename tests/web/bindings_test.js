@@ -1,0 +1,150 @@
+// The page's bindings (plandrix.js, given as the only argument) under node:
+// the window model driven through them, the platform's calls arriving as
+// callbacks, the plot read as typed arrays.
+'use strict';
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { test, before } = require('node:test');
+
+const modulePath = path.resolve(process.argv[2]);
+let plandrix;
+
+before(async () => {
+  // The glue fetches the .wasm by URL, which node cannot do from a path:
+  // hand it the bytes instead.
+  const wasm = fs.readFileSync(modulePath.replace(/\.js$/, '.wasm'));
+  plandrix = await require(modulePath)({ wasmBinary: wasm });
+});
+
+// A loaded window whose callbacks record every call as [name, ...args].
+function openWindow() {
+  const calls = [];
+  const record = (name) => (...args) => calls.push([name, ...args]);
+  const callbacks = {
+    windowRect: () => ({ left: 0, top: 0, right: 800, bottom: 600 }),
+  };
+  for (const name of ['showMessage', 'showError', 'beep', 'drawOnScreen', 'closeWindow',
+    'exitProgram', 'boxChanged', 'captionChanged', 'plotChanged', 'stepsChanged']) {
+    callbacks[name] = record(name);
+  }
+  const window = new plandrix.Window(callbacks);
+  assert.ok(window.raise('frmPlandrix', plandrix.Event.Load, 0));
+  return { window, calls };
+}
+
+function typeInto(window, first, texts) {
+  texts.forEach((text, i) => assert.ok(window.setText(`Text${first + i}`, text), `Text${first + i}`));
+}
+
+function click(window, control, index = 0) {
+  assert.ok(window.raise(control, plandrix.Event.Click, index), control);
+}
+
+const named = (calls, name) => calls.filter((c) => c[0] === name);
+
+test('start-up: the zoom from the window rectangle, a beep and two greetings', () => {
+  const { window, calls } = openWindow();
+  const zoom = named(calls, 'drawOnScreen');
+  assert.equal(zoom.length, 1);
+  assert.equal(zoom[0][1], 'I');
+  assert.ok(zoom[0][2].length > 1);
+  assert.deepEqual(zoom[0][2].at(-1), { left: 0, top: 0, right: 800, bottom: 600 });
+  assert.equal(named(calls, 'beep').length, 1);
+  assert.equal(named(calls, 'showMessage').length, 2);
+  assert.equal(window.curveKind(), 'x');
+  window.delete();
+});
+
+test('|2x - 3| = 5 gives 4 and -1, with its steps in both languages', () => {
+  const { window, calls } = openWindow();
+  typeInto(window, 1, ['1', '2', '-3', '0', '5']);
+  click(window, 'Command1');
+  assert.equal(window.text('Text6'), '4');
+  assert.equal(window.text('Text7'), '-1');
+  assert.deepEqual(named(calls, 'boxChanged').map((c) => c[1]), ['Text6', 'Text7']);
+  assert.equal(named(calls, 'stepsChanged').length, 1);
+  assert.equal(named(calls, 'showError').length, 0);
+
+  const steps = window.steps();
+  assert.equal(steps[0].kind, 'equation');
+  const kept = steps.filter((s) => s.status === plandrix.StepStatus.Kept);
+  assert.ok(kept.length >= 2, JSON.stringify(steps.map((s) => s.english)));
+  for (const step of steps) {
+    assert.match(step.arabic, /[\u0600-\u06FF]/, step.arabic);
+    assert.doesNotMatch(step.english, /[\u0600-\u06FF]/, step.english);
+  }
+  window.delete();
+});
+
+test('an empty box: an error callback naming it, the result boxes left alone', () => {
+  const { window, calls } = openWindow();
+  typeInto(window, 1, ['', '2', '-3', '0', '5']);
+  window.setText('Text6', 'kept');
+  click(window, 'Command1');
+  const errors = named(calls, 'showError');
+  assert.equal(errors.length, 1);
+  assert.equal(errors[0][1], plandrix.ErrorKind.NotANumber);
+  assert.match(errors[0][2], /\(Text1\): the box is empty/);
+  assert.equal(window.text('Text6'), 'kept');
+  assert.equal(window.steps().at(-1).status, plandrix.StepStatus.Error);
+  window.delete();
+});
+
+test('the cubic (x - 3)^3: one run of 16,000 points through (4, 1)', () => {
+  const { window, calls } = openWindow();
+  click(window, 'mnuFunc', 1);
+  assert.equal(window.curveKind(), 'x^2');
+  typeInto(window, 8, ['1', '1', '-3', '0', '0', '3']);  // a, b, c, d, e, n
+  click(window, 'Command4');
+  assert.ok(named(calls, 'plotChanged').length >= 1);
+  const points = window.plotPoints();
+  assert.ok(points instanceof Float32Array);
+  assert.equal(points.length, 2 * 16000);
+  assert.deepEqual(Array.from(window.plotRunStarts()), [0]);
+  // Sample 12,000 is x = -8 + 12 = 4.
+  assert.deepEqual([points[2 * 12000], points[2 * 12000 + 1]], [4, 1]);
+  window.delete();
+});
+
+test('a pole at a sample splits the hyperbola into two runs', () => {
+  const { window } = openWindow();
+  click(window, 'mnuFunc', 1);
+  typeInto(window, 8, ['1', '1', '-3.0000000000007865', '0', '0', '-1']);
+  click(window, 'Command4');
+  assert.equal(window.plotPoints().length, 2 * 15999);
+  const starts = Array.from(window.plotRunStarts());
+  assert.equal(starts.length, 2);
+  assert.equal(starts[0], 0);
+  // The second run starts where x has just passed 3.
+  assert.ok(window.plotPoints()[2 * starts[1]] > 3, String(window.plotPoints()[2 * starts[1]]));
+  window.delete();
+});
+
+test('names the window does not have are refused', () => {
+  const { window } = openWindow();
+  assert.equal(window.setText('Text99', '1'), false);
+  assert.equal(window.text('Text99'), undefined);
+  assert.equal(window.caption('Label99'), undefined);
+  assert.equal(window.raise('Command9', plandrix.Event.Click, 0), false);
+  assert.equal(window.raise('mnuFunc', plandrix.Event.Click, 7), false);
+  assert.equal(typeof window.caption('Label4'), 'string');
+  const boxes = plandrix.Window.boxNames();
+  assert.equal(boxes.length, 39);
+  assert.deepEqual([boxes[0], boxes[36], boxes[37], boxes[38]],
+    ['Text1', 'Text37', 'txtTop', 'txtBottom']);
+  assert.deepEqual(plandrix.Window.labelNames(),
+    ['Label4', 'Label5', 'Label6', 'Label16', 'Label25']);
+  window.delete();
+});
+
+test('callbacks may be left out, and closing ends the window', () => {
+  const window = new plandrix.Window({});
+  assert.ok(window.raise('frmPlandrix', plandrix.Event.Load, 0));
+  typeInto(window, 1, ['1', '2', '-3', '0', '5']);
+  click(window, 'Command1');
+  assert.equal(window.text('Text6'), '4');
+  click(window, 'Command3');
+  assert.equal(window.running(), false);
+  window.delete();
+});

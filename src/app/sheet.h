@@ -88,9 +88,8 @@ class Sheet : public QWidget {
   LineControl* y_axis_ = nullptr;
   double scale_ = 1;
   bool laid_out_ = false;
-  std::optional<UserScale> ticks_scale_;
-  ScrollBarStyle* scroll_style_;  // the help list's, owned by this widget  // the mapping the ticks
-                                  // were placed for
+  std::optional<UserScale> ticks_scale_;  // the mapping the ticks were placed for
+  ScrollBarStyle* scroll_style_;          // the help list's, owned by this widget
   std::vector<QPointF> dots_;
   std::vector<QLineF> joins_;
 };

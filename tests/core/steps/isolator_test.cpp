@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/marks.h"
 
@@ -59,6 +61,67 @@ TEST(Isolator, KeepsATypedTextAsItsBoxShowsIt) {
   };
   for (const Case& c : typed) {
     EXPECT_EQ(Marked(Isolator(c.eastern).Typed(c.formula)), c.written) << c.name;
+  }
+}
+
+// Random texts of the pieces formulas and typed boxes are made of.
+std::vector<std::string> RandomTexts(int count) {
+  static const char* const kPieces[] = {"0", "7", "٣", ".", "٫", "-", "−",   "+",  "E",   "e",
+                                        "(", ")", "|", "/", " ", "x", "log", "ln", "a",   "Z",
+                                        "₂", "²", "·", "÷", "≥", "{", "}",   ",",  "\xD9"};
+  std::mt19937 random(12);
+  std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
+  std::uniform_int_distribution<int> length(0, 24);
+  std::vector<std::string> texts;
+  for (int i = 0; i < count; ++i) {
+    std::string text;
+    for (int n = length(random); n > 0; --n) text += kPieces[piece(random)];
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+// The text as it reads without the isolates, joiners and no-break spaces,
+// with the unknown and the logarithms in Latin letters and the digits
+// Western: what a formula means, however it is written.
+std::string Meaning(std::string_view text) {
+  static const std::pair<std::string_view, std::string_view> kReadings[] = {
+      {"\u2066", ""}, {"\u2069", ""}, {"\u2060", ""}, {"\u00A0", " "},
+      {"لوهـ", "ln"}, {"لو", "log"},  {"س", "x"},     {"٫", "."},
+      {"٠", "0"},     {"٣", "3"},     {"٧", "7"}};
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    bool read = false;
+    for (auto [written, meant] : kReadings) {
+      if (text.substr(i).starts_with(written)) {
+        out += meant;
+        i += written.size();
+        read = true;
+        break;
+      }
+    }
+    if (!read) out += text[i++];
+  }
+  return out;
+}
+
+// Nothing of a formula or a typed text is lost, doubled or moved, and each
+// isolate closes before the next one opens.
+TEST(Isolator, WritesEveryCharacterOnceInOrderWithClosedIsolates) {
+  for (const std::string& text : RandomTexts(5000)) {
+    for (bool eastern : {false, true}) {
+      const Isolator f(eastern);
+      for (const std::string& written : {f(text), f.Typed(text)}) {
+        EXPECT_EQ(Meaning(written), Meaning(text)) << text;
+        int open = 0;
+        for (std::size_t i = 0; i < written.size(); ++i) {
+          if (written.compare(i, 3, "\u2066") == 0) ++open;
+          if (written.compare(i, 3, "\u2069") == 0) --open;
+          ASSERT_TRUE(open == 0 || open == 1) << text;
+        }
+        EXPECT_EQ(open, 0) << text;
+      }
+    }
   }
 }
 

@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "convert/fractiontodecimal.h"
+#include "solvers/absolute.h"
+#include "solvers/exponential.h"
+#include "solvers/logarithmic.h"
+#include "steps/format.h"
 #include "support/marks.h"
 
 namespace plandrix {
@@ -34,6 +43,39 @@ constexpr Case kSentences[] = {
 TEST(KeepFormulasWhole, JoinsTheBlanksOfFormulasOnly) {
   for (const Case& c : kSentences) {
     EXPECT_EQ(Marked(KeepFormulasWhole(c.sentence)), c.wrapped) << c.name;
+  }
+}
+
+// The sentence itself, word for word, whatever it joins.
+TEST(KeepFormulasWhole, ChangesNothingButTheBlanksItJoins) {
+  std::vector<Steps> presses = {
+      SolveAbsoluteValue({"1", "2", "-3", "0", "5"}).steps,
+      SolveAbsoluteValue({"1", "1", "-2", "1", "-2"}).steps,
+      SolveExponential({"2", "3", "-1", "5", "4", "1", "2", "10"}).steps,
+      SolveLogarithmic({"1", "0", "1", "2", "2", "", "2", "8"}).steps,
+  };
+  for (const char* typed : {"-3 1/2", "3    1/2"}) {
+    Steps steps;
+    ConvertFractionToDecimal(typed, steps);
+    presses.push_back(steps);
+  }
+  for (const Steps& steps : presses) {
+    for (const FormattedStep& step : FormatEachStep(steps, Language::English)) {
+      const std::string wrapped = KeepFormulasWhole(step.text);
+      std::string read;
+      for (std::string_view rest = wrapped; !rest.empty();) {
+        if (rest.starts_with("\u2060")) {
+          rest.remove_prefix(3);
+        } else if (rest.starts_with("\u00A0")) {
+          read += ' ';
+          rest.remove_prefix(2);
+        } else {
+          read += rest.front();
+          rest.remove_prefix(1);
+        }
+      }
+      EXPECT_EQ(read, step.text);
+    }
   }
 }
 

@@ -1,11 +1,13 @@
 // plandrix-fuzz-seeds ROOT: writes the fuzz targets' seed corpora under
 // ROOT/tests/fuzz/corpus from the project's own test tables: the string
 // literals of the numtext tests for the readers, those of the convert tests
-// for both converters, and for the window the driver scenarios and scripts
-// that type the numtext tests' inputs into its boxes.
+// for both converters, for the window the driver scenarios and scripts that
+// type the numtext tests' inputs into its boxes, and for Normalize the
+// numbers written in the numtext tests, as the 8 bytes of each double.
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -83,6 +85,16 @@ std::set<std::string> WindowSeeds(const fs::path& root, const std::set<std::stri
   return seeds;
 }
 
+std::set<std::string> DoubleSeeds(const std::set<double>& numbers) {
+  std::set<std::string> seeds;
+  for (double x : numbers) {
+    char bytes[sizeof x];
+    std::memcpy(bytes, &x, sizeof x);
+    seeds.emplace(bytes, sizeof x);
+  }
+  return seeds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,5 +110,6 @@ int main(int argc, char** argv) {
   Write(corpus / "decimal", convert);
   Write(corpus / "fraction", convert);
   Write(corpus / "window", WindowSeeds(root, numtext));
+  Write(corpus / "normalize", DoubleSeeds(plandrix::TableNumbers(root / "tests/core/numtext")));
   return 0;
 }

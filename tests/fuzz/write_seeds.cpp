@@ -13,7 +13,6 @@
 #include <iostream>
 #include <iterator>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "support/literals.h"
@@ -46,13 +45,6 @@ int Write(const fs::path& dir, const std::set<std::string>& seeds) {
   return written;
 }
 
-std::string Read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The scenarios, and two scripts per table input that holds no line break:
 // one types it into the conversion box and presses both converters, the other
 // into a coefficient box of one solver or plot family (each in turn), the
@@ -60,7 +52,7 @@ std::string Read(const fs::path& file) {
 std::set<std::string> WindowSeeds(const fs::path& root, const std::set<std::string>& inputs) {
   std::set<std::string> seeds;
   for (const auto& entry : fs::directory_iterator(root / "tests/scenarios")) {
-    if (entry.path().extension() == ".script") seeds.insert(Read(entry.path()));
+    if (entry.path().extension() == ".script") seeds.insert(plandrix::FileText(entry.path()));
   }
   struct Panel {
     int first, last;

@@ -17,6 +17,7 @@
 
 #include "numtext/numtext.h"
 #include "support/literals.h"
+#include "support/randomsets.h"
 
 // Normalize's exact road against its text road, bit for bit: where the exact
 // one answers it must give what ToText(x) read back gives, and TryNormalize
@@ -82,31 +83,29 @@ class Roads {
   int disagreements_ = 0;
 };
 
-// Doubles of all magnitudes, four kinds in turn: any finite bit pattern; any
-// mantissa in the binades across the exact road's range and beyond both of
-// its ends; decimals k / 10^d as boxes and samples hold them; and a few ulps
-// from a power of ten, where the decimal exponent changes.
+// Doubles of all magnitudes, seven kinds in turn: the reference checks' four
+// (any finite bit pattern, the classroom's range, whole numbers, the two ends
+// of the range), and three where the exact road has its edges: any mantissa
+// in the binades across its range and beyond both of its ends; decimals
+// k / 10^d as boxes and samples hold them, which must come back unchanged;
+// and a few ulps from a power of ten, where the decimal exponent changes.
 class RandomDoubles {
  public:
+  static constexpr int kKinds = 7;
+
   RandomDoubles() {
     for (int k = -30; k < 50; ++k) powers_.push_back(std::pow(10.0, k));
   }
 
   double Next(int kind) {
+    if (kind < 4) return RandomDouble(rng_, kind);
     const double sign = rng_() & 1 ? -1 : 1;
     switch (kind) {
-      case 0:
-        for (;;) {
-          const double x = std::bit_cast<double>(rng_());
-          if (std::isfinite(x)) return x;
-        }
-      case 1: {
-        const double mantissa = 1 + static_cast<double>(rng_() >> 12) * 0x1p-52;
-        return sign * std::ldexp(mantissa, static_cast<int>(rng_() % 170) - 40);
-      }
-      case 2: {
+      case 4:
+        return sign * std::ldexp(1 + Unit(rng_), static_cast<int>(rng_() % 170) - 40);
+      case 5: {
         const auto k = static_cast<double>(rng_() >> (rng_() % 64));
-        return sign * k / std::pow(10.0, static_cast<double>(rng_() % 23));
+        return sign * k / powers_[30 + rng_() % 23];
       }
       default: {
         double x = powers_[rng_() % powers_.size()];
@@ -120,14 +119,14 @@ class RandomDoubles {
 
  private:
   std::mt19937_64 rng_{20260118};
-  std::vector<double> powers_;
+  std::vector<double> powers_;  // 10^-30 ... 10^49
 };
 
 TEST(NormalizeRoads, AgreeOnRandomDoublesOfAllMagnitudes) {
   RandomDoubles random;
   Roads roads;
   for (int i = 0; i < kRandomDoubles && roads.disagreements() < 10; ++i) {
-    roads.Compare(random.Next(i % 4));
+    roads.Compare(random.Next(i % RandomDoubles::kKinds));
   }
   EXPECT_EQ(roads.disagreements(), 0);
 }

@@ -1,17 +1,18 @@
 // plandrix-fuzz-seeds ROOT: writes the fuzz targets' seed corpora under
 // ROOT/tests/fuzz/corpus from the project's own test tables: the string
 // literals of the numtext tests for the readers, those of the convert tests
-// for both converters, and for the window the driver scenarios and scripts
-// that type the numtext tests' inputs into its boxes.
+// for both converters, for the window the driver scenarios and scripts that
+// type the numtext tests' inputs into its boxes, and for Normalize the
+// numbers written in the numtext tests, as the 8 bytes of each double.
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "support/literals.h"
@@ -44,13 +45,6 @@ int Write(const fs::path& dir, const std::set<std::string>& seeds) {
   return written;
 }
 
-std::string Read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The scenarios, and two scripts per table input that holds no line break:
 // one types it into the conversion box and presses both converters, the other
 // into a coefficient box of one solver or plot family (each in turn), the
@@ -58,7 +52,7 @@ std::string Read(const fs::path& file) {
 std::set<std::string> WindowSeeds(const fs::path& root, const std::set<std::string>& inputs) {
   std::set<std::string> seeds;
   for (const auto& entry : fs::directory_iterator(root / "tests/scenarios")) {
-    if (entry.path().extension() == ".script") seeds.insert(Read(entry.path()));
+    if (entry.path().extension() == ".script") seeds.insert(plandrix::FileText(entry.path()));
   }
   struct Panel {
     int first, last;
@@ -83,6 +77,16 @@ std::set<std::string> WindowSeeds(const fs::path& root, const std::set<std::stri
   return seeds;
 }
 
+std::set<std::string> DoubleSeeds(const std::set<double>& numbers) {
+  std::set<std::string> seeds;
+  for (double x : numbers) {
+    char bytes[sizeof x];
+    std::memcpy(bytes, &x, sizeof x);
+    seeds.emplace(bytes, sizeof x);
+  }
+  return seeds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,5 +102,6 @@ int main(int argc, char** argv) {
   Write(corpus / "decimal", convert);
   Write(corpus / "fraction", convert);
   Write(corpus / "window", WindowSeeds(root, numtext));
+  Write(corpus / "normalize", DoubleSeeds(plandrix::TableNumbers(root / "tests/core/numtext")));
   return 0;
 }

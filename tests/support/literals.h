@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plandrix {
@@ -105,6 +108,13 @@ inline std::vector<std::string> StringLiterals(const std::string& source) {
   return found;
 }
 
+inline std::string FileText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 // The distinct string literals of every .cpp file in dir, in a fixed order.
 inline std::set<std::string> TableInputs(const std::filesystem::path& dir) {
   std::set<std::string> inputs;
@@ -113,12 +123,62 @@ inline std::set<std::string> TableInputs(const std::filesystem::path& dir) {
     if (entry.path().extension() == ".cpp") files.insert(entry.path());
   }
   for (const auto& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    for (std::string& s : StringLiterals(text.str())) inputs.insert(std::move(s));
+    for (std::string& s : StringLiterals(FileText(file))) inputs.insert(std::move(s));
   }
   return inputs;
+}
+
+// The numbers written in text, in code and in quotes alike: digits with an
+// optional point, fraction and exponent (2, 0.75, .5, 1.79769313486231E+308),
+// read with strtod. Digits that continue a name (the 13 of Text13) are not a
+// number; signs are left out, and so are numbers beyond the double range.
+inline std::vector<double> NumbersIn(std::string_view text) {
+  auto digit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+  auto word = [&](std::size_t i) {
+    return std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_';
+  };
+  std::vector<double> found;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const bool starts = digit(i) || (text[i] == '.' && digit(i + 1));
+    if (!starts || (i > 0 && word(i - 1))) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (digit(j)) ++j;
+    if (j < text.size() && text[j] == '.') {
+      ++j;
+      while (digit(j)) ++j;
+    }
+    if (j < text.size() && (text[j] == 'e' || text[j] == 'E')) {
+      std::size_t k = j + 1;
+      if (k < text.size() && (text[k] == '+' || text[k] == '-')) ++k;
+      if (digit(k)) {
+        while (digit(k)) ++k;
+        j = k;
+      }
+    }
+    const double value = std::strtod(std::string(text.substr(i, j - i)).c_str(), nullptr);
+    if (std::isfinite(value)) found.push_back(value);
+    i = j;
+  }
+  return found;
+}
+
+// The distinct numbers of every .cpp, .script and .expected file under dir
+// and its folders: the values that the tests' tables and scripts use.
+inline std::set<double> TableNumbers(const std::filesystem::path& dir) {
+  std::set<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+    const auto ext = entry.path().extension();
+    if (ext == ".cpp" || ext == ".script" || ext == ".expected") files.insert(entry.path());
+  }
+  std::set<double> numbers;
+  for (const auto& file : files) {
+    for (double v : NumbersIn(FileText(file))) numbers.insert(v);
+  }
+  return numbers;
 }
 
 // Every prefix of every input, as a box holds it while the input is being

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "numtext/normalize.h"
 #include "numtext/textpath.h"
 
 namespace plandrix {
@@ -183,7 +184,7 @@ std::string ToText(double x) {
   return std::string(buf, WriteText(x, buf));
 }
 
-Checked TryNormalize(double x) {
+Checked NormalizeByText(double x) {
   // The text that ToText writes is plain ASCII with no blanks, so it can be
   // read back directly, as ValOf would read it.
   char buf[kTextRoom];

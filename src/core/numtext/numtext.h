@@ -31,7 +31,8 @@ std::string ToText(double x);
 
 // ValOf(ToText(x)): x rounded to 15 significant digits. The failing form
 // reports overflow for values whose 15-digit text lies beyond the double
-// range (those near 1.8E+308).
+// range (those near 1.8E+308). Most values are rounded without making the
+// text, by arithmetic that gives the same double (numtext/normalize.h).
 Checked TryNormalize(double x);
 inline double Normalize(double x) { return TryNormalize(x).OrThrow(); }
 

@@ -2,12 +2,29 @@
 
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
+#include <cmath>
 
 namespace plandrix::app {
+namespace {
+
+// The result boxes' cream: clear on the brown buttons, and the design's own.
+constexpr QColor kFocusFrame(0xFF, 0xFF, 0xC0);
+
+}  // namespace
 
 ButtonControl::ButtonControl(QColor back, QColor fore, QWidget* parent)
     : QAbstractButton(parent), back_(back), fore_(fore) {
   setFocusPolicy(Qt::StrongFocus);
+}
+
+int ButtonControl::FrameWidth() const {
+  return std::max(2, static_cast<int>(std::lround(height() / 12.0)));
+}
+
+QRect ButtonControl::CaptionRect() const {
+  const int edge = FrameWidth();
+  return rect().adjusted(edge + 1, edge, -edge - 1, -edge);
 }
 
 void ButtonControl::paintEvent(QPaintEvent*) {
@@ -24,15 +41,17 @@ void ButtonControl::paintEvent(QPaintEvent*) {
   painter.drawLine(r.bottomLeft() + QPoint(1, 0), r.bottomRight());
   painter.drawLine(r.topRight() + QPoint(0, 1), r.bottomRight());
 
-  QRect text = r.adjusted(3, 2, -3, -2);
+  QRect text = CaptionRect();
   if (down) text.translate(1, 1);
   painter.setPen(fore_);
   painter.setFont(font());
   painter.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, this->text());
   if (hasFocus()) {
-    QPen focus(fore_, 1, Qt::DotLine);
+    const double width = FrameWidth();
+    QPen focus(kFocusFrame, width);
+    focus.setJoinStyle(Qt::MiterJoin);
     painter.setPen(focus);
-    painter.drawRect(r.adjusted(4, 4, -5, -5));
+    painter.drawRect(QRectF(r).adjusted(width / 2, width / 2, -width / 2, -width / 2));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "app/sheet.h"
 
 int main(int argc, char* argv[]) {
+  QApplication::setOrganizationName(QStringLiteral("Plandrix"));
   QApplication::setApplicationName(QStringLiteral("Plandrix"));
   QApplication::setApplicationVersion(QStringLiteral(PLANDRIX_VERSION));
   plandrix::app::CommandLine command_line;

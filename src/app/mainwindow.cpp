@@ -45,14 +45,20 @@ void MainWindow::Raise(std::string_view control, Event event, int index) {
 }
 
 void MainWindow::BuildMenus() {
+  // Right to left like the captions: the first menu stands at the right.
+  menuBar()->setLayoutDirection(Qt::RightToLeft);
   for (const MenuSpec& spec : Menus()) {
     QMenu* menu = menuBar()->addMenu(Q(spec.caption));
     menu->setObjectName(Q(spec.name));
+    menu->setLayoutDirection(Qt::RightToLeft);
     for (const MenuItemSpec& item : spec.items) {
       QAction* action = menu->addAction(Q(item.caption));
       action->setObjectName(item.index < 0
                                 ? Q(item.name)
                                 : Q(item.name) + QLatin1Char('_') + QString::number(item.index));
+      if (!item.keys.empty()) {
+        action->setShortcut(QKeySequence(Q(item.keys), QKeySequence::PortableText));
+      }
       std::string name(item.name);
       int index = item.index < 0 ? 0 : item.index;
       connect(action, &QAction::triggered, this,
@@ -66,10 +72,17 @@ void MainWindow::BuildMenus() {
       connect(steps, &QAction::triggered, this, [this] { OpenSteps(); });
     }
   }
+  // F10 opens the menu bar whatever the keyboard layout, where an access key
+  // would need a Latin one; the arrow keys then walk it.
+  auto* open = new QAction(this);
+  open->setObjectName(QStringLiteral("openMenus"));
+  open->setShortcut(QKeySequence(Qt::Key_F10));
+  connect(open, &QAction::triggered, this,
+          [this] { menuBar()->setActiveAction(menuBar()->actions().value(0)); });
+  addAction(open);
 }
 
 void MainWindow::WireControls() {
-  std::vector<const Sheet::Placed*> focus;
   for (const Sheet::Placed& placed : sheet_->controls()) {
     const ControlSpec& spec = *placed.spec;
     std::string name(spec.name);
@@ -78,11 +91,7 @@ void MainWindow::WireControls() {
                                        Q(spec.role_english));
       placed.widget->setAccessibleDescription(Q(spec.name));
     }
-    if (spec.focus >= 0) {
-      focus.push_back(&placed);
-    } else {
-      placed.widget->setFocusPolicy(Qt::NoFocus);
-    }
+    if (spec.focus < 0) placed.widget->setFocusPolicy(Qt::NoFocus);
     if (spec.kind == ControlKind::Button) {
       connect(static_cast<QAbstractButton*>(placed.widget), &QAbstractButton::clicked, this,
               [this, name] { Raise(name, Event::Click); });
@@ -100,17 +109,12 @@ void MainWindow::WireControls() {
               [this, b] { Raise(PanelButton(b, model_.Text(b)), Event::Click); });
     }
   }
-  std::sort(focus.begin(), focus.end(),
-            [](const auto* a, const auto* b) { return a->spec->focus < b->spec->focus; });
-  for (std::size_t i = 1; i < focus.size(); ++i) {
-    setTabOrder(focus[i - 1]->widget, focus[i]->widget);
-  }
+  const std::span<QWidget* const> order = sheet_->focus_order();
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void MainWindow::FocusFirst() {
-  for (const Sheet::Placed& placed : sheet_->controls()) {
-    if (placed.spec->focus == 0) placed.widget->setFocus(Qt::OtherFocusReason);
-  }
+  if (!sheet_->focus_order().empty()) sheet_->focus_order().front()->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::StartTimers() {
@@ -123,7 +127,10 @@ void MainWindow::StartTimers() {
 void MainWindow::BoxChanged(Box box) {
   QLineEdit* edit = sheet_->BoxEdit(box);
   QString text = QString::fromStdString(model_.Text(box));
-  if (edit && edit->text() != text) edit->setText(text);
+  if (!edit || edit->text() == text) return;
+  edit->setText(text);
+  // A written result shows from its first character, even in the box being edited.
+  edit->setCursorPosition(0);
 }
 
 void MainWindow::CaptionChanged(Label label) {
@@ -134,6 +141,14 @@ void MainWindow::PlotChanged() { sheet_->PlotChanged(); }
 
 void MainWindow::StepsChanged() {
   if (steps_) steps_->Show(model_.steps());
+}
+
+void MainWindow::ErrorDismissed(Box box) {
+  // The caret goes where the message said the fault is, ready to be retyped.
+  if (QLineEdit* edit = sheet_->BoxEdit(box)) {
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+  }
 }
 
 StepsDialog* MainWindow::OpenSteps() {

@@ -29,6 +29,7 @@ class MainWindow : public QMainWindow, public ModelObserver {
   void CaptionChanged(Label label) override;
   void PlotChanged() override;
   void StepsChanged() override;
+  void ErrorDismissed(Box box) override;
 
   // The steps of the last press, in their own window (made on first use).
   StepsDialog* OpenSteps();

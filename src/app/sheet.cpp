@@ -1,17 +1,21 @@
 #include "app/sheet.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 
+#include "app/boxcontrol.h"
 #include "app/buttoncontrol.h"
+#include "app/captioncontrol.h"
 #include "app/linecontrol.h"
+#include "app/scrollbarstyle.h"
+#include "app/sheetaccessible.h"
 #include "app/style.h"
 
 namespace plandrix::app {
@@ -19,6 +23,14 @@ namespace {
 
 constexpr double kDesignPixelsWide = double(kDesignWidth) / kTwipsPerPixel;
 constexpr double kDesignPixelsHigh = double(kDesignHeight) / kTwipsPerPixel;
+// How far a caption keeps from the sheet's edge, in design pixels.
+constexpr double kEdgeClearance = 3;
+// How far the x axis's tick labels stand below it, as designed, and the y
+// axis's keep to its left, in twips.
+constexpr double kTickBelow = 120;
+constexpr double kTickBeside = 45;
+// The help list's scroll bar at the design size, in pixels.
+constexpr double kScrollBarWidth = 14;
 
 Qt::Alignment ToQt(Align align) {
   // Absolute, so that a right-to-left caption still keeps its designed side.
@@ -45,7 +57,11 @@ void Colour(QWidget* w, QPalette::ColorRole back_role, QColor back, QColor fore)
 }  // namespace
 
 Sheet::Sheet(const Canvas& canvas, QWidget* parent)
-    : QWidget(parent), canvas_(canvas), boxes_(kBoxCount), banners_(kLabelCount) {
+    : QWidget(parent),
+      canvas_(canvas),
+      boxes_(kBoxCount),
+      banners_(kLabelCount),
+      scroll_style_(new ScrollBarStyle(this)) {
   setAutoFillBackground(false);
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Creation order is stacking order: the table lists the lowest first.
@@ -56,6 +72,18 @@ Sheet::Sheet(const Canvas& canvas, QWidget* parent)
                          : Q(spec.name) + QLatin1Char('_') + QString::number(spec.index));
     controls_.push_back({&spec, w});
   }
+  std::vector<const Placed*> focus;
+  for (const Placed& p : controls_) {
+    if (p.spec->focus >= 0) focus.push_back(&p);
+  }
+  std::sort(focus.begin(), focus.end(),
+            [](const Placed* a, const Placed* b) { return a->spec->focus < b->spec->focus; });
+  for (const Placed* p : focus) announced_.push_back(p->widget);
+  focus_count_ = announced_.size();
+  for (const Placed& p : controls_) {
+    if (FindLabel(p.spec->name)) announced_.push_back(p.widget);
+  }
+  SheetAccessible::Install();
   // Laid out at its first resize, which comes before it is first shown:
   // fitting captions at a size that is never seen would be wasted.
 }
@@ -65,27 +93,23 @@ QWidget* Sheet::Build(const ControlSpec& spec) {
   QColor back = ToQColor(spec.back);
   switch (spec.kind) {
     case ControlKind::TextBox: {
-      auto* edit = new QLineEdit(this);
+      auto* edit = new BoxControl(this);
       Colour(edit, QPalette::Base, back, fore);
       // Absolute: an Arabic answer ("كل الأعداد", "س > 1.5") reads right to
       // left and would otherwise be aligned to the left like any such text.
       edit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-      edit->setTextMargins(0, 0, 0, 0);
       if (auto box = FindBox(spec.name)) boxes_[static_cast<std::size_t>(Index(*box))] = edit;
       return edit;
     }
     case ControlKind::Label: {
-      auto* label = new QLabel(this);
+      auto* label = new CaptionControl(this);
       label->setTextFormat(Qt::PlainText);
       label->setText(Q(spec.caption));
-      label->setAutoFillBackground(true);
       Colour(label, QPalette::Window, back, fore);
       // Captions wrap at blanks, as the design's labels do; a symbol has none
-      // to wrap at, and a wrapping label costs a text layout at every change.
+      // to wrap at.
       label->setWordWrap(spec.caption.find(' ') != std::string_view::npos || FindLabel(spec.name));
       label->setAlignment(ToQt(spec.align) | Qt::AlignTop);
-      label->setMargin(0);
-      label->setIndent(0);
       if (spec.right_to_left) label->setLayoutDirection(Qt::RightToLeft);
       if (auto which = FindLabel(spec.name)) {
         banners_[static_cast<std::size_t>(Index(*which))] = label;
@@ -112,6 +136,7 @@ QWidget* Sheet::Build(const ControlSpec& spec) {
       list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       list->setFrameShape(QFrame::Box);
       list->setUniformItemSizes(true);  // one line each: no need to measure every item
+      list->verticalScrollBar()->setStyle(scroll_style_);
       for (std::string_view line : HelpLines()) list->addItem(Q(line));
       return list;
     }
@@ -126,6 +151,10 @@ QWidget* Sheet::Control(std::string_view name, int index) const {
   return nullptr;
 }
 
+QLabel* Sheet::Banner(Label label) const {
+  return banners_[static_cast<std::size_t>(Index(label))];
+}
+
 QRectF Sheet::DesignArea() const {
   return QRectF(0, 0, kDesignPixelsWide * scale_, kDesignPixelsHigh * scale_);
 }
@@ -134,15 +163,6 @@ QPointF Sheet::ToWidget(UserPoint p) const {
   QRectF area = DesignArea();
   PixelPoint at = canvas_.ToPixel(p, area.width(), area.height());
   return {at.column, at.row};
-}
-
-QRect Sheet::Scaled(int left, int top, int width, int height) const {
-  double k = scale_ / kTwipsPerPixel;
-  int l = static_cast<int>(std::lround(left * k));
-  int t = static_cast<int>(std::lround(top * k));
-  int r = static_cast<int>(std::lround((left + width) * k));
-  int b = static_cast<int>(std::lround((top + height) * k));
-  return QRect(l, t, std::max(1, r - l), std::max(1, b - t));
 }
 
 void Sheet::resizeEvent(QResizeEvent*) { Relayout(); }
@@ -166,9 +186,11 @@ void Sheet::Relayout() {
       }
       continue;
     }
-    p.widget->setGeometry(Scaled(s.left, s.top, s.width, s.height));
+    if (s.tick_axis != Axis::None) continue;  // placed with the graph
+    if (s.kind != ControlKind::Label) p.widget->setGeometry(Box(s));
     Fit(p);
   }
+  ticks_scale_.reset();
   PlaceGraph();
 }
 
@@ -179,44 +201,129 @@ void Sheet::PlaceGraph() {
     static_cast<LineControl*>(p.widget)->Place(QLineF(ToWidget(axis.from), ToWidget(axis.to)),
                                                p.spec->line_width * scale_);
   }
+  // The ticks move only when the mapping does, not at every plot.
+  if (ticks_scale_ != canvas_.scale()) {
+    PlaceTicks();
+    ticks_scale_ = canvas_.scale();
+  }
   LayOutPoints();
+}
+
+void Sheet::PlaceTicks() {
+  const double k = scale_ / kTwipsPerPixel;
+  for (const Placed& p : controls_) {
+    const ControlSpec& s = *p.spec;
+    if (s.tick_axis == Axis::None) continue;
+    const auto unit = static_cast<float>(s.tick_unit);
+    const QPointF at = ToWidget(s.tick_axis == Axis::X ? UserPoint{unit, 0} : UserPoint{0, unit});
+    // Before the graph is set up its units have no place yet.
+    const bool placed = std::abs(at.x()) < 1e6 && std::abs(at.y()) < 1e6;
+    p.widget->setVisible(placed);
+    if (!placed) continue;
+    const double width = s.width * k;
+    const double height = s.height * k;
+    // Centred on the unit: below the x axis as far as designed, or left of
+    // the y axis, clear of its line.
+    const QPointF corner = s.tick_axis == Axis::X
+                               ? QPointF(at.x() - width / 2, at.y() + kTickBelow * k)
+                               : QPointF(at.x() - kTickBeside * k - width, at.y() - height / 2);
+    const QRect box = QRectF(corner, QSizeF(width, height)).toRect();
+    static_cast<CaptionControl*>(p.widget)->Place(box, box, SheetFont(s.font, scale_));
+  }
+}
+
+QRect Sheet::Box(const ControlSpec& spec) const {
+  double k = scale_ / kTwipsPerPixel;
+  int l = static_cast<int>(std::lround(spec.left * k));
+  int t = static_cast<int>(std::lround(spec.top * k));
+  int r = static_cast<int>(std::lround((spec.left + spec.width) * k));
+  int b = static_cast<int>(std::lround((spec.top + spec.height) * k));
+  return QRect(l, t, std::max(1, r - l), std::max(1, b - t));
+}
+
+QRect Sheet::CaptionRoom(const Placed& placed, QRect box) const {
+  const Align align = placed.spec->align;
+  // A label reaching past the sheet's edge shows only its part within it,
+  // clear of the edge (centred captions about the label's centre).
+  const int clear = static_cast<int>(std::lround(kEdgeClearance * scale_));
+  QRect room = box & DesignArea().toAlignedRect().adjusted(0, 0, -clear, -clear);
+  if (room.isEmpty()) return box;
+  if (align == Align::Centre && room != box) {
+    const int centre = box.center().x();
+    const int half = std::min(centre - room.left(), room.right() - centre);
+    room.setLeft(centre - half);
+    room.setRight(centre + half);
+  }
+  // A caption keeps clear of a box or label stacked over one of its sides,
+  // but for a left-aligned one of several characters, which runs on under
+  // its neighbour as designed (the lead "د ( س) = 3" hides its 3 under Text8).
+  if (align == Align::Left && Q(placed.spec->caption).trimmed().size() > 2) return room;
+  for (auto above = controls_.begin() + (&placed - controls_.data()) + 1; above != controls_.end();
+       ++above) {
+    if (above->spec->kind == ControlKind::Line) continue;
+    // A pixel or more between the ink and a box or button, so that they do
+    // not touch; a label's black box may come right up to it.
+    const int gap = above->spec->layer == Layer::Controls
+                        ? std::max(1, static_cast<int>(std::lround(scale_)))
+                        : 0;
+    const QRect cover = Box(*above->spec) & room;
+    const bool across = cover.width() >= room.width();
+    const bool down = cover.height() >= room.height();
+    if (cover.isEmpty() || (across && down)) continue;
+    // Cut off the side the cover stands on: beside the caption where it is
+    // the taller, above or below it where it is the wider.
+    QRect cut = room;
+    if (!across && (down || cover.height() > cover.width())) {
+      if (cover.center().x() > room.center().x()) {
+        cut.setRight(cover.left() - 1 - gap);
+      } else {
+        cut.setLeft(cover.right() + 1 + gap);
+      }
+    } else if (cover.center().y() > room.center().y()) {
+      cut.setBottom(cover.top() - 1);
+    } else {
+      cut.setTop(cover.bottom() + 1);
+    }
+    if (cut.width() > 0 && cut.height() > 0) room = cut;
+  }
+  return room;
 }
 
 void Sheet::Fit(const Placed& placed) {
   QFont font = SheetFont(placed.spec->font, scale_);
-  QString caption;
-  QSize room = placed.widget->size();
-  // A caption drawn in its own back colour (Label13's) is never seen.
-  if (placed.spec->fore == placed.spec->back) {
-    placed.widget->setFont(font);
+  if (placed.spec->kind == ControlKind::Label) {
+    const QRect box = Box(*placed.spec);
+    static_cast<CaptionControl*>(placed.widget)->Place(box, CaptionRoom(placed, box), font);
     return;
   }
-  if (auto* label = qobject_cast<QLabel*>(placed.widget)) {
-    caption = label->text();
-    // A label reaching past the sheet's edge shows only its part within it:
-    // fit the caption there (centred captions about the label's centre).
-    QRect shown = label->geometry() & DesignArea().toAlignedRect();
-    if (!shown.isEmpty() && shown != label->geometry()) {
-      int centre = label->geometry().center().x();
-      int width = placed.spec->align == Align::Centre
-                      ? 2 * std::min(centre - shown.left(), shown.right() - centre)
-                      : shown.width();
-      room = QSize(std::max(1, width), shown.height());
-    }
-  } else if (placed.spec->kind == ControlKind::Button) {
-    caption = static_cast<ButtonControl*>(placed.widget)->text();
-    room -= QSize(6, 4);  // the raised edge
+  if (placed.spec->kind == ControlKind::Button) {
+    auto* button = static_cast<ButtonControl*>(placed.widget);
+    font = FitFont(font, button->text(), button->CaptionRect().size());
   }
-  placed.widget->setFont(caption.isEmpty() ? font : FitFont(font, caption, room));
+  if (placed.spec->kind == ControlKind::List) {
+    FitList(*static_cast<QListWidget*>(placed.widget), font);
+    return;
+  }
+  placed.widget->setFont(font);
+}
+
+void Sheet::FitList(QListWidget& list, QFont font) const {
+  // The arrows grow with the sheet, and the one line shown holds its letters
+  // whole: the font is lowered until an Arabic line fits.
+  scroll_style_->SetExtent(std::max(8, static_cast<int>(std::lround(kScrollBarWidth * scale_))));
+  list.verticalScrollBar()->updateGeometry();
+  const int line = list.height() - 2 * list.frameWidth();
+  const double tall = LineHeight(font, true);
+  if (tall > line) {
+    font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * line / tall)));
+  }
+  list.setFont(font);
+  for (int i = 0; i < list.count(); ++i) list.item(i)->setSizeHint(QSize(0, line));
 }
 
 void Sheet::SetCaption(Label label, const QString& text) {
-  QLabel* banner = Banner(label);
-  if (!banner || banner->text() == text) return;
-  banner->setText(text);
-  for (const Placed& p : controls_) {
-    if (p.widget == banner) Fit(p);
-  }
+  CaptionControl* banner = banners_[static_cast<std::size_t>(Index(label))];
+  if (banner && banner->text() != text) banner->SetCaption(text);
 }
 
 void Sheet::PlotChanged() {

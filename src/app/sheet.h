@@ -3,6 +3,8 @@
 #include <QLineF>
 #include <QPointF>
 #include <QWidget>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -12,10 +14,13 @@
 
 class QLabel;
 class QLineEdit;
+class QListWidget;
 
 namespace plandrix::app {
 
+class CaptionControl;
 class LineControl;
+class ScrollBarStyle;
 
 // The black design sheet: every control of the layout at its design place,
 // scaled by one factor to fit, and the plotted points painted beneath them.
@@ -29,9 +34,17 @@ class Sheet : public QWidget {
     QWidget* widget;
   };
   const std::vector<Placed>& controls() const { return controls_; }
+  // The controls the tab key walks, in order; the first holds the caret when
+  // the window is shown.
+  std::span<QWidget* const> focus_order() const {
+    return std::span<QWidget* const>(announced_).first(focus_count_);
+  }
+  // What a screen reader is told of, in order: the focus order, then the
+  // banners from the top of the sheet down.
+  const std::vector<QWidget*>& announced() const { return announced_; }
   QWidget* Control(std::string_view name, int index = -1) const;
   QLineEdit* BoxEdit(Box box) const { return boxes_[static_cast<std::size_t>(Index(box))]; }
-  QLabel* Banner(Label label) const { return banners_[static_cast<std::size_t>(Index(label))]; }
+  QLabel* Banner(Label label) const;
 
   // Logical pixels per design pixel (15 twips).
   double scale() const { return scale_; }
@@ -55,18 +68,28 @@ class Sheet : public QWidget {
   void Relayout();
   // The axis lines and the plotted points, which follow the canvas.
   void PlaceGraph();
+  // The tick labels, centred on the units they mark.
+  void PlaceTicks();
   void LayOutPoints();
-  QRect Scaled(int left, int top, int width, int height) const;
+  // A control's design box on this widget.
+  QRect Box(const ControlSpec& spec) const;
+  // Where a label's caption may stand within its box.
+  QRect CaptionRoom(const Placed& placed, QRect box) const;
   void Fit(const Placed& placed);
+  void FitList(QListWidget& list, QFont font) const;
 
   const Canvas& canvas_;
   std::vector<Placed> controls_;
+  std::vector<QWidget*> announced_;
+  std::size_t focus_count_ = 0;
   std::vector<QLineEdit*> boxes_;
-  std::vector<QLabel*> banners_;
+  std::vector<CaptionControl*> banners_;
   LineControl* x_axis_ = nullptr;
   LineControl* y_axis_ = nullptr;
   double scale_ = 1;
   bool laid_out_ = false;
+  std::optional<UserScale> ticks_scale_;  // the mapping the ticks were placed for
+  ScrollBarStyle* scroll_style_;          // the help list's, owned by this widget
   std::vector<QPointF> dots_;
   std::vector<QLineF> joins_;
 };

@@ -4,11 +4,14 @@
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "app/style.h"
 #include "steps/format.h"
+#include "steps/wrapping.h"
 
 namespace plandrix::app {
 namespace {
@@ -16,6 +19,8 @@ namespace {
 // Dark on light for a projector; green and red that read on it.
 constexpr const char* kKept = "#006B1F";
 constexpr const char* kRejected = "#B00020";
+// Where the window's size is remembered between runs.
+const QString kSizeKey = QStringLiteral("stepsWindow/size");
 
 QString Paragraph(const FormattedStep& arabic, const FormattedStep& english) {
   QString colour = "#000000";
@@ -41,17 +46,24 @@ QString Paragraph(const FormattedStep& arabic, const FormattedStep& english) {
              "%3%4</p>"
              "<p dir='ltr' align='left' style='color:%1; font-size:13pt; margin:0'>%3%5</p>")
       .arg(colour, arabic.status == StepStatus::Plain ? "normal" : "bold", mark,
-           Q(arabic.text).toHtmlEscaped(), Q(english.text).toHtmlEscaped());
+           Q(arabic.text).toHtmlEscaped(), Q(KeepFormulasWhole(english.text)).toHtmlEscaped());
 }
 
 }  // namespace
+
+StepsDialog::~StepsDialog() {
+  // Closing the program closes the window without hiding it first.
+  if (isVisible()) SaveSize();
+}
 
 StepsDialog::StepsDialog(QWidget* parent) : QDialog(parent), view_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("stepsDialog"));
   setWindowTitle(QStringLiteral("خطوات الحل — Solution steps"));
   setLayoutDirection(Qt::RightToLeft);
   setModal(false);
-  resize(760, 560);
+  setSizeGripEnabled(true);
+  setMinimumSize(320, 240);
+  resize(OpeningSize());
 
   QFont font(QStringLiteral("Noto Sans Arabic UI"));
   font.setFamilies({QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Liberation Sans"),
@@ -60,6 +72,8 @@ StepsDialog::StepsDialog(QWidget* parent) : QDialog(parent), view_(new QTextBrow
   view_->setFont(font);
   view_->setLayoutDirection(Qt::RightToLeft);
   view_->setOpenLinks(false);
+  // Lines break between words only; a formula wider than the window scrolls.
+  view_->setWordWrapMode(QTextOption::WordWrap);
   view_->setAccessibleName(QStringLiteral("خطوات الحل — Solution steps"));
 
   auto* buttons = new QDialogButtonBox(this);
@@ -95,6 +109,22 @@ void StepsDialog::Show(const Steps& steps) {
   view_->setHtml(html);
   plain_ = Q(FormatSteps(steps, Language::Arabic)) + QLatin1Char('\n') +
            Q(FormatSteps(steps, Language::English));
+}
+
+QSize StepsDialog::OpeningSize() const {
+  const QSize screen =
+      this->screen() ? this->screen()->availableGeometry().size() : QSize(800, 600);
+  const QSize saved = QSettings().value(kSizeKey).toSize();
+  if (saved.isValid()) return saved.boundedTo(screen);
+  // Under half the screen's width, so that the panels pressed stay in sight.
+  return QSize(screen.width() * 9 / 20, screen.height() * 7 / 10);
+}
+
+void StepsDialog::SaveSize() const { QSettings().setValue(kSizeKey, size()); }
+
+void StepsDialog::hideEvent(QHideEvent* event) {
+  SaveSize();
+  QDialog::hideEvent(event);
 }
 
 void StepsDialog::CopyToClipboard() const {

@@ -14,7 +14,10 @@ namespace plandrix::app {
 // reason. It follows every press while it is open.
 class StepsDialog : public QDialog {
  public:
+  // Opens at a size of its own in proportion to the screen, or at the size
+  // it last had, which it remembers.
   explicit StepsDialog(QWidget* parent);
+  ~StepsDialog() override;
 
   void Show(const Steps& steps);
   // The steps as plain text, Arabic then English, as the copy button puts
@@ -22,7 +25,13 @@ class StepsDialog : public QDialog {
   QString PlainText() const { return plain_; }
   void CopyToClipboard() const;
 
+ protected:
+  void hideEvent(QHideEvent* event) override;
+
  private:
+  QSize OpeningSize() const;
+  void SaveSize() const;
+
   QTextBrowser* view_;
   QString plain_;
 };

@@ -28,6 +28,17 @@ QFont SheetFont(const FontSpec& spec, double scale) {
   return font;
 }
 
+double LineHeight(const QFont& font, bool arabic) {
+  QFontMetricsF metrics(font);
+  if (!arabic) return metrics.ascent() + metrics.descent();
+  // The same font the letters are drawn with, so measuring it loads nothing new.
+  QFont letters = font;
+  letters.setFamilies({QStringLiteral("Noto Sans Arabic UI")});
+  QFontMetricsF letter_metrics(letters);
+  return std::max(metrics.ascent(), letter_metrics.ascent()) +
+         std::max(metrics.descent(), letter_metrics.descent());
+}
+
 QFont FitFont(QFont font, const QString& text, QSize box) {
   // A symbol or a tick's digit fits the box drawn for it; measuring costs.
   if (text.trimmed().size() <= 2 || box.isEmpty()) return font;
@@ -40,24 +51,12 @@ QFont FitFont(QFont font, const QString& text, QSize box) {
   // line is worked out from one measurement: text scales with its font.
   QFontMetricsF metrics(font);
   double share = room / std::max(1.0, metrics.horizontalAdvance(text));
-  // The caption stands at the top: its ink must end above the box's bottom.
-  // Arabic letters come from a font that stands taller, and set the line's
-  // baseline lower.
-  double ascent = metrics.ascent();
   const bool arabic = std::any_of(text.begin(), text.end(),
                                   [](QChar c) { return c.script() == QChar::Script_Arabic; });
-  double descent = metrics.descent();
-  if (arabic) {
-    // The same font the letters are drawn with, so measuring it loads nothing new.
-    QFont letters = font;
-    letters.setFamilies({QStringLiteral("Noto Sans Arabic UI")});
-    QFontMetricsF letter_metrics(letters);
-    ascent = std::max(ascent, letter_metrics.ascent());
-    descent = std::max(descent, letter_metrics.descent());
-  }
-  // Only a line that may not fit is measured to its ink.
-  if (ascent + descent > height) {
-    const double ink = ascent + metrics.tightBoundingRect(text).bottom();
+  // Only a line that may not fit is measured to its ink, which may stand
+  // anywhere in the box.
+  if (LineHeight(font, arabic) > height) {
+    const double ink = metrics.tightBoundingRect(text).height();
     if (ink > 0) share = std::min(share, height / ink);
   }
   if (share >= 1) return font;

@@ -20,6 +20,10 @@ inline QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 // place among the boxes. Arabic letters take Noto when the family lacks them.
 QFont SheetFont(const FontSpec& spec, double scale);
 
+// The height of a line in font; Arabic letters come from a font that stands
+// taller than the Latin one.
+double LineHeight(const QFont& font, bool arabic);
+
 // The design's captions fit their boxes in the fonts they were made with;
 // where this screen's fonts run wider, the font shrinks a little (to no less
 // than 60 %) until the caption fits, wrapped at blanks as a label wraps.

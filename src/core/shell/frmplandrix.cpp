@@ -62,6 +62,7 @@ bool frmPlandrix::Raise(std::string_view control, Event event, int index) {
       (this->*row.operation)();
     } catch (const RunError& e) {
       platform_.ShowError(e.kind(), DescribeError(e));
+      if (auto box = FindBox(e.box()); box && observer_) observer_->ErrorDismissed(*box);
     } catch (const std::exception& e) {
       platform_.ShowMessage(std::string("خطأ غير متوقع\nUnexpected error: ") + e.what());
     }

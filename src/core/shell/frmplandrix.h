@@ -24,6 +24,9 @@ class ModelObserver {
   virtual void PlotChanged() {}
   // The steps of the last solving or converting press changed.
   virtual void StepsChanged() {}
+  // A press failed on the text of this box, and the message that names it
+  // has been dismissed: the box is where the user mends it.
+  virtual void ErrorDismissed(Box) {}
 };
 
 // The main window as a model: all of its state, its event table, and the

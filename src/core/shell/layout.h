@@ -24,6 +24,9 @@ enum class Layer : unsigned char {
   Controls,    // text boxes, buttons and the list
 };
 
+// The axis a tick label marks.
+enum class Axis : unsigned char { None, X, Y };
+
 struct FontSpec {
   std::string_view family;  // "Arial", "MS Sans Serif"
   double points = 9;
@@ -45,8 +48,12 @@ struct ControlSpec {
   Align align = Align::Left;
   int line_width = 1;  // line controls, in pixels
   Layer layer = Layer::Labels;
-  int focus = -1;                // position in the focus order, 0 first; -1 when not in it
-  bool right_to_left = false;    // the text reads right to left (Arabic captions, the help list)
+  int focus = -1;              // position in the focus order, 0 first; -1 when not in it
+  bool right_to_left = false;  // the text reads right to left (Arabic captions, the help list)
+  // A tick label's axis and the unit it marks, in user units; the window
+  // centres the label on that unit wherever the mapping puts it.
+  Axis tick_axis = Axis::None;
+  int tick_unit = 0;
   // Role of a box or button in its formula, for a screen reader: Arabic, then English.
   std::string_view role_arabic;
   std::string_view role_english;
@@ -58,9 +65,10 @@ std::span<const ControlSpec> Controls();
 const ControlSpec* FindControl(std::string_view name, int index = -1);
 
 struct MenuItemSpec {
-  std::string_view name;  // "mnuExit", "mnuFunc", "mnuAbout"
-  int index = -1;         // mnuFunc's index: 1, 5 or 12
-  std::string_view caption;  // "&" marks the access key
+  std::string_view name;       // "mnuExit", "mnuFunc", "mnuAbout"
+  int index = -1;              // mnuFunc's index: 1, 5 or 12
+  std::string_view caption;    // "&" marks the access key
+  std::string_view keys = {};  // its shortcut, as "Ctrl+1" or "F1"; empty for none
 };
 struct MenuSpec {
   std::string_view name;  // "mnuFile", "mnuPlandrix", "mnuHelp"

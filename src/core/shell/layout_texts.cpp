@@ -8,13 +8,15 @@ namespace plandrix {
 namespace {
 
 constexpr MenuItemSpec kFileItems[] = {{"mnuExit", -1, "خروج"}};
-// The item indexes are what the plotter's family choice is keyed on.
+// The item indexes are what the plotter's family choice is keyed on; the keys
+// reach each family, and the greeting, with any keyboard layout.
 constexpr MenuItemSpec kFunctionItems[] = {
-    {"mnuFunc", 1, "f(x)=تربيعية"},
-    {"mnuFunc", 5, "f(x)=كسرية مقياس"},
-    {"mnuFunc", 12, "f(x)=حل معادلات المقياس"},
+    {"mnuFunc", 1, "f(x)=تربيعية", "Ctrl+1"},
+    {"mnuFunc", 5, "f(x)=كسرية مقياس", "Ctrl+2"},
+    {"mnuFunc", 12, "f(x)=حل معادلات المقياس", "Ctrl+3"},
 };
-constexpr MenuItemSpec kHelpItems[] = {{"mnuAbout", -1, "&السلام عليكم جميعا ورحمة اللة وبركاتة"}};
+constexpr MenuItemSpec kHelpItems[] = {
+    {"mnuAbout", -1, "&السلام عليكم جميعا ورحمة اللة وبركاتة", "F1"}};
 
 constexpr MenuSpec kMenus[] = {
     {"mnuFile", "&ملف", kFileItems},

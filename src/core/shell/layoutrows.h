@@ -81,8 +81,13 @@ constexpr ControlSpec Label(std::string_view name, int index, std::string_view c
   return c;
 }
 
-constexpr ControlSpec Tick(std::string_view name, std::string_view caption, int left, int top) {
-  return Label(name, -1, caption, left, top, 135, 255, kOlive, Arial(11.25), Align::Left);
+// A tick label at its design place, marking unit on axis.
+constexpr ControlSpec Tick(std::string_view name, std::string_view caption, int left, int top,
+                           Axis axis, int unit) {
+  ControlSpec c = Label(name, -1, caption, left, top, 135, 255, kOlive, Arial(11.25), Align::Left);
+  c.tick_axis = axis;
+  c.tick_unit = unit;
+  return c;
 }
 
 // Starts empty (Label6 apart) and later shows the Arabic captions of the timers.

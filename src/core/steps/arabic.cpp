@@ -3,51 +3,10 @@
 
 #include "steps/format.h"
 #include "steps/formula.h"
+#include "steps/isolator.h"
 
 namespace plandrix {
 namespace {
-
-constexpr std::string_view kLeftToRight = "\u2066";  // LRI
-constexpr std::string_view kEndIsolate = "\u2069";   // PDI
-constexpr std::string_view kMark = "\u200E";         // LRM
-
-// A piece of a formula inside an Arabic sentence: isolated left to right, x as
-// س when it is the unknown, and with Eastern digits when the press had them.
-class Isolator {
- public:
-  explicit Isolator(bool eastern) : eastern_(eastern) {}
-
-  // A formula: x is the unknown.
-  std::string operator()(std::string_view formula) const { return Isolate(formula, true); }
-  // A text as typed, where an x is only a letter.
-  std::string Typed(std::string_view text) const { return Isolate(text, false); }
-
- private:
-  std::string Isolate(std::string_view text, bool unknown) const {
-    std::string out(kLeftToRight);
-    for (char c : text) {
-      if (unknown && c == 'x') {
-        // Marked left to right on both sides: a lone Arabic letter would
-        // otherwise turn the numbers and signs beside it right to left, and
-        // "x + 2" would read "2 + x".
-        out += kMark;
-        out += "س";
-        out += kMark;
-      } else if (eastern_ && c >= '0' && c <= '9') {
-        out += '\xD9';  // U+0660 + digit is D9 A0 + digit in UTF-8
-        out += static_cast<char>(0xA0 + (c - '0'));
-      } else if (eastern_ && c == '.') {
-        out += "٫";
-      } else {
-        out += c;
-      }
-    }
-    out += kEndIsolate;
-    return out;
-  }
-
-  bool eastern_;
-};
 
 std::string CaseName(int number) { return number == 1 ? "الحالة الأولى" : "الحالة الثانية"; }
 
@@ -192,7 +151,8 @@ std::string ArabicSentence(const Step& step, bool eastern_digits) {
       }
       return "لا أرقام بعد فاصلة عشرية في " + f.Typed(at(0)) + "، فلا شيء يُحوَّل";
     case StepKind::Converted:
-      return "إذن " + f.Typed(at(0) + " = " + at(1));
+      // Each side as its box shows it.
+      return "إذن " + f.Typed(at(0)) + f(" = ") + f.Typed(at(1));
     case StepKind::SolutionSet:
       if (step.which == kEveryX) return "مجموعة الحل: كل الأعداد";
       if (p.empty()) return "مجموعة الحل خالية";

@@ -18,10 +18,10 @@ StepStatus StatusOf(const Step& step);
 // The step as one English sentence, formulas and numbers as the parts hold them.
 std::string EnglishSentence(const Step& step);
 
-// The step as one Arabic sentence. Each formula is wrapped in the isolates
-// U+2066 ... U+2069 so that it stays left to right inside the right-to-left
-// sentence, with س for x; with eastern_digits its digits and decimal points are
-// Eastern Arabic (U+0660 ... U+0669, U+066B).
+// The step as one Arabic sentence, its formulas written right to left as the
+// sheet writes them (see Isolator): x as س, each number isolated left to
+// right; with eastern_digits the digits and decimal points are Eastern Arabic
+// (U+0660 ... U+0669, U+066B).
 std::string ArabicSentence(const Step& step, bool eastern_digits);
 
 // The sentence in either language; Arabic uses the steps' own digits.

@@ -207,9 +207,44 @@ class CountingObserver : public ModelObserver {
  public:
   std::vector<Box> boxes;
   int steps_changed = 0;
+  std::vector<Box> errors;
   void BoxChanged(Box box) override { boxes.push_back(box); }
   void StepsChanged() override { ++steps_changed; }
+  void ErrorDismissed(Box box) override { errors.push_back(box); }
 };
+
+// After the message, the front end takes the user to the box it names; an
+// error that names no box sends nobody anywhere.
+TEST_F(Window, TellsTheObserverWhichBoxAnErrorNamedOnceItsMessageIsDismissed) {
+  CountingObserver observer;
+  window.SetObserver(&observer);
+  struct Press {
+    const char* name;
+    std::vector<std::pair<int, const char*>> typed;
+    const char* button;
+    std::vector<Box> named;
+  };
+  const Press presses[] = {
+      {"a letter in c",
+       {{1, "1"}, {2, "2"}, {3, "c"}, {4, "0"}, {5, "5"}},
+       "Command1",
+       {TextBox(3)}},
+      {"log base 1",
+       {{29, "1"}, {30, "0"}, {31, "1"}, {32, "2"}, {33, "1"}, {35, "2"}, {36, "8"}},
+       "Command6",
+       {TextBox(33)}},
+      {"a good press", {{1, "1"}, {2, "2"}, {3, "-3"}, {4, "0"}, {5, "5"}}, "Command1", {}},
+  };
+  for (const Press& press : presses) {
+    observer.errors.clear();
+    platform.calls.clear();
+    for (auto [n, text] : press.typed) Type(n, text);
+    window.Raise(press.button, Event::Click);
+    EXPECT_EQ(observer.errors, press.named) << press.name;
+    EXPECT_EQ(platform.calls.size(), press.named.size()) << press.name;
+  }
+  window.SetObserver(nullptr);
+}
 
 TEST_F(Window, TellsTheObserverOfEveryBoxItWrites) {
   CountingObserver observer;

@@ -487,8 +487,26 @@ TEST(LayoutTable, ControlsLieInsideTheDesignAreaExceptTheseLabels) {
     if (edges != 0) found[Id(c)] = edges;
   }
   EXPECT_EQ(found, beyond);
-  // Wholly above the client area, so never seen.
+  // Designed wholly above the client area; the window stands it, like every
+  // tick label, on the unit it marks.
   EXPECT_LE(Get("Label17").top + Get("Label17").height, 0);
+}
+
+// Each tick label marks one unit, as its caption says: the numbers 1 to 6
+// (x) and 1 to 4 (y) on both sides of the origin, and "+" and "-" one unit
+// beyond them.
+TEST(LayoutTable, TickLabelsMarkTheUnitsTheirCaptionsName) {
+  std::set<std::pair<Axis, int>> marked;
+  for (const ControlSpec& c : Controls()) {
+    if (c.tick_axis == Axis::None) continue;
+    EXPECT_TRUE(marked.insert({c.tick_axis, c.tick_unit}).second) << Id(c) << " marks a unit twice";
+    const int last = c.tick_axis == Axis::X ? 6 : 4;
+    const int size = std::abs(c.tick_unit);
+    const std::string want = size <= last ? std::to_string(size) : c.tick_unit > 0 ? "+" : "-";
+    EXPECT_TRUE(size >= 1 && size <= last + 1) << Id(c) << " at " << c.tick_unit;
+    EXPECT_EQ(c.caption, want) << Id(c) << " at " << c.tick_unit;
+  }
+  EXPECT_EQ(marked.size(), 2u * (7 + 5));
 }
 
 TEST(LayoutTable, FindControlMatchesNameAndIndex) {

@@ -10,6 +10,7 @@
 #include "solvers/absolute.h"
 #include "solvers/exponential.h"
 #include "solvers/logarithmic.h"
+#include "support/marks.h"
 
 namespace plandrix {
 namespace {
@@ -75,17 +76,19 @@ std::string OutsideIsolates(std::string_view sentence) {
   }
 }
 
-TEST(ArabicSentences, KeepEveryFormulaInAnIsolateWithSeenForX) {
+TEST(ArabicSentences, IsolateEveryNumberAndWriteSeenForX) {
   for (const Steps& steps : EveryPanel(false)) {
     ASSERT_FALSE(steps.eastern_digits);
     for (const Step& step : steps.list) {
       const std::string sentence = ArabicSentence(step, false);
       SCOPED_TRACE(sentence);
       ASSERT_FALSE(sentence.empty());
-      // Every number and letter of a formula is inside an isolate.
+      // Every number and Latin name of a formula is inside an isolate.
       const std::string outside = OutsideIsolates(sentence);
       EXPECT_FALSE(HasAsciiDigit(outside)) << outside;
-      EXPECT_EQ(outside.find('x'), std::string::npos) << outside;
+      EXPECT_EQ(outside.find_first_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+                std::string::npos)
+          << outside;
       EXPECT_EQ(sentence.find('x'), std::string::npos);
       EXPECT_FALSE(HasEasternDigits(sentence));
     }
@@ -116,15 +119,11 @@ TEST(ArabicSentences, ShowEasternDigitsWhenThePressWasTypedInThem) {
 
 TEST(ArabicSentences, WriteTheDecimalPointAsTheArabicSeparator) {
   const AbsoluteSolution s = SolveAbsoluteValue({"١", "٢", "-٣", "٠", "٥"});
-  // x is marked left to right on both sides (U+200E), so that the digits and
-  // signs beside it keep the formula's order.
-  const std::string x = "\u200Eس\u200E";
-  const std::string turn = "\u2066٢" + x + " − ٣ = ٠\u2069 عند \u2066" + x + " = ١٫٥\u2069";
-  const std::string first = "، فنفصل حالتين: الحالة الأولى \u2066" + x +
-                            " > ١٫٥\u2069 وفيها \u2066٢" + x + " − ٣ > ٠\u2069";
-  const std::string second =
-      "، والحالة الثانية \u2066" + x + " ≤ ١٫٥\u2069 وفيها \u2066٢" + x + " − ٣ ≤ ٠\u2069";
-  EXPECT_EQ(ArabicSentence(s.steps.list[1], true), turn + first + second);
+  // The formulas run right to left with the sentence; only the numbers are
+  // isolated (⟨ ⟩), and the blanks inside a formula do not break (␣).
+  EXPECT_EQ(Marked(ArabicSentence(s.steps.list[1], true)),
+            "⟨٢⟩س␣−␣⟨٣⟩␣=␣⟨٠⟩ عند س␣=␣⟨١٫٥⟩، فنفصل حالتين: الحالة الأولى س␣>␣⟨١٫٥⟩ وفيها "
+            "⟨٢⟩س␣−␣⟨٣⟩␣>␣⟨٠⟩، والحالة الثانية س␣≤␣⟨١٫٥⟩ وفيها ⟨٢⟩س␣−␣⟨٣⟩␣≤␣⟨٠⟩");
 }
 
 TEST(FormattedSteps, CarryTheStatusForColouring) {

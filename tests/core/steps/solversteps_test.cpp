@@ -11,6 +11,7 @@
 #include "solvers/logarithmic.h"
 #include "steps/format.h"
 #include "steps/step.h"
+#include "support/marks.h"
 #include "support/raised.h"
 
 namespace plandrix {
@@ -191,20 +192,20 @@ TEST(AbsoluteSteps, TheSolutionSetIsAUnion) {
     std::string english;
     std::string arabic;
   };
-  const std::string x = "\u200Eس\u200E";
+  // The Arabic with its isolates as ⟨ ⟩ and its no-break spaces as ␣.
   const Union cases[] = {
       {"a root and a half-line",
        {"1", "1", "-2", "1", "-2"},
        Parts({"2", "x > 2"}),
        1,
        "The solution set: {2} ∪ {x > 2}",
-       "مجموعة الحل: \u2066{2} ∪ {" + x + " > 2}\u2069"},
+       "مجموعة الحل: {⟨2⟩}␣∪␣{س␣>␣⟨2⟩}"},
       {"two half-lines",
        {"0", "2", "-3", "0", "0"},
        Parts({"x > 1.5", "x ≤ 1.5"}),
        2,
        "The solution set: {x > 1.5} ∪ {x ≤ 1.5}",
-       "مجموعة الحل: \u2066{" + x + " > 1.5} ∪ {" + x + " ≤ 1.5}\u2069"},
+       "مجموعة الحل: {س␣>␣⟨1.5⟩}␣∪␣{س␣≤␣⟨1.5⟩}"},
       {"b = 0 with every x",
        {"1", "0", "3", "0", "3"},
        {},
@@ -222,7 +223,7 @@ TEST(AbsoluteSteps, TheSolutionSetIsAUnion) {
     EXPECT_EQ(set.parts, c.parts);
     EXPECT_EQ(set.which, c.which);
     EXPECT_EQ(EnglishSentence(set), c.english);
-    EXPECT_EQ(ArabicSentence(set, false), c.arabic);
+    EXPECT_EQ(Marked(ArabicSentence(set, false)), c.arabic);
   }
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QFont>
+#include <QLineEdit>
+#include <QString>
+
+namespace plandrix::app {
+
+// A box of the sheet. While it is edited it is a plain line edit. Otherwise
+// it shows its text from the first character: in its own font where the text
+// fits, in a smaller one (down to 60 %) where it does not, and past that the
+// start with an ellipsis. The whole text stays the box's text (what copy
+// takes and what a screen reader reads) and its tooltip.
+class BoxControl : public QLineEdit {
+ public:
+  explicit BoxControl(QWidget* parent);
+
+  struct Shown {
+    QFont font;
+    QString text;
+  };
+  // What the box shows while it is not edited.
+  Shown Fitted() const;
+  // The focus frame's width in pixels, which grows with the box.
+  int FrameWidth() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // Where the text stands: inside the frame and the line edit's own margin.
+  QRect TextRect() const;
+};
+
+}  // namespace plandrix::app

@@ -1,0 +1,148 @@
+#include "steps/isolator.h"
+
+namespace plandrix {
+namespace {
+
+constexpr std::string_view kLeftToRight = "\u2066";  // LRI
+constexpr std::string_view kEndIsolate = "\u2069";   // PDI
+constexpr std::string_view kNoBreak = "\u00A0";
+// A line may break after a bar, a hyphen or a slash, even before a no-break space.
+constexpr std::string_view kJoiner = "\u2060";  // WORD JOINER
+
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The length in bytes of the digit at i: an ASCII, Eastern Arabic
+// (U+0660-U+0669, D9 A0-A9) or Persian (U+06F0-U+06F9, DB B0-B9) one; 0 for
+// anything else.
+std::size_t DigitAt(std::string_view s, std::size_t i) {
+  if (i >= s.size()) return 0;
+  if (IsAsciiDigit(s[i])) return 1;
+  if (i + 1 >= s.size()) return 0;
+  const auto lead = static_cast<unsigned char>(s[i]);
+  const auto next = static_cast<unsigned char>(s[i + 1]);
+  return (lead == 0xD9 && next >= 0xA0 && next <= 0xA9) ||
+                 (lead == 0xDB && next >= 0xB0 && next <= 0xB9)
+             ? 2
+             : 0;
+}
+
+bool StartsWith(std::string_view s, std::size_t i, std::string_view what) {
+  return s.substr(i, what.size()) == what;
+}
+
+// The length of a decimal point at i: "." or the Arabic separator U+066B.
+std::size_t PointAt(std::string_view s, std::size_t i) {
+  if (StartsWith(s, i, ".")) return 1;
+  return StartsWith(s, i, "٫") ? std::string_view("٫").size() : 0;
+}
+
+// The length of a minus sign at i: the hyphen-minus the boxes show, or U+2212.
+std::size_t SignAt(std::string_view s, std::size_t i) {
+  if (StartsWith(s, i, "-")) return 1;
+  return StartsWith(s, i, "−") ? std::string_view("−").size() : 0;
+}
+
+std::size_t SkipDigits(std::string_view s, std::size_t i) {
+  while (std::size_t n = DigitAt(s, i)) i += n;
+  return i;
+}
+
+// Where the number that starts at i ends, or i when none starts there: a
+// sign, digits, a point with more digits and perhaps a recurring group in
+// brackets ("0.8(3)"), an exponent ("1.5E-05"), and a fraction's bar with its
+// denominator ("3/4").
+std::size_t NumberEnd(std::string_view s, std::size_t i) {
+  std::size_t at = i + SignAt(s, i);
+  std::size_t end = SkipDigits(s, at);
+  if (end == at) return i;
+  if (std::size_t point = PointAt(s, end)) {
+    end = SkipDigits(s, end + point);
+    if (StartsWith(s, end, "(")) {
+      std::size_t group = SkipDigits(s, end + 1);
+      if (group > end + 1 && StartsWith(s, group, ")")) end = group + 1;
+    }
+  }
+  if (end < s.size() && (s[end] == 'E' || s[end] == 'e')) {
+    std::size_t exponent = end + 1;
+    if (exponent < s.size() && (s[exponent] == '+' || s[exponent] == '-')) ++exponent;
+    std::size_t digits = SkipDigits(s, exponent);
+    if (digits > exponent) end = digits;
+  }
+  if (StartsWith(s, end, "/")) {
+    std::size_t denominator = SkipDigits(s, end + 1);
+    if (denominator > end + 1) end = denominator;
+  }
+  return end;
+}
+
+// A sign belongs to the number after it unless it stands between two terms.
+bool MaySign(std::string_view s, std::size_t i) {
+  if (i == 0) return true;
+  const char before = s[i - 1];
+  return !(IsAsciiDigit(before) || IsLetter(before) || before == ')' || before == '}');
+}
+
+}  // namespace
+
+void Isolator::Isolate(std::string_view piece, std::string& out) const {
+  out += kLeftToRight;
+  for (char c : piece) {
+    if (eastern_ && IsAsciiDigit(c)) {
+      out += '\xD9';  // U+0660 + digit is D9 A0 + digit in UTF-8
+      out += static_cast<char>(0xA0 + (c - '0'));
+    } else if (eastern_ && c == '.') {
+      out += "٫";
+    } else if (c == ' ') {
+      out += kNoBreak;
+    } else {
+      out += c;
+    }
+  }
+  out += kEndIsolate;
+}
+
+std::string Isolator::operator()(std::string_view formula) const {
+  std::string out;
+  std::size_t i = 0;
+  while (i < formula.size()) {
+    const char c = formula[i];
+    std::size_t number = MaySign(formula, i) || !SignAt(formula, i) ? NumberEnd(formula, i) : i;
+    if (number > i) {
+      Isolate(formula.substr(i, number - i), out);
+      i = number;
+    } else if (IsLetter(c)) {
+      // A name: letters, then the digits of its index ("a1").
+      std::size_t end = i;
+      while (end < formula.size() && IsLetter(formula[end])) ++end;
+      while (end < formula.size() && IsAsciiDigit(formula[end])) ++end;
+      const std::string_view name = formula.substr(i, end - i);
+      if (name == "x") {
+        out += "س";
+      } else if (name == "log") {
+        out += "لو";
+      } else if (name == "ln") {
+        out += "لوهـ";
+      } else {
+        Isolate(name, out);
+      }
+      i = end;
+    } else if (c == ' ') {
+      out += kNoBreak;
+      ++i;
+    } else {
+      out += c;
+      if (c == '|' || c == '-' || c == '/') out += kJoiner;
+      ++i;
+    }
+  }
+  return out;
+}
+
+std::string Isolator::Typed(std::string_view text) const {
+  std::string out;
+  Isolate(text, out);
+  return out;
+}
+
+}  // namespace plandrix

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace plandrix {
+
+// Writes a formula into an Arabic sentence the way the sheet writes it: right
+// to left like the words around it, its first term rightmost, x as س, log as
+// لو and ln as لوهـ (the logarithm to the base هـ, as Arabic school books write
+// the natural logarithm). Only the numbers (sign, digits, point, a recurring
+// group, exponent, and a fraction's bar between digits, as a box shows a
+// fraction) and the Latin letter names are isolated left to right (U+2066 ...
+// U+2069), so that each keeps its own order; brackets, bars and inequality
+// signs are written as in the English formula, and the bidirectional
+// algorithm mirrors them. Blanks become no-break spaces, and a word joiner
+// follows each bar, hyphen and slash: a formula never breaks across lines. When the press was typed
+// with Eastern Arabic digits, the numbers show them, with the Arabic decimal separator.
+class Isolator {
+ public:
+  explicit Isolator(bool eastern) : eastern_(eastern) {}
+
+  // A formula, in which x is the unknown.
+  std::string operator()(std::string_view formula) const;
+  // A text as it was typed, shown as its box shows it: one left-to-right
+  // piece, in which an x is only a letter.
+  std::string Typed(std::string_view text) const;
+
+ private:
+  // Appends a number or a name, isolated left to right.
+  void Isolate(std::string_view piece, std::string& out) const;
+
+  bool eastern_;
+};
+
+}  // namespace plandrix

@@ -1,0 +1,87 @@
+#include <QAccessible>
+#include <QLabel>
+#include <QtTest>
+#include <memory>
+#include <set>
+
+#include "app/fixture.h"
+#include "app/linecontrol.h"
+
+using namespace plandrix;
+using namespace plandrix::app;
+
+namespace {
+
+// Every object a screen reader can reach from the window, depth first.
+void Walk(QAccessibleInterface* node, std::vector<QAccessibleInterface*>& found, int depth = 0) {
+  if (!node || depth > 12) return;
+  found.push_back(node);
+  for (int i = 0; i < node->childCount(); ++i) Walk(node->child(i), found, depth + 1);
+}
+
+}  // namespace
+
+// A screen reader hears the boxes, buttons and help list in the order the
+// tab key walks them, then the banners; never the symbols, ticks, lines or
+// the hidden background label that draw the formulas.
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<WindowFixture> w_;
+
+ private slots:
+  void init() {
+    w_ = std::make_unique<WindowFixture>();
+    QVERIFY(QTest::qWaitForWindowExposed(&w_->window));
+  }
+  void cleanup() { w_.reset(); }
+
+  void decorativeLabelsAreNotAnnounced() {
+    std::vector<QAccessibleInterface*> found;
+    Walk(QAccessible::queryAccessibleInterface(&w_->window), found);
+    std::set<QObject*> reached;
+    for (QAccessibleInterface* node : found) reached.insert(node->object());
+    for (const Sheet::Placed& p : w_->sheet()->controls()) {
+      const bool announced = p.spec->focus >= 0 || FindLabel(p.spec->name).has_value();
+      QVERIFY2(
+          reached.count(p.widget) == (announced ? 1u : 0u),
+          qPrintable(p.widget->objectName() + (announced ? " is not announced" : " is announced")));
+    }
+    for (QAccessibleInterface* node : found) {
+      const QString name = node->text(QAccessible::Name);
+      QVERIFY2(name != QStringLiteral("Label13") && name.trimmed() != QStringLiteral("س"),
+               qPrintable(name));
+    }
+  }
+
+  void boxesAndButtonsComeInTheFocusOrderThenTheBanners() {
+    QAccessibleInterface* sheet = QAccessible::queryAccessibleInterface(w_->sheet());
+    QVERIFY(sheet);
+    std::vector<QObject*> want;
+    std::vector<const ControlSpec*> order;
+    for (const ControlSpec& c : Controls()) {
+      if (c.focus >= 0) order.push_back(&c);
+    }
+    std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->focus < b->focus; });
+    for (const ControlSpec* c : order) want.push_back(w_->sheet()->Control(c->name, c->index));
+    for (Label banner :
+         {Label::Label4, Label::Label6, Label::Label25, Label::Label16, Label::Label5}) {
+      want.push_back(w_->sheet()->Banner(banner));
+    }
+    QCOMPARE(sheet->childCount(), static_cast<int>(want.size()));
+    for (int i = 0; i < sheet->childCount(); ++i) {
+      QAccessibleInterface* child = sheet->child(i);
+      QVERIFY(child);
+      QVERIFY2(child->object() == want[static_cast<std::size_t>(i)],
+               qPrintable(QString("child %1 is %2, not %3")
+                              .arg(i)
+                              .arg(child->object()->objectName(),
+                                   want[static_cast<std::size_t>(i)]->objectName())));
+      QCOMPARE(sheet->indexOfChild(child), i);
+      QCOMPARE(child->parent()->object(), static_cast<QObject*>(w_->sheet()));
+    }
+  }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,127 @@
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+#include <memory>
+
+#include "app/fixture.h"
+#include "app/stepsdialog.h"
+#include "shell/texts.h"
+
+using namespace plandrix;
+using namespace plandrix::app;
+
+namespace {
+
+QString OpenMenu() {
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  return menu ? menu->objectName() : QString();
+}
+
+}  // namespace
+
+// Everything the menus do can be reached from the keyboard, whatever its
+// layout, and after an error the caret waits in the box the message named.
+class KeyboardTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<WindowFixture> w_;
+
+ private slots:
+  void init() {
+    w_ = std::make_unique<WindowFixture>();
+    w_->window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w_->window));
+    w_->window.FocusFirst();
+  }
+  void cleanup() {
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    w_.reset();
+  }
+
+  void f10OpensTheMenusAndTheArrowsWalkThem() {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTRY_COMPARE(OpenMenu(), QStringLiteral("mnuFile"));
+    // Right to left: the next menu stands to the left.
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Left);
+    QTRY_COMPARE(OpenMenu(), QStringLiteral("mnuPlandrix"));
+    // Reached with the keyboard, a menu opens on its first item.
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QCOMPARE(menu->activeAction(), w_->Action("mnuFunc_1"));
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(QString::fromStdString(w_->model.CurveKind()), QStringLiteral("1/absx"));
+  }
+
+  void shortcutsReachTheFamiliesTheStepsAndTheGreeting_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("Ctrl+1") << int(Qt::Key_1) << int(Qt::ControlModifier) << "x^2";
+    QTest::newRow("Ctrl+2") << int(Qt::Key_2) << int(Qt::ControlModifier) << "1/absx";
+    QTest::newRow("Ctrl+3") << int(Qt::Key_3) << int(Qt::ControlModifier) << "absx";
+  }
+  void shortcutsReachTheFamiliesTheStepsAndTheGreeting() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, kind);
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(QString::fromStdString(w_->model.CurveKind()), kind);
+
+    QTest::keyClick(focused, Qt::Key_F1);
+    QCOMPARE(w_->platform.calls,
+             std::vector<std::string>{"message: " + std::string(kAboutMessage)});
+    QTest::keyClick(focused, Qt::Key_F2);
+    auto* steps = w_->window.findChild<StepsDialog*>();
+    QVERIFY(steps && steps->isVisible());
+  }
+
+  void theMenusReadRightToLeft() {
+    QMenuBar* bar = w_->window.menuBar();
+    QCOMPARE(bar->layoutDirection(), Qt::RightToLeft);
+    const QList<QAction*> menus = bar->actions();
+    QCOMPARE(menus.size(), 3);
+    for (int i = 1; i < menus.size(); ++i) {
+      QVERIFY2(bar->actionGeometry(menus[i]).right() < bar->actionGeometry(menus[i - 1]).left(),
+               qPrintable(menus[i]->text() + " stands right of " + menus[i - 1]->text()));
+      QCOMPARE(menus[i]->menu()->layoutDirection(), Qt::RightToLeft);
+    }
+  }
+
+  void afterAnErrorTheCaretWaitsInTheBoxItNamed_data() {
+    QTest::addColumn<QStringList>("typed");  // box=text pairs
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("a letter in c")
+        << QStringList{"Text1=1", "Text2=2", "Text3=c", "Text4=0", "Text5=5"} << "Command1"
+        << "Text3";
+    QTest::newRow("a logarithm to base 1")
+        << QStringList{"Text29=1", "Text30=0", "Text31=1", "Text32=2",
+                       "Text33=1", "Text35=2", "Text36=8"}
+        << "Command6"
+        << "Text33";
+    QTest::newRow("not a decimal") << QStringList{"txtTop=3.5abc"} << "cmdDecimal"
+                                   << "txtTop";
+  }
+  void afterAnErrorTheCaretWaitsInTheBoxItNamed() {
+    QFETCH(QStringList, typed);
+    QFETCH(QString, button);
+    QFETCH(QString, box);
+    for (const QString& pair : typed) {
+      const QStringList parts = pair.split('=');
+      w_->Type(parts[0].toUtf8().constData(), parts[1]);
+    }
+    w_->Edit("txtBottom")->setFocus();
+    w_->Click(button.toUtf8().constData());
+    QCOMPARE(w_->platform.calls.size(), std::size_t(1));
+    QLineEdit* named = w_->Edit(box.toUtf8().constData());
+    QTRY_COMPARE(QApplication::focusWidget(), named);
+    QCOMPARE(named->selectedText(), named->text());
+    QVERIFY(!named->text().isEmpty());
+  }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"

@@ -1,0 +1,210 @@
+#include "app/stepsdialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QGlyphRun>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextLayout>
+#include <QtTest>
+#include <memory>
+
+#include "app/fixture.h"
+#include "steps/format.h"
+
+using namespace plandrix;
+using namespace plandrix::app;
+
+namespace {
+
+// Where, from the left, the glyph of the character at i stands in a laid-out line.
+double Left(const QTextLayout& layout, qsizetype i) {
+  QRectF ink;
+  for (const QGlyphRun& run : layout.glyphRuns(static_cast<int>(i), 1)) ink |= run.boundingRect();
+  return ink.center().x();
+}
+
+}  // namespace
+
+// The steps window: it follows the presses, writes formulas as the sheet
+// does, breaks lines only between words, and keeps the size it was given.
+class StepsDialogTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<WindowFixture> w_;
+  QTemporaryDir settings_;
+
+  void TypeAbsoluteExample() {  // |2x - 3| = 5
+    w_->TypeAll({{"Text1", "1"}, {"Text2", "2"}, {"Text3", "-3"}, {"Text4", "0"}, {"Text5", "5"}});
+  }
+  void TypeLogarithmExample() {  // log2(x) + log2(x + 2) = log2(8)
+    w_->TypeAll({{"Text29", "1"},
+                 {"Text30", "0"},
+                 {"Text31", "1"},
+                 {"Text32", "2"},
+                 {"Text33", "2"},
+                 {"Text35", "2"},
+                 {"Text36", "8"}});
+  }
+  // The Arabic sentence of the last step of this kind.
+  QString Sentence(StepKind kind) {
+    const std::vector<Step>& list = w_->model.steps().list;
+    for (auto step = list.rbegin(); step != list.rend(); ++step) {
+      if (step->kind == kind) {
+        return QString::fromStdString(ArabicSentence(*step, w_->model.steps().eastern_digits));
+      }
+    }
+    return {};
+  }
+
+ private slots:
+  void initTestCase() {
+    // The window remembers its size in the user's settings: never the real ones.
+    QVERIFY(settings_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+  }
+  void init() {
+    QSettings().clear();
+    w_ = std::make_unique<WindowFixture>();
+    QVERIFY(QTest::qWaitForWindowExposed(&w_->window));
+  }
+  void cleanup() { w_.reset(); }
+
+  void followsTheLastPress() {
+    w_->Action("mnuSteps")->trigger();
+    auto* dialog = w_->window.findChild<StepsDialog*>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->isModal());
+    QCOMPARE(dialog->layoutDirection(), Qt::RightToLeft);
+
+    // |2x - 3| = 5: both roots kept, shown in the kept colour.
+    TypeAbsoluteExample();
+    w_->Click("Command1");
+    QString plain = dialog->PlainText();
+    QVERIFY2(plain.contains(QChar(0x0633)) && plain.contains("case"), qPrintable(plain));
+    QVERIFY(plain.contains(QStringLiteral("4")) && plain.contains(QStringLiteral("-1")));
+    auto* view = dialog->findChild<QTextBrowser*>();
+    QVERIFY(view);
+    QVERIFY(view->toHtml().contains("#006b1f"));
+
+    // log2(x) + log2(x + 2) = log2(8): -4 is rejected, in the rejected colour.
+    TypeLogarithmExample();
+    w_->Click("Command6");
+    QVERIFY(dialog->PlainText() != plain);
+    QVERIFY2(dialog->PlainText().contains("-4"), qPrintable(dialog->PlainText()));
+    QVERIFY(view->toHtml().contains("#b00020"));
+
+    auto* copy = dialog->findChild<QAbstractButton*>("copySteps");
+    QVERIFY(copy);
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(copy, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), dialog->PlainText());
+  }
+
+  void aFailedPressEndsItsStepsWithTheError() {
+    TypeLogarithmExample();
+    w_->Type("Text33", "1");  // base 1: no logarithm
+    w_->Click("Command6");
+    StepsDialog* dialog = w_->window.OpenSteps();
+    QVERIFY2(dialog->PlainText().contains("Text33"), qPrintable(dialog->PlainText()));
+  }
+
+  // Laid out by Qt in a right-to-left line, an Arabic step's formula reads
+  // right to left as the sheet writes it, and each number keeps its own order.
+  void arabicFormulasReadRightToLeftWithTheirNumbersWhole() {
+    TypeAbsoluteExample();
+    w_->Click("Command1");
+    struct Order {
+      StepKind step;
+      const char* before;  // of two characters, the one written first
+      const char* after;   // and the one written after it
+      bool leftwards;      // whether the second stands left of the first
+      const char* why;
+    };
+    // In 2x − 3 = 0 the coefficient stands right of its س and the 3 further
+    // left; in x = 1.5 and x = -1 the numbers read left to right.
+    const Order orders[] = {
+        {StepKind::Cases, "2", "س", true, "a coefficient stands right of its س, as ٢س is read"},
+        {StepKind::Cases, "س", "3", true, "the first term stands right of the second"},
+        {StepKind::Cases, "3", "=", true, "the sign follows the term it compares, leftwards"},
+        {StepKind::Cases, "1", ".", false, "1.5 keeps its digits in order"},
+        {StepKind::Cases, ".", "5", false, "1.5 keeps its digits in order"},
+        {StepKind::CaseRoot, "-", "1", false, "-1 keeps its minus left of the 1"},
+    };
+    for (const Order& o : orders) {
+      const QString sentence = Sentence(o.step);
+      QTextLayout layout(sentence, QApplication::font());
+      QTextOption option;
+      option.setTextDirection(Qt::RightToLeft);
+      layout.setTextOption(option);
+      layout.beginLayout();
+      QTextLine line = layout.createLine();
+      line.setLineWidth(4000);
+      layout.endLayout();
+      const qsizetype first = sentence.indexOf(QString::fromUtf8(o.before));
+      const qsizetype second = sentence.indexOf(QString::fromUtf8(o.after), first + 1);
+      QVERIFY2(first >= 0 && second > first, qPrintable(sentence));
+      const bool leftwards = Left(layout, second) < Left(layout, first);
+      QVERIFY2(leftwards == o.leftwards,
+               qPrintable(QString("%1: in %2, %3 at %4 and %5 at %6")
+                              .arg(o.why, sentence, QString::fromUtf8(o.before))
+                              .arg(Left(layout, first))
+                              .arg(QString::fromUtf8(o.after))
+                              .arg(Left(layout, second))));
+    }
+  }
+
+  // In a narrow window every line breaks at a blank between words, never
+  // inside a formula, in Arabic and in English.
+  void formulasNeverBreakAcrossLines() {
+    StepsDialog* dialog = w_->window.OpenSteps();
+    TypeAbsoluteExample();
+    w_->Click("Command1");
+    dialog->resize(360, 500);
+    auto* view = dialog->findChild<QTextBrowser*>();
+    QTRY_VERIFY(view->viewport()->width() < 360);
+    QTextDocument* document = view->document();
+    document->setTextWidth(view->viewport()->width());
+    int wrapped = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+      const QTextLayout* layout = block.layout();
+      const QString text = block.text();
+      for (int i = 1; i < layout->lineCount(); ++i) {
+        ++wrapped;
+        const int at = layout->lineAt(i).textStart();
+        QVERIFY2(
+            at > 0 && text.at(at - 1) == QLatin1Char(' '),
+            qPrintable(QString("broken after \"%1\" in: %2").arg(text.left(at).right(8), text)));
+      }
+    }
+    QVERIFY2(wrapped > 5, "the window is too wide to try it");
+  }
+
+  void opensInProportionToTheScreenAndRemembersItsSize() {
+    const QSize screen = w_->window.screen()->availableGeometry().size();
+    StepsDialog* dialog = w_->window.OpenSteps();
+    QVERIFY2(dialog->width() <= screen.width() / 2 && dialog->height() < screen.height(),
+             qPrintable(QString("%1 x %2 on %3 x %4")
+                            .arg(dialog->width())
+                            .arg(dialog->height())
+                            .arg(screen.width())
+                            .arg(screen.height())));
+    QVERIFY(dialog->minimumSize().width() < dialog->width());
+    const QSize chosen(dialog->width() + 37, dialog->height() - 23);
+    dialog->resize(chosen);
+    QTRY_COMPARE(dialog->size(), chosen);
+    dialog->close();
+
+    cleanup();
+    w_ = std::make_unique<WindowFixture>();
+    QCOMPARE(w_->window.OpenSteps()->size(), chosen);
+  }
+};
+
+QTEST_MAIN(StepsDialogTest)
+#include "stepsdialog_test.moc"

@@ -3,7 +3,6 @@
 // callbacks, the plot read as typed arrays.
 'use strict';
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
 const path = require('node:path');
 const { test, before } = require('node:test');
 
@@ -11,10 +10,7 @@ const modulePath = path.resolve(process.argv[2]);
 let plandrix;
 
 before(async () => {
-  // The glue fetches the .wasm by URL, which node cannot do from a path:
-  // hand it the bytes instead.
-  const wasm = fs.readFileSync(modulePath.replace(/\.js$/, '.wasm'));
-  plandrix = await require(modulePath)({ wasmBinary: wasm });
+  plandrix = await require(modulePath)();
 });
 
 // A loaded window whose callbacks record every call as [name, ...args].

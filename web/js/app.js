@@ -25,7 +25,10 @@
       }));
       this.menus = new Plandrix.Menus($('#menubar'), menus, (item) => this.chooseMenu(item));
       this.steps = new Plandrix.StepsPanel($('#side'), this.tables.steps, {
-        onToggle: (open) => this.keep({ stepsOpen: open }),
+        onToggle: (open) => {
+          this.keep({ stepsOpen: open });
+          this.layOut();
+        },
         copyText: () => (this.model ? this.model.stepsText() : ''),
       });
       this.timers = [];

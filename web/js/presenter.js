@@ -101,9 +101,10 @@
       dialog.setAttribute('role', item.error ? 'alertdialog' : 'dialog');
       const before = document.activeElement;
       return new Promise((resolve) => {
-        dialog.addEventListener('close', () => {
-          // After an error the caret waits in the box it named, its text
-          // selected; otherwise it goes back where it was.
+        // After an error the caret waits in the box it named, its text
+        // selected; otherwise it goes back where it was. A task later: the
+        // browser puts the focus back itself as the dialog closes.
+        dialog.addEventListener('close', () => setTimeout(() => {
           const box = item.box && document.getElementById(item.box);
           const back = box || before;
           if (back && back.focus) {
@@ -111,7 +112,7 @@
             if (box) box.select();
           }
           resolve();
-        }, { once: true });
+        }), { once: true });
         dialog.showModal();
         dialog.querySelector('button').focus();
       });

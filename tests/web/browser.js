@@ -30,8 +30,9 @@ function findChromium() {
 // Each page gets a context of its own: its own storage, nothing kept between
 // tests. Playwright gives the browser a new empty profile.
 async function launch() {
-  const browser = await chromium.launch({ executablePath: findChromium(), args: CHROMIUM_ARGS, headless: true });
-  return browser;
+  // With its scroll bars, as a person sees the page (the help list's arrows).
+  return chromium.launch({ executablePath: findChromium(), args: CHROMIUM_ARGS, headless: true,
+    ignoreDefaultArgs: ['--hide-scrollbars'] });
 }
 
 // A page at url; requests and errors are recorded on the returned object.

@@ -221,7 +221,9 @@
   async function main() {
     const failed = $('#failed');
     try {
-      if (document.fonts) await document.fonts.ready;
+      // Every face before the first layout, which measures the captions: a
+      // face is otherwise loaded only once some text first needs it.
+      if (document.fonts) await Promise.all([...document.fonts].map((face) => face.load()));
       const module = await createPlandrix();
       Plandrix.app = new App(module);
     } catch (e) {

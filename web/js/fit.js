@@ -36,11 +36,12 @@
     return Number(/(\d+(?:\.\d+)?)px/.exec(font)[1]);
   }
 
-  // label: the label's box; its caption stands within room ({left, width}
-  // inside the box), or centred on the whole box when room is null (a tick).
-  function fitCaption(label, font, align, room) {
+  // label: the label of this box ({width, height}); its caption stands
+  // within room ({left, width} inside the box), or centred on the whole box
+  // when room is null (a tick). Measured without a layout of the page.
+  function fitCaption(label, box, font, align, room) {
     const caption = label.firstChild;
-    const at = room || { left: 0, width: label.clientWidth };
+    const at = room || { left: 0, width: box.width };
     const text = caption.textContent;
     let shown = font;
     let wide = text.trim() ? textWidth(text, font) : 0;
@@ -60,7 +61,7 @@
     caption.style.font = shown;
     caption.style.left = `${at.left + offset}px`;
     caption.style.transform = narrow < 1 ? `scaleX(${narrow})` : '';
-    caption.style.lineHeight = room ? '1.15' : `${label.clientHeight}px`;
+    caption.style.lineHeight = room ? '1.15' : `${box.height}px`;
   }
 
   // A button's caption wraps at blanks, lowered until it fits its face.

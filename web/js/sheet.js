@@ -34,7 +34,9 @@
       this.boxes = new Map();
       this.banners = new Map();
       this.buttons = new Map();
-      this.axes = {};
+      this.axes = {};  // the axis lines' elements, and their widths
+      this.axisWidth = {};
+      this.mapping = null;  // the mapping the axes and ticks were placed for
       this.plot = element.querySelector('canvas.plot');
       this.build();
     }
@@ -111,8 +113,11 @@
           line.className = 'rule';
           line.setAttribute('aria-hidden', 'true');
           line.style.backgroundColor = spec.fore;
-          if (spec.name === 'Line1') this.axes.x = line;
-          if (spec.name === 'Line2') this.axes.y = line;
+          const axis = { Line1: 'x', Line2: 'y' }[spec.name];
+          if (axis) {
+            this.axes[axis] = line;
+            this.axisWidth[axis] = spec.lineWidth;
+          }
           return line;
         }
         default: {
@@ -207,7 +212,7 @@
       const s = p.spec;
       const font = fontOf(s.font, this.scale);
       if (s.kind === 'label') {
-        fitCaption(p.element, font, s.align, this.room(p));
+        fitCaption(p.element, this.box(s), font, s.align, this.room(p));
       } else if (s.kind === 'button') {
         fitButton(p.element, font, this.scale);
       } else if (s.kind === 'list') {
@@ -237,19 +242,22 @@
     }
 
     // The axis lines and the tick labels, where the model's mapping puts
-    // them; hidden until start-up has set it.
+    // them; hidden until start-up has set it. They move only when the
+    // mapping or the sheet's size does, not at every plot.
     placeGraph(model) {
       const area = this.area();
       const at = (x, y) => model.toPixel(x, y, area.width, area.height);
       const axes = model.axes();
+      const mapping = JSON.stringify([at(0, 0), at(1, 1), axes]);
+      if (mapping === this.mapping) return;
+      this.mapping = mapping;
       for (const [which, line] of Object.entries(axes)) {
         const el = this.axes[which];
         const from = at(line.x1, line.y1);
         const to = at(line.x2, line.y2);
         const shown = [from.column, from.row, to.column, to.row].every((v) => Math.abs(v) < 1e6);
         el.hidden = !shown;
-        const spec = this.placed.find((p) => p.element === el).spec;
-        if (shown) this.placeLine(el, from.column, from.row, to.column, to.row, spec.lineWidth, 1 / this.scale);
+        if (shown) this.placeLine(el, from.column, from.row, to.column, to.row, this.axisWidth[which], 1 / this.scale);
       }
       const k = this.scale / this.tables.twipsPerPixel;
       for (const p of this.placed) {
@@ -263,10 +271,9 @@
         const height = s.height * k;
         const left = s.tickAxis === 'x' ? unit.column - width / 2 : unit.column - TICK_BESIDE * k - width;
         const top = s.tickAxis === 'x' ? unit.row + TICK_BELOW * k : unit.row - height / 2;
-        this.place(p.element, {
-          left: Math.round(left), top: Math.round(top), width: Math.round(width), height: Math.round(height),
-        });
-        fitCaption(p.element, fontOf(s.font, this.scale), 'centre', null);
+        const box = { left: Math.round(left), top: Math.round(top), width: Math.round(width), height: Math.round(height) };
+        this.place(p.element, box);
+        fitCaption(p.element, box, fontOf(s.font, this.scale), 'centre', null);
       }
     }
 

@@ -36,12 +36,13 @@ foreach(font ${fonts})
     OUTPUT ${woff2}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/fonts
     COMMAND ${PLANDRIX_PYFTSUBSET} ${file} --unicodes=${unicodes} --layout-features=*
-            --no-hinting --output-file=${CMAKE_CURRENT_BINARY_DIR}/fonts/${stem}.ttf
+            --drop-tables+=FFTM --no-hinting --output-file=${CMAKE_CURRENT_BINARY_DIR}/fonts/${stem}.ttf
     COMMAND ${PLANDRIX_WOFF2} ${CMAKE_CURRENT_BINARY_DIR}/fonts/${stem}.ttf
     DEPENDS ${file}
     COMMENT "Font ${stem} for the page"
     VERBATIM)
   list(APPEND woff2s ${woff2})
+  set_property(GLOBAL APPEND PROPERTY PLANDRIX_PAGE_FONTS ${CMAKE_CURRENT_BINARY_DIR}/fonts/${stem}.ttf)
   list(APPEND faces "${family}|${weight}|${unicodes}|${woff2}")
 endforeach()
 add_custom_command(

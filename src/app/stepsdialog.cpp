@@ -78,11 +78,9 @@ StepsDialog::StepsDialog(QWidget* parent) : QDialog(parent), view_(new QTextBrow
   view_->setAccessibleName(Q(kStepsTitle));
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* copy =
-      buttons->addButton(Q(kCopyStepsCaption), QDialogButtonBox::ActionRole);
+  QPushButton* copy = buttons->addButton(Q(kCopyStepsCaption), QDialogButtonBox::ActionRole);
   copy->setObjectName(QStringLiteral("copySteps"));
-  QPushButton* close =
-      buttons->addButton(Q(kCloseStepsCaption), QDialogButtonBox::RejectRole);
+  QPushButton* close = buttons->addButton(Q(kCloseStepsCaption), QDialogButtonBox::RejectRole);
   connect(copy, &QPushButton::clicked, this, [this] { CopyToClipboard(); });
   connect(close, &QPushButton::clicked, this, &QDialog::close);
 

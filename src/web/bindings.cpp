@@ -141,8 +141,8 @@ class Window {
   }
   // One user point's place on such a graph: {column, row}.
   val toPixel(double x, double y, double width, double height) const {
-    const PixelPoint at = window_.canvas().ToPixel(
-        {static_cast<float>(x), static_cast<float>(y)}, width, height);
+    const PixelPoint at =
+        window_.canvas().ToPixel({static_cast<float>(x), static_cast<float>(y)}, width, height);
     val o = val::object();
     o.set("column", at.column);
     o.set("row", at.row);

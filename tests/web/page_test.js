@@ -93,6 +93,40 @@ test('from file://: greets twice, then the caret waits in txtBottom; nothing but
   await opened.page.close();
 });
 
+test('from file:// the Content-Security-Policy holds: no connection, no inline or made-up code', async () => {
+  const { page } = await open();
+  const refused = await page.evaluate(async () => {
+    const violations = [];
+    document.addEventListener('securitypolicyviolation', (e) => violations.push(e.effectiveDirective));
+    const tries = [
+      () => fetch('tables.js'),
+      () => fetch('http://127.0.0.1:9/'),
+      () => new Promise((resolve) => {
+        const img = new Image();
+        img.onerror = resolve;
+        img.src = 'http://127.0.0.1:9/x.png';
+      }),
+      () => {
+        const script = document.createElement('script');
+        script.textContent = 'self.injected = true;';
+        document.body.appendChild(script);
+      },
+      () => Function('return 1')(),
+    ];
+    for (const attempt of tries) {
+      try {
+        await attempt();
+      } catch (e) {
+        // refused, as it should be
+      }
+    }
+    await new Promise((r) => setTimeout(r, 100));
+    return { violations: [...new Set(violations)].sort(), injected: Boolean(self.injected) };
+  });
+  assert.deepEqual(refused, { violations: ['connect-src', 'img-src', 'script-src', 'script-src-elem'], injected: false });
+  await page.close();
+});
+
 test('Tab walks the designed focus order; Enter in each box presses its panel\'s button', async () => {
   const { page, errors } = await open();
   const tables = await page.evaluate(() => Plandrix.tables);
@@ -222,7 +256,7 @@ test('the cubic (x − 3)³: green where the mapping puts the curve, nothing whe
   await page.close();
 });
 
-test('0.75 converts to 3/4 with its steps; the copy button copies them as text', async () => {
+test('0.75 converts to 3/4 by its button, 3 1/2 to 3.5 by Enter in the number box', async () => {
   const { page, errors } = await open();
   await page.locator('#txtTop').fill('0.75');
   await page.locator('#cmdDecimal').click();

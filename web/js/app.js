@@ -233,6 +233,5 @@
     }
   }
 
-  Plandrix.App = App;
   main();
 }(self.Plandrix || (self.Plandrix = {})));

@@ -108,5 +108,5 @@
     input.scrollLeft = 0;
   }
 
-  Plandrix.fit = { pixelSize, fontOf, fitCaption, fitButton, fitList, fitBoxText, textWidth };
+  Plandrix.fit = { pixelSize, fontOf, fitCaption, fitButton, fitList, fitBoxText };
 }(self.Plandrix || (self.Plandrix = {})));

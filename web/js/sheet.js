@@ -19,8 +19,13 @@
     return spec.index < 0 ? spec.name : `${spec.name}_${spec.index}`;
   }
 
-  function roleName(spec) {
-    return `${spec.roleArabic} — ${spec.roleEnglish}`;
+  // A box, button or the list: named by its role, in the design's colours.
+  function styled(el, spec, className) {
+    el.className = className;
+    el.setAttribute('aria-label', `${spec.roleArabic} — ${spec.roleEnglish}`);
+    el.style.backgroundColor = spec.back;
+    el.style.color = spec.fore;
+    return el;
   }
 
   class Sheet {
@@ -64,41 +69,29 @@
     make(spec) {
       switch (spec.kind) {
         case 'box': {
-          const input = document.createElement('input');
+          const input = styled(document.createElement('input'), spec, 'box');
           input.type = 'text';
-          input.className = 'box';
           input.autocomplete = 'off';
           input.spellcheck = false;
           input.dir = 'auto';
-          input.setAttribute('aria-label', roleName(spec));
           input.setAttribute('enterkeyhint', 'go');
-          input.style.backgroundColor = spec.back;
-          input.style.color = spec.fore;
           this.boxes.set(spec.name, input);
           return input;
         }
         case 'button': {
-          const button = document.createElement('button');
+          const button = styled(document.createElement('button'), spec, 'button');
           button.type = 'button';
-          button.className = 'button';
           button.textContent = spec.caption;
           button.dir = spec.rightToLeft ? 'rtl' : 'ltr';
-          button.setAttribute('aria-label', roleName(spec));
-          button.style.backgroundColor = spec.back;
           button.style.borderColor = spec.back;
-          button.style.color = spec.fore;
           this.buttons.set(spec.name, button);
           return button;
         }
         case 'list': {
-          const list = document.createElement('div');
-          list.className = 'list';
+          const list = styled(document.createElement('div'), spec, 'list');
           list.tabIndex = 0;
           list.dir = 'rtl';
           list.setAttribute('role', 'list');
-          list.setAttribute('aria-label', roleName(spec));
-          list.style.backgroundColor = spec.back;
-          list.style.color = spec.fore;
           for (const line of this.tables.helpLines) {
             const item = document.createElement('div');
             item.className = 'line';

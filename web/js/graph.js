@@ -63,9 +63,11 @@
     const canvas = sheet.plot;
     const { width, height } = sheet.area();
     const dpr = canvas.width / Math.max(1, width);
-    const ctx = canvas.getContext('2d');
+    // Opaque, black as the sheet: a printed page shows a transparent canvas white.
+    const ctx = canvas.getContext('2d', { alpha: false });
     ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.clearRect(0, 0, canvas.width, canvas.height);
+    ctx.fillStyle = '#000000';
+    ctx.fillRect(0, 0, canvas.width, canvas.height);
     ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
     const scale = sheet.scale;
     ctx.lineWidth = Math.max(1, Math.round(scale));

@@ -236,7 +236,8 @@ test('the cubic (x − 3)³: green where the mapping puts the curve, nothing whe
       for (let dy = -2; dy <= 2; ++dy) {
         for (let dx = -2; dx <= 2; ++dx) {
           const i = 4 * ((cy + dy) * canvas.width + cx + dx);
-          found ||= pixels[i] < 80 && pixels[i + 1] > 200 && pixels[i + 2] < 80;
+          // Green, if blended with the black by the line's antialiasing.
+          found ||= pixels[i + 1] > 100 && pixels[i] < 60 && pixels[i + 2] < 60;
         }
       }
       // And nothing stands over it on the page.

@@ -152,7 +152,7 @@
         const s = p.spec;
         if (s.kind === 'line') {
           if (p.element !== this.axes.x && p.element !== this.axes.y) {
-            this.placeLine(p.element, s.left, s.top, s.width, s.height, s.lineWidth, 1 / 15);
+            this.placeLine(p.element, s.left, s.top, s.width, s.height, s.lineWidth, 1 / this.tables.twipsPerPixel);
           }
           continue;
         }

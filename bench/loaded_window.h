@@ -21,7 +21,7 @@ class SilentPlatform : public Platform {
 
 // A window model that has run its start-up.
 struct LoadedWindow {
-  LoadedWindow() { window.Raise("frmPlandrix", Event::Load); }
+  LoadedWindow() { window.Raise(Control::frmPlandrix, Event::Load); }
 
   SilentPlatform platform;
   frmPlandrix window{platform};

@@ -85,7 +85,7 @@ class Driver {
  public:
   Driver() : platform_(std::cout), window_(platform_) {}
 
-  void Start() { window_.Raise("frmPlandrix", Event::Load); }
+  void Start() { window_.Raise(Control::frmPlandrix, Event::Load); }
   bool running() const { return window_.running(); }
 
   void Run(std::string_view line) {
@@ -116,12 +116,13 @@ class Driver {
           throw ScriptError{"tick count '" + std::string(rest) + "' is not a count"};
         count = *n;
       }
-      if (name != "Timer3" && name != "Timer4") {
+      const std::optional<Control> timer = FindControl(name);
+      if (timer != Control::Timer3 && timer != Control::Timer4) {
         throw ScriptError{"unknown timer '" + std::string(name) + "'"};
       }
-      for (int i = 0; i < count && window_.running(); ++i) window_.Raise(name, Event::Tick);
+      for (int i = 0; i < count && window_.running(); ++i) window_.Raise(*timer, Event::Tick);
     } else if (command == "close" && rest.empty()) {
-      window_.Raise("frmPlandrix", Event::Unload);
+      window_.Raise(Control::frmPlandrix, Event::Unload);
     } else if (command == "show") {
       Show(rest);
     } else if (command == "points") {
@@ -138,7 +139,8 @@ class Driver {
 
  private:
   void Deliver(std::string_view name, Event event, int index, std::string_view what) {
-    if (!window_.Raise(name, event, index)) {
+    const std::optional<Control> control = FindControl(name);
+    if (!control || !window_.Raise(*control, event, index)) {
       std::string full(name);
       if (index != 0) full += " " + std::to_string(index);
       throw ScriptError{"unknown " + std::string(what) + " '" + full + "'"};

@@ -40,7 +40,7 @@ MainWindow::MainWindow(frmPlandrix& model, QWidget* parent)
 
 MainWindow::~MainWindow() { model_.SetObserver(nullptr); }
 
-void MainWindow::Raise(std::string_view control, Event event, int index) {
+void MainWindow::Raise(Control control, Event event, int index) {
   model_.Raise(control, event, index);
 }
 
@@ -59,10 +59,10 @@ void MainWindow::BuildMenus() {
       if (!item.keys.empty()) {
         action->setShortcut(QKeySequence(Q(item.keys), QKeySequence::PortableText));
       }
-      std::string name(item.name);
-      int index = item.index < 0 ? 0 : item.index;
+      const Control control = *FindControl(item.name);
+      const int index = item.index < 0 ? 0 : item.index;
       connect(action, &QAction::triggered, this,
-              [this, name, index] { Raise(name, Event::Click, index); });
+              [this, control, index] { Raise(control, Event::Click, index); });
     }
     if (spec.name == "mnuHelp") {
       // Beyond the designed menus: how the last answer was reached.
@@ -85,7 +85,6 @@ void MainWindow::BuildMenus() {
 void MainWindow::WireControls() {
   for (const Sheet::Placed& placed : sheet_->controls()) {
     const ControlSpec& spec = *placed.spec;
-    std::string name(spec.name);
     if (!spec.role_arabic.empty()) {
       placed.widget->setAccessibleName(Q(spec.role_arabic) + QStringLiteral(" — ") +
                                        Q(spec.role_english));
@@ -93,8 +92,9 @@ void MainWindow::WireControls() {
     }
     if (spec.focus < 0) placed.widget->setFocusPolicy(Qt::NoFocus);
     if (spec.kind == ControlKind::Button) {
+      const Control control = *FindControl(spec.name);
       connect(static_cast<QAbstractButton*>(placed.widget), &QAbstractButton::clicked, this,
-              [this, name] { Raise(name, Event::Click); });
+              [this, control] { Raise(control, Event::Click); });
     } else if (spec.kind == ControlKind::TextBox) {
       auto* edit = static_cast<QLineEdit*>(placed.widget);
       std::optional<Box> box = FindBox(spec.name);
@@ -118,8 +118,8 @@ void MainWindow::FocusFirst() {
 }
 
 void MainWindow::StartTimers() {
-  connect(&timer3_, &QTimer::timeout, this, [this] { Raise("Timer3", Event::Tick); });
-  connect(&timer4_, &QTimer::timeout, this, [this] { Raise("Timer4", Event::Tick); });
+  connect(&timer3_, &QTimer::timeout, this, [this] { Raise(Control::Timer3, Event::Tick); });
+  connect(&timer4_, &QTimer::timeout, this, [this] { Raise(Control::Timer4, Event::Tick); });
   timer3_.start(1000);
   timer4_.start(1000);
 }
@@ -168,7 +168,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // The close box runs the closing sequence; the model closes the window
   // when it is done.
   event->ignore();
-  Raise("frmPlandrix", Event::Unload);
+  Raise(Control::frmPlandrix, Event::Unload);
 }
 
 QIcon WindowIconImage() {

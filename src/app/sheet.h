@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/controls.h"
 #include "plot/canvas.h"
-#include "shell/controls.h"
 #include "shell/layout.h"
 
 class QLabel;

@@ -82,8 +82,9 @@ class Window {
     window_.SetObserver(&callbacks_);
   }
 
-  bool raise(const std::string& control, Event event, int index) {
-    return window_.Raise(control, event, index);
+  bool raise(const std::string& name, Event event, int index) {
+    const auto control = FindControl(name);
+    return control && window_.Raise(*control, event, index);
   }
   bool setText(const std::string& name, const std::string& text) {
     const auto box = FindBox(name);

@@ -44,7 +44,7 @@ struct WindowFixture {
   MainWindow window{model};
 
   WindowFixture() {
-    model.Raise("frmPlandrix", Event::Load);
+    model.Raise(Control::frmPlandrix, Event::Load);
     window.show();
     platform.calls.clear();
   }

@@ -147,7 +147,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(label4->text(), QString());
     QCOMPARE(label6->text(),
              QString::fromUtf8(kLabel6Design.data(), static_cast<qsizetype>(kLabel6Design.size())));
-    w_->model.Raise("Timer3", Event::Tick);
+    w_->model.Raise(Control::Timer3, Event::Tick);
     QCOMPARE(label4->text(), QString::fromStdString(w_->model.Caption(Label::Label4)));
     QVERIFY(!label4->text().isEmpty());
     QCOMPARE(label4->layoutDirection(), Qt::RightToLeft);

@@ -146,7 +146,7 @@ class ReentrancyTest : public QObject {
       // Queued as well, so that it reaches the box's own loop.
       QTimer::singleShot(0, box, &QDialog::accept);
     };
-    model_.Raise("frmPlandrix", Event::Load);
+    model_.Raise(Control::frmPlandrix, Event::Load);
     platform_.during_message = nullptr;
 
     QVERIFY2(during_.isEmpty(), qPrintable(during_));

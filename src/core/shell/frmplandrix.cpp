@@ -15,37 +15,37 @@
 namespace plandrix {
 
 struct frmPlandrix::EventRow {
-  std::string_view control;
+  Control control;
   Event event;
   int index;  // the menu item's index; 0 for controls that have none
   void (frmPlandrix::*operation)();
 };
 
 const frmPlandrix::EventRow frmPlandrix::kEventTable[] = {
-    {"frmPlandrix", Event::Load, 0, &frmPlandrix::StartUp},
-    {"frmPlandrix", Event::Unload, 0, &frmPlandrix::Closing},
-    {"Command1", Event::Click, 0, &frmPlandrix::SolveAbsolute},
-    {"Command2", Event::Click, 0, &frmPlandrix::ClearBoxes},
-    {"Command3", Event::Click, 0, &frmPlandrix::Closing},
-    {"Command4", Event::Click, 0, &frmPlandrix::Plot},
-    {"Command5", Event::Click, 0, &frmPlandrix::SolveExponentialPanel},
-    {"Command6", Event::Click, 0, &frmPlandrix::SolveLogarithmicPanel},
-    {"cmdDecimal", Event::Click, 0, &frmPlandrix::DecimalToFraction},
-    {"cmdFraction", Event::Click, 0, &frmPlandrix::FractionToDecimal},
-    {"mnuExit", Event::Click, 0, &frmPlandrix::ExitNow},
-    {"mnuFunc", Event::Click, 1, &frmPlandrix::ChooseQuadratic},
-    {"mnuFunc", Event::Click, 5, &frmPlandrix::ChooseRational},
-    {"mnuFunc", Event::Click, 12, &frmPlandrix::ChooseAbsolute},
-    {"mnuAbout", Event::Click, 0, &frmPlandrix::ShowAbout},
-    {"Timer3", Event::Tick, 0, &frmPlandrix::BannerStepA},
-    {"Timer4", Event::Tick, 0, &frmPlandrix::BannerStepB},
+    {Control::frmPlandrix, Event::Load, 0, &frmPlandrix::StartUp},
+    {Control::frmPlandrix, Event::Unload, 0, &frmPlandrix::Closing},
+    {Control::Command1, Event::Click, 0, &frmPlandrix::SolveAbsolute},
+    {Control::Command2, Event::Click, 0, &frmPlandrix::ClearBoxes},
+    {Control::Command3, Event::Click, 0, &frmPlandrix::Closing},
+    {Control::Command4, Event::Click, 0, &frmPlandrix::Plot},
+    {Control::Command5, Event::Click, 0, &frmPlandrix::SolveExponentialPanel},
+    {Control::Command6, Event::Click, 0, &frmPlandrix::SolveLogarithmicPanel},
+    {Control::cmdDecimal, Event::Click, 0, &frmPlandrix::DecimalToFraction},
+    {Control::cmdFraction, Event::Click, 0, &frmPlandrix::FractionToDecimal},
+    {Control::mnuExit, Event::Click, 0, &frmPlandrix::ExitNow},
+    {Control::mnuFunc, Event::Click, 1, &frmPlandrix::ChooseQuadratic},
+    {Control::mnuFunc, Event::Click, 5, &frmPlandrix::ChooseRational},
+    {Control::mnuFunc, Event::Click, 12, &frmPlandrix::ChooseAbsolute},
+    {Control::mnuAbout, Event::Click, 0, &frmPlandrix::ShowAbout},
+    {Control::Timer3, Event::Tick, 0, &frmPlandrix::BannerStepA},
+    {Control::Timer4, Event::Tick, 0, &frmPlandrix::BannerStepB},
 };
 
 frmPlandrix::frmPlandrix(Platform& platform) : platform_(platform) {
   captions_[Index(Label::Label6)] = kLabel6Design;
 }
 
-bool frmPlandrix::Raise(std::string_view control, Event event, int index) {
+bool frmPlandrix::Raise(Control control, Event event, int index) {
   for (const EventRow& row : kEventTable) {
     if (row.control != control || row.event != event || row.index != index) continue;
     if (state_ == State::Closed) return true;
@@ -179,14 +179,16 @@ void frmPlandrix::SolveLogarithmicPanel() {
 }
 
 void frmPlandrix::DecimalToFraction() {
-  Explain(
-      [this](Steps& steps) { Write(kTxtBottom, ConvertDecimalToFraction(Text(kTxtTop), steps)); });
+  Explain([this](Steps& steps) {
+    Write(Box::txtBottom, ConvertDecimalToFraction(Text(Box::txtTop), steps));
+  });
 }
 
 void frmPlandrix::FractionToDecimal() {
   // The converter trims the blanks around the text itself.
-  Explain(
-      [this](Steps& steps) { Write(kTxtBottom, ConvertFractionToDecimal(Text(kTxtTop), steps)); });
+  Explain([this](Steps& steps) {
+    Write(Box::txtBottom, ConvertFractionToDecimal(Text(Box::txtTop), steps));
+  });
 }
 
 void frmPlandrix::Plot() {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "controls/controls.h"
 #include "plot/canvas.h"
-#include "shell/controls.h"
 #include "shell/platform.h"
 #include "steps/step.h"
 
@@ -40,14 +40,13 @@ class frmPlandrix {
 
   void SetObserver(ModelObserver* observer) { observer_ = observer; }
 
-  // Delivers an event of the control with this designer name ("frmPlandrix",
-  // "Command1", "mnuFunc" with its index, "Timer3", ...). Returns false, doing
-  // nothing, when the window has no such control and event. An error that
+  // Delivers an event of a control (mnuFunc with its item's index). Returns
+  // false, doing nothing, when the control has no such event. An error that
   // escapes the operation is shown in a message box; the window goes on.
   // One operation runs at a time: an event that arrives while another waits
   // (in a message box, or while the zoom is drawn) is ignored, except the
   // timer ticks, which go on turning the captions.
-  bool Raise(std::string_view control, Event event, int index = 0);
+  bool Raise(Control control, Event event, int index = 0);
 
   // The user typed into a box. Refused, returning false, while an operation
   // is in progress or once the window is closing: the front end then shows

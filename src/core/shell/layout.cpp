@@ -243,11 +243,4 @@ std::span<const ControlSpec> Table() {
 
 std::span<const ControlSpec> Controls() { return rows::Table(); }
 
-const ControlSpec* FindControl(std::string_view name, int index) {
-  for (const ControlSpec& c : rows::Table()) {
-    if (c.name == name && c.index == index) return &c;
-  }
-  return nullptr;
-}
-
 }  // namespace plandrix

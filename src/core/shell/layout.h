@@ -61,8 +61,6 @@ struct ControlSpec {
 
 // Every control of the window, in stacking order (lowest first).
 std::span<const ControlSpec> Controls();
-// The control with this designer name and array index, or null.
-const ControlSpec* FindControl(std::string_view name, int index = -1);
 
 struct MenuItemSpec {
   std::string_view name;       // "mnuExit", "mnuFunc", "mnuAbout"

@@ -2,24 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include "support/printers.h"
+
 namespace plandrix {
 namespace {
 
 struct EnterCase {
   const char* box;
   const char* text;
-  const char* button;
+  Control button;
 };
 
 // The panel edges, where a box is easily given to its neighbour's button.
 constexpr EnterCase kEnterCases[] = {
-    {"Text1", "", "Command1"},       {"Text7", "", "Command1"},
-    {"Text8", "", "Command4"},       {"Text13", "3", "Command4"},
-    {"Text19", "", "Command4"},      {"Text20", "", "Command5"},
-    {"Text27", "", "Command5"},      {"Text28", "", "Command5"},
-    {"Text29", "", "Command6"},      {"Text37", "", "Command6"},
-    {"txtTop", "0.5", "cmdDecimal"}, {"txtTop", "3 1/2", "cmdFraction"},
-    {"txtTop", "", "cmdDecimal"},    {"txtBottom", "1/3", "cmdFraction"},
+    {"Text1", "", Control::Command1},       {"Text7", "", Control::Command1},
+    {"Text8", "", Control::Command4},       {"Text13", "3", Control::Command4},
+    {"Text19", "", Control::Command4},      {"Text20", "", Control::Command5},
+    {"Text27", "", Control::Command5},      {"Text28", "", Control::Command5},
+    {"Text29", "", Control::Command6},      {"Text37", "", Control::Command6},
+    {"txtTop", "0.5", Control::cmdDecimal}, {"txtTop", "3 1/2", Control::cmdFraction},
+    {"txtTop", "", Control::cmdDecimal},    {"txtBottom", "1/3", Control::cmdFraction},
 };
 
 TEST(PanelButton, EnterPressesTheBoxsOwnPanelButton) {

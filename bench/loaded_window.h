@@ -14,7 +14,7 @@ class SilentPlatform : public Platform {
   void ShowError(ErrorKind, std::string_view) override {}
   void Beep() override {}
   ScreenRect WindowRect() override { return {0, 0, 800, 600}; }
-  void DrawOnScreen(std::string_view, std::span<const ScreenRect>) override {}
+  void DrawOnScreen(ZoomDirection, std::span<const ScreenRect>) override {}
   void CloseWindow() override {}
   void ExitProgram() override {}
 };

@@ -43,8 +43,8 @@ class RecordingPlatform : public Platform {
   }
   void Beep() override { out_ << "beep\n"; }
   ScreenRect WindowRect() override { return {0, 0, 1024, 768}; }
-  void DrawOnScreen(std::string_view direction, std::span<const ScreenRect> rects) override {
-    out_ << "zoom: " << direction << ' ' << rects.size() << '\n';
+  void DrawOnScreen(ZoomDirection direction, std::span<const ScreenRect> rects) override {
+    out_ << "zoom: " << ZoomLetter(direction) << ' ' << rects.size() << '\n';
   }
   void CloseWindow() override { out_ << "exit\n"; }
   void ExitProgram() override { out_ << "exit\n"; }

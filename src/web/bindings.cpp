@@ -39,7 +39,7 @@ class Callbacks : public Platform, public ModelObserver {
     const val r = callbacks_.call<val>("windowRect");
     return {r["left"].as<int>(), r["top"].as<int>(), r["right"].as<int>(), r["bottom"].as<int>()};
   }
-  void DrawOnScreen(std::string_view direction, std::span<const ScreenRect> rects) override {
+  void DrawOnScreen(ZoomDirection direction, std::span<const ScreenRect> rects) override {
     if (!Has("drawOnScreen")) return;
     val list = val::array();
     for (const ScreenRect& r : rects) {
@@ -50,7 +50,7 @@ class Callbacks : public Platform, public ModelObserver {
       o.set("bottom", r.bottom);
       list.call<void>("push", o);
     }
-    Call("drawOnScreen", std::string(direction), list);
+    Call("drawOnScreen", std::string(ZoomLetter(direction)), list);
   }
   void CloseWindow() override { Call("closeWindow"); }
   void ExitProgram() override { Call("exitProgram"); }

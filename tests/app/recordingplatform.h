@@ -21,8 +21,9 @@ class RecordingPlatform : public Platform {
   }
   void Beep() override { calls.push_back("beep"); }
   ScreenRect WindowRect() override { return {0, 0, 800, 600}; }
-  void DrawOnScreen(std::string_view direction, std::span<const ScreenRect> rects) override {
-    calls.push_back("zoom: " + std::string(direction) + ' ' + std::to_string(rects.size()));
+  void DrawOnScreen(ZoomDirection direction, std::span<const ScreenRect> rects) override {
+    calls.push_back("zoom: " + std::string(ZoomLetter(direction)) + ' ' +
+                    std::to_string(rects.size()));
   }
   void CloseWindow() override { calls.push_back("close"); }
   void ExitProgram() override { calls.push_back("exit"); }

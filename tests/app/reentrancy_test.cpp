@@ -46,7 +46,7 @@ class CountingQtPlatform : public QtPlatform {
     QtPlatform::ShowError(kind, text);
   }
   void Beep() override { ++beeps; }
-  void DrawOnScreen(std::string_view direction, std::span<const ScreenRect> rects) override {
+  void DrawOnScreen(ZoomDirection direction, std::span<const ScreenRect> rects) override {
     ++zooms;
     Soon(during_zoom);
     QtPlatform::DrawOnScreen(direction, rects);

@@ -31,7 +31,7 @@ class CountingPlatform : public Platform {
   }
   void Beep() override { ++beeps; }
   ScreenRect WindowRect() override { return {0, 0, 800, 600}; }
-  void DrawOnScreen(std::string_view, std::span<const ScreenRect>) override {
+  void DrawOnScreen(ZoomDirection, std::span<const ScreenRect>) override {
     ++zooms;
     Wait();
   }

@@ -111,7 +111,7 @@ void frmPlandrix::Explain(const std::function<void(Steps&)>& press) {
   SetSteps(std::move(steps));
 }
 
-void frmPlandrix::Zoom(std::string_view direction, int steps) {
+void frmPlandrix::Zoom(ZoomDirection direction, int steps) {
   auto rects = ZoomRectangles(direction, platform_.WindowRect(), steps);
   if (!rects.empty()) platform_.DrawOnScreen(direction, rects);
 }
@@ -120,7 +120,7 @@ void frmPlandrix::StartUp() {
   SetUpGraph(canvas_);
   curve_kind_ = std::string("x");
   if (observer_) observer_->PlotChanged();
-  Zoom("I", 1000);
+  Zoom(ZoomDirection::In, 1000);
   platform_.Beep();
   platform_.ShowMessage(kStartupMessage1);
   platform_.ShowMessage(kStartupMessage2);
@@ -130,7 +130,7 @@ void frmPlandrix::Closing() {
   // Marked before the zoom, so that a second close during it starts nothing,
   // even on a platform whose drawing returns before the zoom is over.
   state_ = State::Closing;
-  Zoom("O", 2000);
+  Zoom(ZoomDirection::Out, 2000);
   platform_.Beep();
   state_ = State::Closed;
   platform_.CloseWindow();

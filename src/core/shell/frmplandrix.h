@@ -78,7 +78,7 @@ class frmPlandrix {
   // Runs a solving or converting press that records its steps, and keeps them
   // whether it succeeds or fails.
   void Explain(const std::function<void(Steps&)>& press);
-  void Zoom(std::string_view direction, int steps);
+  void Zoom(ZoomDirection direction, int steps);
 
   void StartUp();
   void Closing();

@@ -27,8 +27,9 @@ class FakePlatform : public Platform {
   }
   void Beep() override { calls.push_back("beep"); }
   ScreenRect WindowRect() override { return {100, 50, 900, 650}; }
-  void DrawOnScreen(std::string_view direction, std::span<const ScreenRect> rects) override {
-    calls.push_back("zoom: " + std::string(direction) + " " + std::to_string(rects.size()));
+  void DrawOnScreen(ZoomDirection direction, std::span<const ScreenRect> rects) override {
+    calls.push_back("zoom: " + std::string(ZoomLetter(direction)) + " " +
+                    std::to_string(rects.size()));
   }
   void CloseWindow() override { calls.push_back("close"); }
   void ExitProgram() override { calls.push_back("exit"); }

@@ -17,7 +17,7 @@ void BM_StartUp(benchmark::State& state) {
     bench::SilentPlatform platform;
     frmPlandrix window(platform);
     window.Raise(Control::frmPlandrix, Event::Load);
-    benchmark::DoNotOptimize(window.CurveKind().data());
+    benchmark::DoNotOptimize(window.curve_kind());
   }
 }
 BENCHMARK(BM_StartUp);

@@ -155,7 +155,7 @@ class Driver {
     } else if (auto label = FindLabel(name)) {
       value = window_.Caption(*label);
     } else if (name == "CurveKind") {
-      value = window_.CurveKind();
+      value = CurveKindName(window_.curve_kind());
     } else if (name == "BannerCount") {
       number = Shortest17(window_.BannerCount());
       value = number;

@@ -53,13 +53,13 @@ void MainWindow::BuildMenus() {
     menu->setLayoutDirection(Qt::RightToLeft);
     for (const MenuItemSpec& item : spec.items) {
       QAction* action = menu->addAction(Q(item.caption));
-      action->setObjectName(item.index < 0
-                                ? Q(item.name)
-                                : Q(item.name) + QLatin1Char('_') + QString::number(item.index));
+      const QString name = Q(ControlName(item.control));
+      action->setObjectName(item.index < 0 ? name
+                                           : name + QLatin1Char('_') + QString::number(item.index));
       if (!item.keys.empty()) {
         action->setShortcut(QKeySequence(Q(item.keys), QKeySequence::PortableText));
       }
-      const Control control = *FindControl(item.name);
+      const Control control = item.control;
       const int index = item.index < 0 ? 0 : item.index;
       connect(action, &QAction::triggered, this,
               [this, control, index] { Raise(control, Event::Click, index); });

@@ -99,7 +99,7 @@ class Window {
     const auto label = FindLabel(name);
     return label ? val(window_.Caption(*label)) : val::undefined();
   }
-  std::string curveKind() const { return window_.CurveKind(); }
+  std::string curveKind() const { return std::string(CurveKindName(window_.curve_kind())); }
   double bannerCount() const { return window_.BannerCount(); }
   bool running() const { return window_.running(); }
 

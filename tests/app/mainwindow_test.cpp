@@ -118,9 +118,9 @@ class MainWindowTest : public QObject {
 
   void menusChooseAndTell() {
     w_->Action("mnuFunc_5")->trigger();
-    QCOMPARE(w_->model.CurveKind(), std::string("1/absx"));
+    QCOMPARE(QString::fromUtf8(CurveKindName(w_->model.curve_kind())), QStringLiteral("1/absx"));
     w_->Action("mnuFunc_12")->trigger();
-    QCOMPARE(w_->model.CurveKind(), std::string("absx"));
+    QCOMPARE(QString::fromUtf8(CurveKindName(w_->model.curve_kind())), QStringLiteral("absx"));
     w_->Action("mnuAbout")->trigger();
     QCOMPARE(w_->platform.calls,
              std::vector<std::string>{"message: " + std::string(kAboutMessage)});

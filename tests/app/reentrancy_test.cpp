@@ -123,7 +123,7 @@ class ReentrancyTest : public QObject {
     QCOMPARE(QString::fromStdString(model_.Text(TextBox(1))), QStringLiteral("1"));
     QCOMPARE(Edit("Text1")->text(), QStringLiteral("1"));
     QCOMPARE(QString::fromStdString(model_.Text(TextBox(6))), QString());
-    QCOMPARE(model_.CurveKind(), std::string("x"));
+    QCOMPARE(QString::fromUtf8(CurveKindName(model_.curve_kind())), QStringLiteral("x"));
   }
 
  private slots:

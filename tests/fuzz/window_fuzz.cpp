@@ -127,8 +127,7 @@ void Deliver(std::unique_ptr<Session>& session, std::string_view name, Event eve
       PLANDRIX_FUZZ_CHECK(readable, what + " wrote " + now);
     }
   }
-  const std::string& kind = w.CurveKind();
-  PLANDRIX_FUZZ_CHECK(kind == "x" || kind == "x^2" || kind == "1/absx" || kind == "absx", kind);
+  PLANDRIX_FUZZ_CHECK(w.curve_kind() != CurveKind::Unset, "the start-up chose no kind");
 }
 
 void Run(std::unique_ptr<Session>& session, std::string_view line, int& events) {

@@ -5,7 +5,7 @@
 #include "convert/decimaltofraction.h"
 #include "convert/fractiontodecimal.h"
 #include "decor/zoom.h"
-#include "plot/plotter.h"
+#include "panels/lookup.h"
 #include "shell/errormessage.h"
 #include "shell/texts.h"
 #include "solvers/absolute.h"
@@ -14,61 +14,70 @@
 
 namespace plandrix {
 
+// The window's own events; the panel table adds its presses and families.
 struct frmPlandrix::EventRow {
   Control control;
   Event event;
-  int index;  // the menu item's index; 0 for controls that have none
   void (frmPlandrix::*operation)();
 };
 
 const frmPlandrix::EventRow frmPlandrix::kEventTable[] = {
-    {Control::frmPlandrix, Event::Load, 0, &frmPlandrix::StartUp},
-    {Control::frmPlandrix, Event::Unload, 0, &frmPlandrix::Closing},
-    {Control::Command1, Event::Click, 0, &frmPlandrix::SolveAbsolute},
-    {Control::Command2, Event::Click, 0, &frmPlandrix::ClearBoxes},
-    {Control::Command3, Event::Click, 0, &frmPlandrix::Closing},
-    {Control::Command4, Event::Click, 0, &frmPlandrix::Plot},
-    {Control::Command5, Event::Click, 0, &frmPlandrix::SolveExponentialPanel},
-    {Control::Command6, Event::Click, 0, &frmPlandrix::SolveLogarithmicPanel},
-    {Control::cmdDecimal, Event::Click, 0, &frmPlandrix::DecimalToFraction},
-    {Control::cmdFraction, Event::Click, 0, &frmPlandrix::FractionToDecimal},
-    {Control::mnuExit, Event::Click, 0, &frmPlandrix::ExitNow},
-    {Control::mnuFunc, Event::Click, 1, &frmPlandrix::ChooseQuadratic},
-    {Control::mnuFunc, Event::Click, 5, &frmPlandrix::ChooseRational},
-    {Control::mnuFunc, Event::Click, 12, &frmPlandrix::ChooseAbsolute},
-    {Control::mnuAbout, Event::Click, 0, &frmPlandrix::ShowAbout},
-    {Control::Timer3, Event::Tick, 0, &frmPlandrix::BannerStepA},
-    {Control::Timer4, Event::Tick, 0, &frmPlandrix::BannerStepB},
+    {Control::frmPlandrix, Event::Load, &frmPlandrix::StartUp},
+    {Control::frmPlandrix, Event::Unload, &frmPlandrix::Closing},
+    {Control::Command1, Event::Click, &frmPlandrix::SolveAbsolute},
+    {Control::Command2, Event::Click, &frmPlandrix::ClearBoxes},
+    {Control::Command3, Event::Click, &frmPlandrix::Closing},
+    {Control::Command4, Event::Click, &frmPlandrix::Plot},
+    {Control::Command5, Event::Click, &frmPlandrix::SolveExponentialPanel},
+    {Control::Command6, Event::Click, &frmPlandrix::SolveLogarithmicPanel},
+    {Control::cmdDecimal, Event::Click, &frmPlandrix::DecimalToFraction},
+    {Control::cmdFraction, Event::Click, &frmPlandrix::FractionToDecimal},
+    {Control::mnuExit, Event::Click, &frmPlandrix::ExitNow},
+    {Control::mnuAbout, Event::Click, &frmPlandrix::ShowAbout},
+    {Control::Timer3, Event::Tick, &frmPlandrix::BannerStepA},
+    {Control::Timer4, Event::Tick, &frmPlandrix::BannerStepB},
 };
 
 frmPlandrix::frmPlandrix(Platform& platform) : platform_(platform) {
   captions_[Index(Label::Label6)] = kLabel6Design;
 }
 
-bool frmPlandrix::Raise(Control control, Event event, int index) {
-  for (const EventRow& row : kEventTable) {
-    if (row.control != control || row.event != event || row.index != index) continue;
-    if (state_ == State::Closed) return true;
-    // A tick only turns the captions, so it may run inside a waiting
-    // operation; anything else would start a second operation inside the first.
-    if (event != Event::Tick && (busy_ || state_ == State::Closing)) return true;
-    struct Busy {
-      bool& flag;
-      const bool before;
-      ~Busy() { flag = before; }
-    } busy{busy_, busy_};
-    busy_ = true;
-    try {
-      (this->*row.operation)();
-    } catch (const RunError& e) {
-      platform_.ShowError(e.kind(), DescribeError(e));
-      if (auto box = FindBox(e.box()); box && observer_) observer_->ErrorDismissed(*box);
-    } catch (const std::exception& e) {
-      platform_.ShowMessage(std::string("خطأ غير متوقع\nUnexpected error: ") + e.what());
-    }
-    return true;
+frmPlandrix::Action frmPlandrix::Find(Control control, Event event, int index) {
+  if (control == Control::mnuFunc) {
+    return {.family = event == Event::Click ? FamilyAt(index) : nullptr};
   }
-  return false;
+  for (const EventRow& row : kEventTable) {
+    if (row.control == control && row.event == event && index == 0) return {row.operation};
+  }
+  return {};
+}
+
+bool frmPlandrix::Raise(Control control, Event event, int index) {
+  const Action action = Find(control, event, index);
+  if (!action.own && !action.family) return false;
+  if (state_ == State::Closed) return true;
+  // A tick only turns the captions, so it may run inside a waiting
+  // operation; anything else would start a second operation inside the first.
+  if (event != Event::Tick && (busy_ || state_ == State::Closing)) return true;
+  struct Busy {
+    bool& flag;
+    const bool before;
+    ~Busy() { flag = before; }
+  } busy{busy_, busy_};
+  busy_ = true;
+  try {
+    if (action.own) {
+      (this->*action.own)();
+    } else {
+      ChooseFamily(*action.family);
+    }
+  } catch (const RunError& e) {
+    platform_.ShowError(e.kind(), DescribeError(e));
+    if (auto box = FindBox(e.box()); box && observer_) observer_->ErrorDismissed(*box);
+  } catch (const std::exception& e) {
+    platform_.ShowMessage(std::string("خطأ غير متوقع\nUnexpected error: ") + e.what());
+  }
+  return true;
 }
 
 bool frmPlandrix::SetText(Box box, std::string_view text) {
@@ -118,7 +127,7 @@ void frmPlandrix::Zoom(ZoomDirection direction, int steps) {
 
 void frmPlandrix::StartUp() {
   SetUpGraph(canvas_);
-  curve_kind_ = std::string("x");
+  curve_kind_ = CurveKind::Inert;
   if (observer_) observer_->PlotChanged();
   Zoom(ZoomDirection::In, 1000);
   platform_.Beep();
@@ -198,13 +207,12 @@ void frmPlandrix::Plot() {
       if (w.observer_) w.observer_->PlotChanged();
     }
   } notify{*this};  // the plot is cleared even when the press fails
-  PlotCurve(
-      curve_kind_, [this](int n) -> std::string_view { return Text(TextBox(n)); }, canvas_);
+  PlotFamily(curve_kind_, boxes_, canvas_);
 }
 
-void frmPlandrix::ChooseFamily(std::string_view kind) {
+void frmPlandrix::ChooseFamily(const Family& family) {
   canvas_.ClearPlot();
-  curve_kind_ = kind;
+  curve_kind_ = family.kind;
   if (observer_) observer_->PlotChanged();
 }
 

@@ -7,10 +7,13 @@
 
 #include "controls/controls.h"
 #include "plot/canvas.h"
+#include "plot/plotter.h"
 #include "shell/platform.h"
 #include "steps/step.h"
 
 namespace plandrix {
+
+struct Family;
 
 enum class Event : unsigned char { Load, Unload, Click, Tick };
 
@@ -57,7 +60,7 @@ class frmPlandrix {
   const std::string& Caption(Label label) const {
     return captions_[static_cast<std::size_t>(Index(label))];
   }
-  const std::string& CurveKind() const { return curve_kind_; }
+  CurveKind curve_kind() const { return curve_kind_; }
   double BannerCount() const { return banner_count_; }
   const Canvas& canvas() const { return canvas_; }
   // How the last press of Command1, Command5, Command6, cmdDecimal or
@@ -71,6 +74,13 @@ class frmPlandrix {
  private:
   struct EventRow;
   static const EventRow kEventTable[];
+  // What an event runs: one of the window's own operations, or what a row
+  // of the panel table gives.
+  struct Action {
+    void (frmPlandrix::*own)() = nullptr;
+    const Family* family = nullptr;
+  };
+  static Action Find(Control control, Event event, int index);
 
   void Write(Box box, std::string text);
   void SetCaption(Label label, std::string_view text);
@@ -90,10 +100,7 @@ class frmPlandrix {
   void DecimalToFraction();
   void FractionToDecimal();
   void Plot();
-  void ChooseFamily(std::string_view kind);
-  void ChooseQuadratic() { ChooseFamily("x^2"); }
-  void ChooseRational() { ChooseFamily("1/absx"); }
-  void ChooseAbsolute() { ChooseFamily("absx"); }
+  void ChooseFamily(const Family& family);
   void ShowAbout();
   void BannerStepA();
   void BannerStepB();
@@ -107,7 +114,7 @@ class frmPlandrix {
 
   std::array<std::string, kBoxCount> boxes_;
   std::array<std::string, kLabelCount> captions_;
-  std::string curve_kind_;
+  CurveKind curve_kind_ = CurveKind::Unset;
   double banner_count_ = 0;
   // The absolute-value solver's first numerator and denominator. They are
   // kept apart from the banner counter so that solving never moves the captions.

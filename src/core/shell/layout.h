@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "controls/controls.h"
 #include "plot/canvas.h"
 
 namespace plandrix {
@@ -63,7 +64,7 @@ struct ControlSpec {
 std::span<const ControlSpec> Controls();
 
 struct MenuItemSpec {
-  std::string_view name;       // "mnuExit", "mnuFunc", "mnuAbout"
+  Control control;             // mnuExit, mnuFunc or mnuAbout
   int index = -1;              // mnuFunc's index: 1, 5 or 12
   std::string_view caption;    // "&" marks the access key
   std::string_view keys = {};  // its shortcut, as "Ctrl+1" or "F1"; empty for none

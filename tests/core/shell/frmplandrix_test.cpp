@@ -65,7 +65,7 @@ TEST(WindowStartUp, SetsUpTheGraphThenGreets) {
                                          "message: " + std::string(kStartupMessage1),
                                          "message: " + std::string(kStartupMessage2)};
   EXPECT_EQ(platform.calls, want);
-  EXPECT_EQ(window.CurveKind(), "x");
+  EXPECT_EQ(CurveKindName(window.curve_kind()), "x");
   EXPECT_EQ(window.canvas().scale().left, -8);
   EXPECT_EQ(window.canvas().scale().bottom, -13);
   EXPECT_EQ(window.canvas().colour(), (Rgb{0, 0xFF, 0}));
@@ -179,7 +179,7 @@ TEST_F(Window, ChoosingAFamilySetsCurveKind) {
   };
   for (Choice c : {Choice{1, "x^2"}, Choice{5, "1/absx"}, Choice{12, "absx"}}) {
     ASSERT_TRUE(window.Raise(Control::mnuFunc, Event::Click, c.index));
-    EXPECT_EQ(window.CurveKind(), c.kind);
+    EXPECT_EQ(CurveKindName(window.curve_kind()), c.kind);
   }
 }
 

@@ -562,7 +562,7 @@ TEST(WindowTexts, MenusWithTheirItemsAndAccessKeys) {
     EXPECT_EQ(menus[m].caption, expected[m].caption);
     ASSERT_EQ(menus[m].items.size(), expected[m].items.size());
     for (std::size_t i = 0; i < expected[m].items.size(); ++i) {
-      EXPECT_EQ(menus[m].items[i].name, expected[m].items[i].name);
+      EXPECT_EQ(ControlName(menus[m].items[i].control), expected[m].items[i].name);
       EXPECT_EQ(menus[m].items[i].index, expected[m].items[i].index);
       EXPECT_EQ(menus[m].items[i].caption, expected[m].items[i].caption);
     }

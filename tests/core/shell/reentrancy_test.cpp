@@ -109,7 +109,7 @@ TEST(OneOperationAtATime, EventsThatArriveWhileAnOperationWaitsAreIgnoredButTick
       platform = CountingPlatform();
     }
     if (wait.boxes_filled) FillAbsolutePanel(window);
-    const std::string curve = window.CurveKind();
+    const CurveKind curve = window.curve_kind();
 
     int waited = 0;
     int refused_typing = 0;
@@ -131,7 +131,8 @@ TEST(OneOperationAtATime, EventsThatArriveWhileAnOperationWaitsAreIgnoredButTick
     EXPECT_EQ(window.Text(TextBox(1)), wait.boxes_filled ? "1" : "");
     EXPECT_EQ(window.Text(TextBox(6)), "");
     EXPECT_EQ(window.Text(Box::txtBottom), "");
-    EXPECT_EQ(window.CurveKind(), wait.event == Event::Load ? "x" : curve);
+    EXPECT_EQ(CurveKindName(window.curve_kind()),
+              wait.event == Event::Load ? "x" : CurveKindName(curve));
     EXPECT_EQ(window.running(), wait.running_after);
     EXPECT_FALSE(window.busy());
 

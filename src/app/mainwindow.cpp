@@ -16,8 +16,8 @@
 #include "app/stepsdialog.h"
 #include "app/style.h"
 #include "app/windowroles.h"
+#include "panels/lookup.h"
 #include "shell/layout.h"
-#include "shell/panels.h"
 
 namespace plandrix::app {
 
@@ -105,8 +105,11 @@ void MainWindow::WireControls() {
       connect(edit, &QLineEdit::textEdited, this, [this, b](const QString& text) {
         if (!model_.SetText(b, text.toUtf8().toStdString())) BoxChanged(b);
       });
-      connect(edit, &QLineEdit::returnPressed, this,
-              [this, b] { Raise(PanelButton(b, model_.Text(b)), Event::Click); });
+      connect(edit, &QLineEdit::returnPressed, this, [this, b] {
+        if (const std::optional<Control> button = EnterButton(b, model_.Text(b))) {
+          Raise(*button, Event::Click);
+        }
+      });
     }
   }
   const std::span<QWidget* const> order = sheet_->focus_order();

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     shown = ConvertFractionToDecimal(text);
   } catch (const RunError& e) {
-    PLANDRIX_FUZZ_CHECK(e.box() == "txtTop", text);
+    PLANDRIX_FUZZ_CHECK(e.box() == Box::txtTop, text);
     PLANDRIX_FUZZ_CHECK(text.find('/') != std::string::npos, text);
     return 0;
   }

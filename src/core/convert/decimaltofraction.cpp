@@ -14,7 +14,7 @@
 namespace plandrix {
 namespace {
 
-constexpr std::string_view kBox = "txtTop";
+constexpr Box kBox = Box::txtTop;
 
 __extension__ typedef unsigned __int128 Wide;
 
@@ -58,14 +58,15 @@ std::string Shown(std::string_view text) {
 
 [[noreturn]] void NotADecimal(std::string_view typed) {
   const std::string shown = Shown(TrimBlanks(typed));
-  Fail(ErrorKind::NotANumber, "\"" + shown + "\" is not a decimal",
-       "\"" + shown + "\" ليس عددًا عشريًا", kBox);
+  Fail(ErrorKind::NotANumber,
+       {"\"" + shown + "\" ليس عددًا عشريًا", "\"" + shown + "\" is not a decimal"}, kBox);
 }
 
 [[noreturn]] void TooManyDigits() {
   Fail(ErrorKind::Overflow,
-       "the numerator or the denominator of this fraction would have more than 38 digits",
-       "بسط هذا الكسر أو مقامه يزيد على 38 رقمًا", kBox);
+       {"بسط هذا الكسر أو مقامه يزيد على 38 رقمًا",
+        "the numerator or the denominator of this fraction would have more than 38 digits"},
+       kBox);
 }
 
 // A number in exponent form (1.25E-05) written out as plain digits

@@ -1,8 +1,51 @@
 #include "panels/lookup.h"
 
+#include <cstddef>
+
 #include "numtext/boxread.h"
 
 namespace plandrix {
+namespace {
+
+std::string_view TextOf(BoxTexts texts, Box box) {
+  return texts[static_cast<std::size_t>(Index(box))];
+}
+
+}  // namespace
+
+const Panel& PanelOf(PanelId id) { return Panels()[static_cast<std::size_t>(id)]; }
+
+Owner OwnerOf(Box box) {
+  for (const Panel& panel : Panels()) {
+    for (const Role& role : panel.boxes) {
+      if (role.box == box && role.use != Use::Shared) return {&panel, &role};
+    }
+  }
+  return {};
+}
+
+PanelPress PressOf(Control button) {
+  for (const Panel& panel : Panels()) {
+    for (const Press& press : panel.presses) {
+      if (press.button == button) return {&panel, &press};
+    }
+  }
+  return {};
+}
+
+std::optional<Control> EnterButton(Box box, std::string_view text) {
+  const Panel* panel = OwnerOf(box).panel;
+  if (!panel) return std::nullopt;
+  return panel->choose ? panel->choose(text) : panel->button;
+}
+
+std::vector<BoxText> InputsOf(const Panel& panel, BoxTexts texts) {
+  std::vector<BoxText> inputs;
+  for (const Role& role : panel.boxes) {
+    if (role.use == Use::Input) inputs.push_back({role.box, TextOf(texts, role.box)});
+  }
+  return inputs;
+}
 
 const Family* FamilyOf(CurveKind kind) {
   for (const Family& family : Families()) {
@@ -21,9 +64,8 @@ const Family* FamilyAt(int menu_index) {
 Coefficients ReadCoefficients(const Family& family, BoxTexts texts) {
   Coefficients k;
   for (const Coefficient& c : family.coefficients) {
-    const std::string_view name = BoxName(c.box);
-    const std::string& text = texts[static_cast<std::size_t>(Index(c.box))];
-    k.*c.part = c.lenient ? ReadLenient(name, text) : ReadNumber(name, text);
+    const BoxText typed{c.box, TextOf(texts, c.box)};
+    k.*c.part = c.lenient ? ReadLenient(typed) : ReadNumber(typed);
   }
   return k;
 }

@@ -1,8 +1,37 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+#include <vector>
+
 #include "panels/panel.h"
 
+// What the rest of the window asks of the panel table.
 namespace plandrix {
+
+const Panel& PanelOf(PanelId id);
+
+// The panel that gives box its role, and the role; both null for a box that
+// no panel lists.
+struct Owner {
+  const Panel* panel = nullptr;
+  const Role* role = nullptr;
+};
+Owner OwnerOf(Box box);
+
+// The panel whose button this is, and what the button runs; both null for a
+// button that is no panel's.
+struct PanelPress {
+  const Panel* panel = nullptr;
+  const Press* press = nullptr;
+};
+PanelPress PressOf(Control button);
+
+// The button Enter presses in a box that holds text: its panel's.
+std::optional<Control> EnterButton(Box box, std::string_view text);
+
+// The texts of the panel's input boxes, in its order, each with its box.
+std::vector<BoxText> InputsOf(const Panel& panel, BoxTexts texts);
 
 // The family of this kind, or null for a kind that draws nothing.
 const Family* FamilyOf(CurveKind kind);

@@ -1,16 +1,91 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "controls/controls.h"
 #include "plot/plotter.h"
+#include "solvers/inputs.h"
 
 namespace plandrix {
 
 // Every box's text, indexed by Box.
 using BoxTexts = std::span<const std::string, kBoxCount>;
+
+// A text the table gives in both of the window's languages.
+struct Words {
+  std::string_view arabic;
+  std::string_view english;
+};
+
+// How a panel uses one of the boxes it lists.
+enum class Use : unsigned char {
+  Input,   // its operation reads the box
+  Result,  // its operation writes the box
+  Shared,  // its operation writes the box, which another panel lists with its role
+};
+
+// What a box stands for in its panel's formula.
+struct Role {
+  Box box;
+  Use use;
+  // Its letter in the formula, as the error messages name it ("a", "x₁");
+  // both languages write it so, unless arabic_symbol says otherwise.
+  std::string_view symbol = {};
+  Words says = {};  // what a screen reader says of it
+  std::string_view arabic_symbol = {};
+};
+
+// What a button runs: the texts of its panel's input boxes to the texts of
+// its result boxes, both in the panel's order, recording how on the way.
+using Operation = Answer (*)(Inputs inputs, Steps& steps);
+
+// A button of a panel and the operation it runs.
+struct Press {
+  Control button;
+  Words says;  // what a screen reader says of it
+  Operation operation;
+};
+
+// A stop of the tab key: a box, or a button.
+struct Stop {
+  constexpr Stop(Box b) : box(b) {}
+  constexpr Stop(Control c) : button(c) {}
+  std::optional<Box> box;
+  std::optional<Control> button;
+};
+
+enum class PanelId : unsigned char {
+  Conversion,
+  Absolute,
+  Quadratic,
+  Rational,
+  Exponential,
+  Logarithmic,
+};
+inline constexpr int kPanelCount = 6;
+
+// One panel of the window: its boxes, the buttons that work on them, and the
+// order the tab key walks them in.
+struct Panel {
+  PanelId id;
+  Words name;  // as the error messages name it
+  // Its inputs in the order its operation takes them, then its results in the
+  // order the operation gives them.
+  std::span<const Role> boxes;
+  // The button Enter presses in its boxes, or, where the text decides, the
+  // one choose picks.
+  Control button;
+  Control (*choose)(std::string_view text) = nullptr;
+  // None for a plotted family's panel: the plot button reads its boxes.
+  std::span<const Press> presses = {};
+  std::span<const Stop> focus = {};  // its own boxes and buttons, as the tab key walks them
+};
+
+// Every panel, in the order of PanelId.
+std::span<const Panel> Panels();
 
 // One coefficient of a plotted family: the box it is read from and the part
 // of the formula it is. A lenient one reads as much of its text as is a

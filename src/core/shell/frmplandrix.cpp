@@ -1,16 +1,11 @@
 #include "shell/frmplandrix.h"
 
 #include <exception>
+#include <stdexcept>
 
-#include "convert/decimaltofraction.h"
-#include "convert/fractiontodecimal.h"
 #include "decor/zoom.h"
-#include "panels/lookup.h"
 #include "shell/errormessage.h"
 #include "shell/texts.h"
-#include "solvers/absolute.h"
-#include "solvers/exponential.h"
-#include "solvers/logarithmic.h"
 
 namespace plandrix {
 
@@ -24,14 +19,9 @@ struct frmPlandrix::EventRow {
 const frmPlandrix::EventRow frmPlandrix::kEventTable[] = {
     {Control::frmPlandrix, Event::Load, &frmPlandrix::StartUp},
     {Control::frmPlandrix, Event::Unload, &frmPlandrix::Closing},
-    {Control::Command1, Event::Click, &frmPlandrix::SolveAbsolute},
     {Control::Command2, Event::Click, &frmPlandrix::ClearBoxes},
     {Control::Command3, Event::Click, &frmPlandrix::Closing},
     {Control::Command4, Event::Click, &frmPlandrix::Plot},
-    {Control::Command5, Event::Click, &frmPlandrix::SolveExponentialPanel},
-    {Control::Command6, Event::Click, &frmPlandrix::SolveLogarithmicPanel},
-    {Control::cmdDecimal, Event::Click, &frmPlandrix::DecimalToFraction},
-    {Control::cmdFraction, Event::Click, &frmPlandrix::FractionToDecimal},
     {Control::mnuExit, Event::Click, &frmPlandrix::ExitNow},
     {Control::mnuAbout, Event::Click, &frmPlandrix::ShowAbout},
     {Control::Timer3, Event::Tick, &frmPlandrix::BannerStepA},
@@ -43,18 +33,28 @@ frmPlandrix::frmPlandrix(Platform& platform) : platform_(platform) {
 }
 
 frmPlandrix::Action frmPlandrix::Find(Control control, Event event, int index) {
-  if (control == Control::mnuFunc) {
-    return {.family = event == Event::Click ? FamilyAt(index) : nullptr};
-  }
+  if (event == Event::Click && control == Control::mnuFunc) return {.family = FamilyAt(index)};
+  if (index != 0) return {};
   for (const EventRow& row : kEventTable) {
-    if (row.control == control && row.event == event && index == 0) return {row.operation};
+    if (row.control == control && row.event == event) return {.own = row.operation};
   }
+  if (event == Event::Click) return {.press = PressOf(control)};
   return {};
+}
+
+void frmPlandrix::Run(const Action& action) {
+  if (action.own) {
+    (this->*action.own)();
+  } else if (action.family) {
+    ChooseFamily(*action.family);
+  } else {
+    RunPress(action.press);
+  }
 }
 
 bool frmPlandrix::Raise(Control control, Event event, int index) {
   const Action action = Find(control, event, index);
-  if (!action.own && !action.family) return false;
+  if (!action.own && !action.family && !action.press.press) return false;
   if (state_ == State::Closed) return true;
   // A tick only turns the captions, so it may run inside a waiting
   // operation; anything else would start a second operation inside the first.
@@ -66,14 +66,9 @@ bool frmPlandrix::Raise(Control control, Event event, int index) {
   } busy{busy_, busy_};
   busy_ = true;
   try {
-    if (action.own) {
-      (this->*action.own)();
-    } else {
-      ChooseFamily(*action.family);
-    }
+    Run(action);
   } catch (const RunError& e) {
-    platform_.ShowError(e.kind(), DescribeError(e));
-    if (auto box = FindBox(e.box()); box && observer_) observer_->ErrorDismissed(*box);
+    ShowError(e, DescribeError(e));
   } catch (const std::exception& e) {
     platform_.ShowMessage(std::string("خطأ غير متوقع\nUnexpected error: ") + e.what());
   }
@@ -101,23 +96,9 @@ void frmPlandrix::SetSteps(Steps steps) {
   if (observer_) observer_->StepsChanged();
 }
 
-void frmPlandrix::Explain(const std::function<void(Steps&)>& press) {
-  Steps steps;
-  try {
-    press(steps);
-  } catch (const RunError& e) {
-    // The message box's own lines, so that the steps end as the press did.
-    const std::string message = DescribeError(e);
-    const std::size_t line = message.find('\n');
-    steps.Add(StepKind::Error, {message.substr(0, line),
-                                line == std::string::npos ? message : message.substr(line + 1)});
-    SetSteps(std::move(steps));
-    throw;
-  } catch (...) {
-    SetSteps(std::move(steps));
-    throw;
-  }
-  SetSteps(std::move(steps));
+void frmPlandrix::ShowError(const RunError& error, const Bilingual& lines) {
+  platform_.ShowError(error.kind(), std::string(lines.arabic).append("\n").append(lines.english));
+  if (const std::optional<Box> box = error.box(); box && observer_) observer_->ErrorDismissed(*box);
 }
 
 void frmPlandrix::Zoom(ZoomDirection direction, int steps) {
@@ -154,50 +135,33 @@ void frmPlandrix::ClearBoxes() {
   for (int n = 1; n <= kNumberedBoxes; ++n) Write(TextBox(n), {});
 }
 
-void frmPlandrix::SolveAbsolute() {
-  Explain([this](Steps& steps) {
-    AbsoluteSolution s = SolveAbsoluteValue(
-        {Text(TextBox(1)), Text(TextBox(2)), Text(TextBox(3)), Text(TextBox(4)), Text(TextBox(5))},
-        steps);
-    first_numerator_ = s.n1;
-    first_denominator_ = s.d1;
-    Write(TextBox(6), std::move(s.text6));
-    Write(TextBox(7), std::move(s.text7));
-  });
-}
-
-void frmPlandrix::SolveExponentialPanel() {
-  Explain([this](Steps& steps) {
-    ExponentialSolution s = SolveExponential(
-        {Text(TextBox(20)), Text(TextBox(21)), Text(TextBox(22)), Text(TextBox(23)),
-         Text(TextBox(24)), Text(TextBox(25)), Text(TextBox(26)), Text(TextBox(27))},
-        steps);
-    Write(TextBox(28), std::move(s.text28));
-  });
-}
-
-void frmPlandrix::SolveLogarithmicPanel() {
-  Explain([this](Steps& steps) {
-    LogarithmicSolution s = SolveLogarithmic(
-        {Text(TextBox(29)), Text(TextBox(30)), Text(TextBox(31)), Text(TextBox(32)),
-         Text(TextBox(33)), Text(TextBox(34)), Text(TextBox(35)), Text(TextBox(36))},
-        steps);
-    Write(TextBox(28), std::move(s.text28));
-    Write(TextBox(37), std::move(s.text37));
-  });
-}
-
-void frmPlandrix::DecimalToFraction() {
-  Explain([this](Steps& steps) {
-    Write(Box::txtBottom, ConvertDecimalToFraction(Text(Box::txtTop), steps));
-  });
-}
-
-void frmPlandrix::FractionToDecimal() {
-  // The converter trims the blanks around the text itself.
-  Explain([this](Steps& steps) {
-    Write(Box::txtBottom, ConvertFractionToDecimal(Text(Box::txtTop), steps));
-  });
+void frmPlandrix::RunPress(const PanelPress& press) {
+  const Panel& panel = *press.panel;
+  Steps steps;
+  try {
+    Answer answer = press.press->operation(InputsOf(panel, boxes_), steps);
+    std::size_t results = 0;
+    for (const Role& role : panel.boxes) results += role.use != Use::Input;
+    if (answer.size() != results) {
+      throw std::logic_error("a press answered " + std::to_string(answer.size()) + " texts for " +
+                             std::to_string(results) + " result boxes");
+    }
+    auto text = answer.begin();
+    for (const Role& role : panel.boxes) {
+      if (role.use != Use::Input) Write(role.box, std::move(*text++));
+    }
+  } catch (const RunError& e) {
+    // The message box's own lines, so that the steps end as the press did.
+    const Bilingual lines = DescribeError(e);
+    steps.Add(StepKind::Error, {lines.arabic, lines.english});
+    SetSteps(std::move(steps));
+    ShowError(e, lines);
+    return;
+  } catch (...) {
+    SetSteps(std::move(steps));
+    throw;
+  }
+  SetSteps(std::move(steps));
 }
 
 void frmPlandrix::Plot() {

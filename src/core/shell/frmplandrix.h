@@ -1,19 +1,17 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "controls/controls.h"
+#include "panels/lookup.h"
 #include "plot/canvas.h"
 #include "plot/plotter.h"
 #include "shell/platform.h"
 #include "steps/step.h"
 
 namespace plandrix {
-
-struct Family;
 
 enum class Event : unsigned char { Load, Unload, Click, Tick };
 
@@ -75,30 +73,30 @@ class frmPlandrix {
   struct EventRow;
   static const EventRow kEventTable[];
   // What an event runs: one of the window's own operations, or what a row
-  // of the panel table gives.
+  // of the panel table gives: a family to choose, or a panel's press.
   struct Action {
     void (frmPlandrix::*own)() = nullptr;
     const Family* family = nullptr;
+    PanelPress press = {};
   };
   static Action Find(Control control, Event event, int index);
+  void Run(const Action& action);
 
   void Write(Box box, std::string text);
   void SetCaption(Label label, std::string_view text);
   void SetSteps(Steps steps);
-  // Runs a solving or converting press that records its steps, and keeps them
-  // whether it succeeds or fails.
-  void Explain(const std::function<void(Steps&)>& press);
+  // The message box for an error that ended an operation, then the box it
+  // names for the front end.
+  void ShowError(const RunError& error, const Bilingual& lines);
   void Zoom(ZoomDirection direction, int steps);
 
   void StartUp();
   void Closing();
   void ExitNow();
   void ClearBoxes();
-  void SolveAbsolute();
-  void SolveExponentialPanel();
-  void SolveLogarithmicPanel();
-  void DecimalToFraction();
-  void FractionToDecimal();
+  // A panel's solving or converting button: its results, and its steps
+  // whether it succeeds or fails.
+  void RunPress(const PanelPress& press);
   void Plot();
   void ChooseFamily(const Family& family);
   void ShowAbout();
@@ -116,10 +114,6 @@ class frmPlandrix {
   std::array<std::string, kLabelCount> captions_;
   CurveKind curve_kind_ = CurveKind::Unset;
   double banner_count_ = 0;
-  // The absolute-value solver's first numerator and denominator. They are
-  // kept apart from the banner counter so that solving never moves the captions.
-  double first_numerator_ = 0;
-  double first_denominator_ = 0;
   Canvas canvas_;
   Steps steps_;
 };

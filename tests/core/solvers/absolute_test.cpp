@@ -8,6 +8,7 @@
 
 #include "numtext/numtext.h"
 #include "support/raised.h"
+#include "support/solved.h"
 
 namespace plandrix {
 namespace {
@@ -21,7 +22,7 @@ std::string HalfLine(const std::string& relation, const std::string& boundary) {
 
 struct Solved {
   const char* name;
-  AbsoluteBoxes boxes;
+  Typed boxes;
   std::string text6;
   std::string text7;
 };
@@ -99,9 +100,9 @@ TEST(SolveAbsoluteValue, KeepsEachAnswerOnlyWhereItsCaseHolds) {
   };
   for (const Solved& c : cases) {
     try {
-      AbsoluteSolution s = SolveAbsoluteValue(c.boxes);
-      EXPECT_EQ(s.text6, c.text6) << c.name;
-      EXPECT_EQ(s.text7, c.text7) << c.name;
+      const Outcome s = Solve(PanelId::Absolute, c.boxes);
+      EXPECT_EQ(s.answer[0], c.text6) << c.name;
+      EXPECT_EQ(s.answer[1], c.text7) << c.name;
       EXPECT_FALSE(s.steps.list.empty()) << c.name;
     } catch (const RunError& e) {
       ADD_FAILURE() << c.name << ": raised " << Told(e);
@@ -111,7 +112,7 @@ TEST(SolveAbsoluteValue, KeepsEachAnswerOnlyWhereItsCaseHolds) {
 
 struct Refused {
   const char* name;
-  AbsoluteBoxes boxes;
+  Typed boxes;
   ErrorKind kind;
   const char* box;  // the box the message must name, or "" for none
 };
@@ -128,7 +129,7 @@ TEST(SolveAbsoluteValue, RefusesWithTheKindAndTheBox) {
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.name);
-    ExpectRaised(RaisedBy([&] { SolveAbsoluteValue(c.boxes); }), c.kind, c.box);
+    ExpectRaised(RaisedBy([&] { Solve(PanelId::Absolute, c.boxes); }), c.kind, c.box);
   }
 }
 
@@ -207,9 +208,9 @@ TEST(SolveAbsoluteValue, AllSmallIntegerSetsMatchTheCaseAnalysis) {
                 t[0] + "|" + t[1] + "x + " + t[2] + "| = " + t[3] + "x + " + t[4];
             const Expected want = CaseAnalysis(a, b, c, d, e);
             try {
-              const AbsoluteSolution s = SolveAbsoluteValue({t[0], t[1], t[2], t[3], t[4]});
-              if ((s.text6 != want.text6 || s.text7 != want.text7) && ++wrong <= 10) {
-                ADD_FAILURE() << equation << ": shows \"" << s.text6 << "\" and \"" << s.text7
+              const Answer s = Solve(PanelId::Absolute, {t[0], t[1], t[2], t[3], t[4]}).answer;
+              if ((s[0] != want.text6 || s[1] != want.text7) && ++wrong <= 10) {
+                ADD_FAILURE() << equation << ": shows \"" << s[0] << "\" and \"" << s[1]
                               << "\", expected \"" << want.text6 << "\" and \"" << want.text7
                               << "\"";
               }

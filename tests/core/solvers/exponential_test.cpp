@@ -13,6 +13,7 @@
 #include "numtext/numtext.h"
 #include "numtext/runerror.h"
 #include "support/raised.h"
+#include "support/solved.h"
 
 namespace plandrix {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 // p^(q·x + r) × s = t^(u·x + v) × w
 struct Solves {
   const char* name;
-  ExponentialBoxes boxes;  // p, q, r, s, t, u, v, w
+  Typed boxes;  // p, q, r, s, t, u, v, w
   const char* text28;
 };
 
@@ -64,7 +65,7 @@ TEST(SolveExponential, WritesTheRootThroughTheTextForm) {
   for (const Solves& row : kSolves) {
     SCOPED_TRACE(row.name);
     try {
-      EXPECT_EQ(SolveExponential(row.boxes).text28, row.text28);
+      EXPECT_EQ(Solve(PanelId::Exponential, row.boxes).answer[0], row.text28);
     } catch (const RunError& e) {
       ADD_FAILURE() << "raised " << Told(e);
     }
@@ -73,7 +74,7 @@ TEST(SolveExponential, WritesTheRootThroughTheTextForm) {
 
 struct Fails {
   const char* name;
-  ExponentialBoxes boxes;
+  Typed boxes;
   ErrorKind kind;
   const char* box;    // the box the error names, "" for none
   const char* words;  // part of the English message
@@ -193,8 +194,8 @@ const Fails kFails[] = {
      "w / s"},
 };
 
-std::optional<RunError> Raised(const ExponentialBoxes& boxes) {
-  return RaisedBy([&] { SolveExponential(boxes); });
+std::optional<RunError> Raised(const Typed& boxes) {
+  return RaisedBy([&] { Solve(PanelId::Exponential, boxes); });
 }
 
 TEST(SolveExponential, RaisesNamingTheBoxOrTheQuantity) {
@@ -209,7 +210,7 @@ TEST(SolveExponential, RaisesNamingTheBoxOrTheQuantity) {
 TEST(SolveExponential, MessagesSayWhatIsTrue) {
   struct Told {
     const char* name;
-    ExponentialBoxes boxes;
+    Typed boxes;
     const char* english;
     const char* arabic;
   };
@@ -277,9 +278,10 @@ TEST(SolveExponential, DigitsFollowThePrescribedStepsOnRandomSets) {
     const std::string boxes = typed[0] + ", " + typed[1] + ", " + typed[2] + ", " + typed[3] +
                               ", " + typed[4] + ", " + typed[5] + ", " + typed[6] + ", " + typed[7];
     try {
-      const ExponentialSolution got = SolveExponential(
-          {typed[0], typed[1], typed[2], typed[3], typed[4], typed[5], typed[6], typed[7]});
-      EXPECT_EQ(got.text28, want) << boxes;
+      const Answer got = Solve(PanelId::Exponential, {typed[0], typed[1], typed[2], typed[3],
+                                                      typed[4], typed[5], typed[6], typed[7]})
+                             .answer;
+      EXPECT_EQ(got[0], want) << boxes;
     } catch (const RunError& e) {
       ADD_FAILURE() << boxes << ": raised " << plandrix::Told(e);
     }

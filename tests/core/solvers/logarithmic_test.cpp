@@ -7,6 +7,7 @@
 
 #include "numtext/runerror.h"
 #include "support/raised.h"
+#include "support/solved.h"
 
 namespace plandrix {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 // log_m(a1·x + b1) + log_n(a2·x + b2) = log_k(z)
 struct Solves {
   const char* name;
-  LogarithmicBoxes boxes;  // a1, b1, a2, b2, m, n, k, z
+  Typed boxes;  // a1, b1, a2, b2, m, n, k, z
   const char* text28;
   const char* text37;
 };
@@ -50,9 +51,9 @@ TEST(SolveLogarithmic, KeepsTheRootsAtWhichBothLogarithmsExist) {
   for (const Solves& row : kSolves) {
     SCOPED_TRACE(row.name);
     try {
-      LogarithmicSolution s = SolveLogarithmic(row.boxes);
-      EXPECT_EQ(s.text28, row.text28);
-      EXPECT_EQ(s.text37, row.text37);
+      const Answer s = Solve(PanelId::Logarithmic, row.boxes).answer;
+      EXPECT_EQ(s[0], row.text28);
+      EXPECT_EQ(s[1], row.text37);
     } catch (const RunError& e) {
       ADD_FAILURE() << "raised " << Told(e);
     }
@@ -63,9 +64,9 @@ TEST(SolveLogarithmic, SecondBaseEmptyOrEqualToMChangesNothing) {
   for (const char* n : {"", "   ", "2", "2.0", "2E0", " 2 ", "٢"}) {
     SCOPED_TRACE(std::string("n = '") + n + "'");
     try {
-      LogarithmicSolution s = SolveLogarithmic({"1", "0", "1", "2", "2", n, "2", "8"});
-      EXPECT_EQ(s.text28, "2");
-      EXPECT_EQ(s.text37, "");
+      const Answer s = Solve(PanelId::Logarithmic, {"1", "0", "1", "2", "2", n, "2", "8"}).answer;
+      EXPECT_EQ(s[0], "2");
+      EXPECT_EQ(s[1], "");
     } catch (const RunError& e) {
       ADD_FAILURE() << "raised " << Told(e);
     }
@@ -74,7 +75,7 @@ TEST(SolveLogarithmic, SecondBaseEmptyOrEqualToMChangesNothing) {
 
 struct Fails {
   const char* name;
-  LogarithmicBoxes boxes;
+  Typed boxes;
   ErrorKind kind;
   const char* box;    // the box the error names, "" for none
   const char* words;  // part of the English message
@@ -164,8 +165,8 @@ const Fails kFails[] = {
      "m^(ln z / ln k)"},
 };
 
-std::optional<RunError> Raised(const LogarithmicBoxes& boxes) {
-  return RaisedBy([&] { SolveLogarithmic(boxes); });
+std::optional<RunError> Raised(const Typed& boxes) {
+  return RaisedBy([&] { Solve(PanelId::Logarithmic, boxes); });
 }
 
 TEST(SolveLogarithmic, RaisesNamingTheBoxOrTheQuantity) {

@@ -1,7 +1,6 @@
-#include "shell/panels.h"
-
 #include <gtest/gtest.h>
 
+#include "panels/lookup.h"
 #include "support/printers.h"
 
 namespace plandrix {
@@ -24,11 +23,11 @@ constexpr EnterCase kEnterCases[] = {
     {"txtTop", "", Control::cmdDecimal},    {"txtBottom", "1/3", Control::cmdFraction},
 };
 
-TEST(PanelButton, EnterPressesTheBoxsOwnPanelButton) {
+TEST(EnterButton, EnterPressesTheBoxsOwnPanelButton) {
   for (const EnterCase& c : kEnterCases) {
     std::optional<Box> box = FindBox(c.box);
     ASSERT_TRUE(box) << c.box;
-    EXPECT_EQ(PanelButton(*box, c.text), c.button) << c.box << " holding \"" << c.text << '"';
+    EXPECT_EQ(EnterButton(*box, c.text), c.button) << c.box << " holding \"" << c.text << '"';
   }
 }
 

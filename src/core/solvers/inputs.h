@@ -1,0 +1,45 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "numtext/boxread.h"
+#include "steps/step.h"
+
+namespace plandrix {
+
+// What a panel's button hands its solver: the texts of the panel's input
+// boxes, each with its box, in the order the panel lists them.
+using Inputs = std::span<const BoxText>;
+// What the solver hands back: the texts of the panel's result boxes, in the
+// order the panel lists them.
+using Answer = std::vector<std::string>;
+
+// The inputs as N named ones, for a solver that takes N; a panel that lists
+// another number is a fault of the panel table.
+template <std::size_t N>
+std::array<BoxText, N> Take(Inputs in) {
+  if (in.size() != N) {
+    throw std::invalid_argument("a panel gives " + std::to_string(in.size()) +
+                                " boxes to a solver that takes " + std::to_string(N));
+  }
+  std::array<BoxText, N> named{};
+  std::copy(in.begin(), in.end(), named.begin());
+  return named;
+}
+
+// Whether any input was typed with Eastern Arabic or Persian digits, which the
+// Arabic steps then show.
+inline bool TypedInEasternDigits(Inputs in) {
+  for (const BoxText& typed : in) {
+    if (HasEasternDigits(typed.text)) return true;
+  }
+  return false;
+}
+
+}  // namespace plandrix

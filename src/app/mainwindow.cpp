@@ -17,7 +17,7 @@
 #include "app/style.h"
 #include "app/windowroles.h"
 #include "panels/lookup.h"
-#include "shell/layout.h"
+#include "layout/layout.h"
 
 namespace plandrix::app {
 

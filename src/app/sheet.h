@@ -10,7 +10,7 @@
 
 #include "controls/controls.h"
 #include "plot/canvas.h"
-#include "shell/layout.h"
+#include "layout/layout.h"
 
 class QLabel;
 class QLineEdit;

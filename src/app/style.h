@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "plot/canvas.h"
-#include "shell/layout.h"
+#include "layout/layout.h"
 
 namespace plandrix::app {
 

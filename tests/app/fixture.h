@@ -12,7 +12,7 @@
 #include "app/mainwindow.h"
 #include "app/recordingplatform.h"
 #include "app/sheet.h"
-#include "shell/layout.h"
+#include "layout/layout.h"
 
 namespace plandrix::app {
 

@@ -11,7 +11,7 @@
 
 #include "app/fixture.h"
 #include "app/sheet.h"
-#include "shell/layout.h"
+#include "layout/layout.h"
 #include "shell/texts.h"
 
 using namespace plandrix;

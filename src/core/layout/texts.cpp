@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "panels/panel.h"
-#include "shell/layout.h"
+#include "layout/layout.h"
 
 namespace plandrix {
 namespace {

@@ -1,6 +1,6 @@
-#include "shell/layout.h"
+#include "layout/layout.h"
 
-#include "shell/layoutrows.h"
+#include "layout/rows.h"
 #include "shell/texts.h"
 
 namespace plandrix {

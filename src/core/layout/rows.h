@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "shell/layout.h"
+#include "layout/layout.h"
 
 namespace plandrix::rows {
 

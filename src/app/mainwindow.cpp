@@ -16,8 +16,8 @@
 #include "app/stepsdialog.h"
 #include "app/style.h"
 #include "app/windowroles.h"
-#include "panels/lookup.h"
 #include "layout/layout.h"
+#include "panels/lookup.h"
 
 namespace plandrix::app {
 
@@ -91,15 +91,13 @@ void MainWindow::WireControls() {
       placed.widget->setAccessibleDescription(Q(spec.name));
     }
     if (spec.focus < 0) placed.widget->setFocusPolicy(Qt::NoFocus);
-    if (spec.kind == ControlKind::Button) {
-      const Control control = *FindControl(spec.name);
+    if (spec.control) {
+      const Control control = *spec.control;
       connect(static_cast<QAbstractButton*>(placed.widget), &QAbstractButton::clicked, this,
               [this, control] { Raise(control, Event::Click); });
-    } else if (spec.kind == ControlKind::TextBox) {
+    } else if (spec.box) {
       auto* edit = static_cast<QLineEdit*>(placed.widget);
-      std::optional<Box> box = FindBox(spec.name);
-      if (!box) continue;
-      Box b = *box;
+      const Box b = *spec.box;
       // Refused while an operation waits (the closing zoom runs its own event
       // loop): the box then shows again what the model holds.
       connect(edit, &QLineEdit::textEdited, this, [this, b](const QString& text) {

@@ -1,5 +1,9 @@
 #include "layout/layout.h"
 
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
 #include "layout/rows.h"
 #include "shell/texts.h"
 
@@ -7,11 +11,66 @@ namespace plandrix {
 namespace rows {
 namespace {
 
+// The tab key walks the panels in this order, and between them the window's
+// own buttons and the help list; within a panel it goes as the panel's row
+// in the panel table lists its stops. The first stop holds the caret when
+// the window is shown.
+struct TabGroup {
+  std::optional<PanelId> panel = {};
+  std::optional<Control> button = {};
+  bool help_list = false;
+};
+constexpr TabGroup kTabOrder[] = {
+    {.panel = PanelId::Conversion},
+    {.button = Control::Command3},
+    {.button = Control::Command2},
+    {.panel = PanelId::Absolute},
+    {.panel = PanelId::Quadratic},
+    {.panel = PanelId::Rational},
+    {.help_list = true},
+    {.panel = PanelId::Exponential},
+    {.panel = PanelId::Logarithmic},
+};
+
+constexpr bool EachPanelOnce() {
+  for (int i = 0; i < kPanelCount; ++i) {
+    int groups = 0;
+    for (const TabGroup& group : kTabOrder) groups += group.panel == static_cast<PanelId>(i);
+    if (groups != 1) return false;
+  }
+  return true;
+}
+static_assert(EachPanelOnce(), "the tab key walks every panel, once");
+
+// The control's place in the tab order, 0 first; -1 for one it skips.
+int FocusOf(const ControlSpec& c) {
+  int at = 0;
+  for (const TabGroup& group : kTabOrder) {
+    if (!group.panel) {
+      const bool here = group.button ? group.button == c.control : c.kind == ControlKind::List;
+      if (here) return at;
+      ++at;
+      continue;
+    }
+    for (const Stop& stop : PanelOf(*group.panel).focus) {
+      if ((stop.box && stop.box == c.box) || (stop.button && stop.button == c.control)) return at;
+      ++at;
+    }
+  }
+  return -1;
+}
+
+std::vector<ControlSpec> InTabOrder(std::initializer_list<ControlSpec> rows) {
+  std::vector<ControlSpec> controls(rows);
+  for (ControlSpec& c : controls) c.focus = FocusOf(c);
+  return controls;
+}
+
 // Lowest first. Each panel is listed right to left, the way its formula reads.
-// Built on first use: Label6's design caption belongs to another unit, which
-// may not be ready while this one loads.
+// Built on first use: Label6's design caption and the panels' roles belong to
+// other units, which may not be ready while this one loads.
 std::span<const ControlSpec> Table() {
-  static const ControlSpec kControls[] = {
+  static const std::vector<ControlSpec> kControls = InTabOrder({
       Line("Line1", -1, 960, 2520, 3960, 2520, kOlive, 2, Layer::AxisLines),
       Line("Line2", -1, 2280, 840, 2280, 3480, kOlive, 2, Layer::AxisLines),
       Background(),
@@ -121,120 +180,74 @@ std::span<const ControlSpec> Table() {
       Banner("Label5", 6720, 6600, 5055, 495, {0xFF, 0x80, 0x80}, 15.75),
 
       // Quadratic family.
-      Box("Text8", 10080, 3840, kQuadratic, "المعامل أمام القوس في الدالة التربيعية",
-          "quadratic family: the factor in front of the bracket"),
-      Box("Text9", 8880, 3840, kQuadratic, "معامل س داخل القوس في الدالة التربيعية",
-          "quadratic family: the coefficient of x inside the bracket"),
-      Box("Text10", 7320, 3840, kQuadratic, "الحد الثابت داخل القوس في الدالة التربيعية",
-          "quadratic family: the constant inside the bracket"),
-      Box("Text13", 6600, 3240, kQuadratic, "أس القوس في الدالة التربيعية",
-          "quadratic family: the exponent of the bracket"),
-      Box("Text11", 6000, 3840, kQuadratic, "معامل س في الحد الخطي المضاف في الدالة التربيعية",
-          "quadratic family: the coefficient of x in the added linear term"),
-      Box("Text12", 4680, 3840, kQuadratic, "الحد الثابت المضاف في الدالة التربيعية",
-          "quadratic family: the added constant"),
+      BoxAt(Box::Text8, 10080, 3840, kQuadratic),
+      BoxAt(Box::Text9, 8880, 3840, kQuadratic),
+      BoxAt(Box::Text10, 7320, 3840, kQuadratic),
+      BoxAt(Box::Text13, 6600, 3240, kQuadratic),
+      BoxAt(Box::Text11, 6000, 3840, kQuadratic),
+      BoxAt(Box::Text12, 4680, 3840, kQuadratic),
 
       // Rational absolute-value family.
-      Sized(Box("Text14", 10080, 2520, kRational, "المعامل أمام المقياس في دالة المقياس الكسرية",
-                "rational absolute-value family: the factor in front of the absolute value"),
-            495, 405),
-      Box("Text15", 9240, 2520, kRational, "معامل س داخل المقياس في دالة المقياس الكسرية",
-          "rational absolute-value family: the coefficient of x inside the absolute value"),
-      Box("Text16", 7920, 2520, kRational, "الحد الثابت داخل المقياس في دالة المقياس الكسرية",
-          "rational absolute-value family: the constant inside the absolute value"),
-      Sized(Box("Text19", 7320, 1920, kRational, "الأس داخل المقياس في دالة المقياس الكسرية",
-                "rational absolute-value family: the exponent inside the absolute value"),
-            375, 375),
-      Box("Text17", 6720, 2520, kRational, "معامل س في الحد الخطي المضاف في دالة المقياس الكسرية",
-          "rational absolute-value family: the coefficient of x in the added linear term"),
-      Box("Text18", 5280, 2520, kRational, "الحد الثابت المضاف في دالة المقياس الكسرية",
-          "rational absolute-value family: the added constant"),
+      Sized(BoxAt(Box::Text14, 10080, 2520, kRational), 495, 405),
+      BoxAt(Box::Text15, 9240, 2520, kRational),
+      BoxAt(Box::Text16, 7920, 2520, kRational),
+      Sized(BoxAt(Box::Text19, 7320, 1920, kRational), 375, 375),
+      BoxAt(Box::Text17, 6720, 2520, kRational),
+      BoxAt(Box::Text18, 5280, 2520, kRational),
 
       // Absolute-value equation.
-      Box("Text1", 11040, 4800, kAbsolute, "أ، المعامل أمام المقياس",
-          "a, the factor in front of the absolute value"),
-      Box("Text2", 10080, 4800, kAbsolute, "ب، معامل س داخل المقياس",
-          "b, the coefficient of x inside the absolute value"),
-      Box("Text3", 8520, 4800, kAbsolute, "ج، الحد الثابت داخل المقياس",
-          "c, the constant inside the absolute value"),
-      Box("Text4", 7200, 4800, kAbsolute, "د، معامل س في الطرف الأيسر",
-          "d, the coefficient of x on the right side"),
-      Box("Text5", 5640, 4800, kAbsolute, "هـ، الحد الثابت في الطرف الأيسر",
-          "e, the constant on the right side"),
-      Box("Text6", 6480, 5400, kAbsoluteRoot, "الجذر في حالة ب·س + ج ≥ 0",
-          "the root of the case b·x + c ≥ 0"),
-      Box("Text7", 6480, 6120, kAbsoluteRoot, "الجذر في حالة ب·س + ج < 0",
-          "the root of the case b·x + c < 0"),
+      BoxAt(Box::Text1, 11040, 4800, kAbsolute),
+      BoxAt(Box::Text2, 10080, 4800, kAbsolute),
+      BoxAt(Box::Text3, 8520, 4800, kAbsolute),
+      BoxAt(Box::Text4, 7200, 4800, kAbsolute),
+      BoxAt(Box::Text5, 5640, 4800, kAbsolute),
+      BoxAt(Box::Text6, 6480, 5400, kAbsoluteRoot),
+      BoxAt(Box::Text7, 6480, 6120, kAbsoluteRoot),
 
       // Exponential equation.
-      Box("Text20", 4800, 5880, kExponent, "أساس القوة في الطرف الأيمن",
-          "p, the base on the left side"),
-      Box("Text21", 4680, 5520, kExponentThin, "معامل س في أس الطرف الأيمن",
-          "q, the coefficient of x in the left exponent"),
-      Box("Text22", 3480, 5520, kExponentThin, "الحد الثابت في أس الطرف الأيمن",
-          "r, the constant of the left exponent"),
-      Box("Text23", 2880, 5880, kExponent, "المعامل المضروب في الطرف الأيمن",
-          "s, the factor on the left side"),
-      Box("Text24", 1920, 5880, kExponent, "أساس القوة في الطرف الأيسر",
-          "t, the base on the right side"),
-      Box("Text25", 1800, 5520, kExponent, "معامل س في أس الطرف الأيسر",
-          "u, the coefficient of x in the right exponent"),
-      Box("Text26", 720, 5520, kExponent, "الحد الثابت في أس الطرف الأيسر",
-          "v, the constant of the right exponent"),
-      Box("Text27", 120, 5880, kExponent, "المعامل المضروب في الطرف الأيسر",
-          "w, the factor on the right side"),
-      Box("Text28", 120, 6360, kLongRoot, "جذر المعادلة الأسية، والجذر الأول للمعادلة اللوغاريتمية",
-          "the root of the exponential equation, and the first root of the logarithmic equation"),
+      BoxAt(Box::Text20, 4800, 5880, kExponent),
+      BoxAt(Box::Text21, 4680, 5520, kExponentThin),
+      BoxAt(Box::Text22, 3480, 5520, kExponentThin),
+      BoxAt(Box::Text23, 2880, 5880, kExponent),
+      BoxAt(Box::Text24, 1920, 5880, kExponent),
+      BoxAt(Box::Text25, 1800, 5520, kExponent),
+      BoxAt(Box::Text26, 720, 5520, kExponent),
+      BoxAt(Box::Text27, 120, 5880, kExponent),
+      BoxAt(Box::Text28, 120, 6360, kLongRoot),
 
       // Logarithmic equation.
-      Box("Text33", 6600, 7920, kLogBase,
-          "أساس اللوغاريتم الأول، ويؤخذ أساسا للوغاريتمين في الطرف الأيمن",
-          "m, the base of the first logarithm, taken for both logarithms on the left side"),
-      Box("Text29", 6240, 7440, kLogArgument, "معامل س في مقدار اللوغاريتم الأول",
-          "a1, the coefficient of x in the first logarithm's argument"),
-      Box("Text30", 5160, 7440, kLogArgument, "الحد الثابت في مقدار اللوغاريتم الأول",
-          "b1, the constant of the first argument"),
-      Box("Text34", 4200, 7920, kLogBase, "أساس اللوغاريتم الثاني، للعرض فقط ولا يدخل في الحل",
-          "n, the base shown under the second logarithm; it is not read"),
-      Box("Text31", 3840, 7440, kLogArgument, "معامل س في مقدار اللوغاريتم الثاني",
-          "a2, the coefficient of x in the second logarithm's argument"),
-      Box("Text32", 2760, 7440, kLogArgument, "الحد الثابت في مقدار اللوغاريتم الثاني",
-          "b2, the constant of the second argument"),
-      Box("Text35", 1680, 7920, kLogBase, "أساس اللوغاريتم في الطرف الأيسر",
-          "k, the base of the logarithm on the right side"),
-      Sized(Box("Text36", 1440, 7440, kLogArgument, "مقدار اللوغاريتم في الطرف الأيسر",
-                "z, the argument of the logarithm on the right side"),
-            495, 330),
-      Box("Text37", 120, 6840, kLongRoot, "الجذر الثاني للمعادلة اللوغاريتمية",
-          "the second root of the logarithmic equation"),
+      BoxAt(Box::Text33, 6600, 7920, kLogBase),
+      BoxAt(Box::Text29, 6240, 7440, kLogArgument),
+      BoxAt(Box::Text30, 5160, 7440, kLogArgument),
+      BoxAt(Box::Text34, 4200, 7920, kLogBase),
+      BoxAt(Box::Text31, 3840, 7440, kLogArgument),
+      BoxAt(Box::Text32, 2760, 7440, kLogArgument),
+      BoxAt(Box::Text35, 1680, 7920, kLogBase),
+      Sized(BoxAt(Box::Text36, 1440, 7440, kLogArgument), 495, 330),
+      BoxAt(Box::Text37, 120, 6840, kLongRoot),
 
       // Conversion panel.
-      Box("txtTop", 9480, 7200, {kCream, kBlack, 1650, 435}, "العدد المراد تحويله",
-          "the number to convert"),
-      Box("txtBottom", 9480, 7800, {kCream, kBlack, 1650, 450}, "نتيجة التحويل",
-          "the result of the conversion"),
+      BoxAt(Box::txtTop, 9480, 7200, {kCream, kBlack, 1650, 435}),
+      BoxAt(Box::txtBottom, 9480, 7800, {kCream, kBlack, 1650, 450}),
 
-      Button("Command1", "مجموعة  الحل", 9480, 5760, 1455, 495, kBrown, "حل معادلة المقياس",
-             "solve the absolute-value equation"),
-      Button("Command2", "مسح", 5520, 5400, 855, 375, kBrown, "مسح كل خانات المعادلات والدوال",
-             "clear the boxes of the equations and functions"),
-      Button("Command3", "خروج", 5520, 6120, 855, 375, kBrown, "إغلاق النافذة وإنهاء البرنامج",
-             "close the window and end the program"),
-      Button("Command4", "رسم الدالة", 5520, 6600, 1095, 375, kRust,
-             "رسم الدالة المختارة من القائمة", "plot the function chosen from the menu", kBoxFont),
-      Button("Command5", "مجموعة الحل", 4080, 6480, 1215, 375, kBrown, "حل المعادلة الأسية",
-             "solve the exponential equation"),
-      Button("Command6", "مجموعة الحل", 120, 7560, 1215, 495, kBrown, "حل المعادلة اللوغاريتمية",
-             "solve the logarithmic equation"),
-      Button("cmdFraction", " من أعتيادى لعشرى Fraction to Decimal", 7560, 7200, 1650, 495, kBrown,
-             "تحويل الكسر الاعتيادي إلى كسر عشري", "convert the fraction to a decimal",
-             kConversionFont),
-      Button("cmdDecimal", " من عشرى لاعتيادى Decimal to Fraction", 7560, 7800, 1650, 495, kBrown,
-             "تحويل الكسر العشري إلى كسر اعتيادي", "convert the decimal to a fraction",
-             kConversionFont),
+      ButtonAt(Control::Command1, "مجموعة  الحل", 9480, 5760, 1455, 495, kBrown),
+      ButtonAt(
+          Control::Command2, "مسح", 5520, 5400, 855, 375, kBrown,
+          {"مسح كل خانات المعادلات والدوال", "clear the boxes of the equations and functions"}),
+      ButtonAt(Control::Command3, "خروج", 5520, 6120, 855, 375, kBrown,
+               {"إغلاق النافذة وإنهاء البرنامج", "close the window and end the program"}),
+      ButtonAt(Control::Command4, "رسم الدالة", 5520, 6600, 1095, 375, kRust,
+               {"رسم الدالة المختارة من القائمة", "plot the function chosen from the menu"},
+               kBoxFont),
+      ButtonAt(Control::Command5, "مجموعة الحل", 4080, 6480, 1215, 375, kBrown),
+      ButtonAt(Control::Command6, "مجموعة الحل", 120, 7560, 1215, 495, kBrown),
+      ButtonAt(Control::cmdFraction, " من أعتيادى لعشرى Fraction to Decimal", 7560, 7200, 1650, 495,
+               kBrown, {}, kConversionFont),
+      ButtonAt(Control::cmdDecimal, " من عشرى لاعتيادى Decimal to Fraction", 7560, 7800, 1650, 495,
+               kBrown, {}, kConversionFont),
 
       HelpList(),
-  };
+  });
   return kControls;
 }
 

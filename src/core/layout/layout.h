@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,6 +42,8 @@ struct ControlSpec {
   std::string_view name;  // designer name: "Text2", "Label1", "Lin1", "Command1"
   int index = -1;         // control-array index; -1 for a control that is not in one
   ControlKind kind = ControlKind::Label;
+  std::optional<Box> box;          // the box a text box is
+  std::optional<Control> control;  // the control a button raises
   int left = 0, top = 0, width = 0, height = 0;
   std::string_view caption;  // labels and buttons; empty for boxes, lines and the list
   Rgb fore;                  // text colour, or a line's colour

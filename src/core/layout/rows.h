@@ -3,11 +3,10 @@
 // Builders for the rows of the window's layout table, so that each control
 // reads as one line there. Only the layout table uses them.
 
-#include <array>
-#include <cstddef>
 #include <string_view>
 
 #include "layout/layout.h"
+#include "panels/lookup.h"
 
 namespace plandrix::rows {
 
@@ -34,23 +33,6 @@ constexpr FontSpec Arial(double points) { return {"Arial", points, true}; }
 inline constexpr std::string_view kX = " س ";
 inline constexpr std::string_view kLog = "لو";
 inline constexpr std::string_view kFunctionLead = "د ( س) = 3";
-
-// Tab order; the first control holds the caret when the window is shown.
-inline constexpr std::array<std::string_view, 48> kFocusOrder = {
-    "txtBottom", "cmdFraction", "txtTop",   "cmdDecimal", "Command3", "Command2", "Command1",
-    "Text7",     "Text6",       "Text5",    "Text4",      "Text3",    "Text2",    "Text1",
-    "Command4",  "Text8",       "Text9",    "Text10",     "Text11",   "Text12",   "Text13",
-    "Text14",    "Text15",      "Text16",   "Text18",     "Text19",   "Text17",   "List1",
-    "Text20",    "Text21",      "Text22",   "Text23",     "Text24",   "Text25",   "Text26",
-    "Text27",    "Text28",      "Command5", "Text29",     "Text30",   "Text31",   "Text32",
-    "Text33",    "Text34",      "Text35",   "Text36",     "Text37",   "Command6"};
-
-constexpr int FocusOf(std::string_view name) {
-  for (std::size_t i = 0; i < kFocusOrder.size(); ++i) {
-    if (kFocusOrder[i] == name) return static_cast<int>(i);
-  }
-  return -1;
-}
 
 // Lead bytes of the UTF-8 forms of U+0600..U+06FF.
 constexpr bool HasArabic(std::string_view text) {
@@ -174,12 +156,13 @@ constexpr ControlSpec Sized(ControlSpec c, int width, int height) {
   return c;
 }
 
+// A text box at its design place, saying what its panel's row calls it.
 // Numbers read left to right even inside the right-to-left formulas.
-constexpr ControlSpec Box(std::string_view name, int left, int top, BoxStyle style,
-                          std::string_view arabic, std::string_view english) {
+inline ControlSpec BoxAt(Box box, int left, int top, BoxStyle style) {
   ControlSpec c;
-  c.name = name;
+  c.name = BoxName(box);
   c.kind = ControlKind::TextBox;
+  c.box = box;
   c.left = left;
   c.top = top;
   c.width = style.width;
@@ -189,18 +172,22 @@ constexpr ControlSpec Box(std::string_view name, int left, int top, BoxStyle sty
   c.font = kBoxFont;
   c.align = Align::Right;
   c.layer = Layer::Controls;
-  c.focus = FocusOf(name);
-  c.role_arabic = arabic;
-  c.role_english = english;
+  if (const Role* role = OwnerOf(box).role) {
+    c.role_arabic = role->says.arabic;
+    c.role_english = role->says.english;
+  }
   return c;
 }
 
-constexpr ControlSpec Button(std::string_view name, std::string_view caption, int left, int top,
-                             int width, int height, Rgb back, std::string_view arabic,
-                             std::string_view english, FontSpec font = kButtonFont) {
+// A button at its design place. A panel's button says what its press does;
+// the window's own buttons say it here.
+inline ControlSpec ButtonAt(Control button, std::string_view caption, int left, int top, int width,
+                            int height, Rgb back, Words says = {}, FontSpec font = kButtonFont) {
+  if (const Press* press = PressOf(button).press) says = press->says;
   ControlSpec c;
-  c.name = name;
+  c.name = ControlName(button);
   c.kind = ControlKind::Button;
+  c.control = button;
   c.left = left;
   c.top = top;
   c.width = width;
@@ -211,10 +198,9 @@ constexpr ControlSpec Button(std::string_view name, std::string_view caption, in
   c.font = font;
   c.align = Align::Centre;
   c.layer = Layer::Controls;
-  c.focus = FocusOf(name);
   c.right_to_left = HasArabic(caption);
-  c.role_arabic = arabic;
-  c.role_english = english;
+  c.role_arabic = says.arabic;
+  c.role_english = says.english;
   return c;
 }
 
@@ -231,7 +217,6 @@ constexpr ControlSpec HelpList() {
   c.font = kBoxFont;
   c.align = Align::Right;
   c.layer = Layer::Controls;
-  c.focus = FocusOf(c.name);
   c.right_to_left = true;
   c.role_arabic = "قائمة إرشادات الاستخدام";
   c.role_english = "the help list";

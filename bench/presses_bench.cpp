@@ -14,7 +14,8 @@ using namespace plandrix;
 
 void BM_StartUp(benchmark::State& state) {
   for (auto _ : state) {
-    bench::SilentPlatform platform;
+    FakePlatform platform;
+    platform.record = false;
     frmPlandrix window(platform);
     window.Raise(Control::frmPlandrix, Event::Load);
     benchmark::DoNotOptimize(window.curve_kind());

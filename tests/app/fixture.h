@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "app/mainwindow.h"
-#include "app/recordingplatform.h"
 #include "app/sheet.h"
 #include "layout/layout.h"
+#include "support/fakeplatform.h"
 
 namespace plandrix::app {
 
@@ -39,7 +39,7 @@ inline void AddScreenRows() {
 
 // A loaded window with a platform that records what it is asked to show.
 struct WindowFixture {
-  RecordingPlatform platform;
+  FakePlatform platform;
   frmPlandrix model{platform};
   MainWindow window{model};
 

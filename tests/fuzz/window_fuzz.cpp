@@ -20,7 +20,7 @@
 #include "fuzz/fuzzcheck.h"
 #include "numtext/numtext.h"
 #include "shell/frmplandrix.h"
-#include "support/countingplatform.h"
+#include "support/fakeplatform.h"
 #include "support/shownanswer.h"
 
 namespace {
@@ -35,8 +35,11 @@ constexpr int kMaxEvents = 16;
 constexpr int kMaxTicks = 200;
 
 struct Session {
-  Session() { window.Raise(Control::frmPlandrix, Event::Load); }
-  CountingPlatform platform;
+  Session() {
+    platform.record = false;
+    window.Raise(Control::frmPlandrix, Event::Load);
+  }
+  FakePlatform platform;
   frmPlandrix window{platform};
 };
 
@@ -94,7 +97,7 @@ void Deliver(std::unique_ptr<Session>& session, std::string_view name, Event eve
   if (!known_control) return;
   const Control control = *known_control;
   frmPlandrix& w = session->window;
-  CountingPlatform& p = session->platform;
+  FakePlatform& p = session->platform;
   const Texts before = Snapshot(w);
   const int errors = p.errors;
   const int messages = p.messages;

@@ -15,7 +15,7 @@
 #include "numtext/numtext.h"
 #include "shell/frmplandrix.h"
 #include "steps/format.h"
-#include "support/countingplatform.h"
+#include "support/fakeplatform.h"
 #include "support/randomsets.h"
 
 namespace plandrix {
@@ -104,7 +104,7 @@ class Sample {
   }
 
   std::ostream& out_;
-  CountingPlatform platform_;
+  FakePlatform platform_;
   frmPlandrix window_{platform_};
 };
 

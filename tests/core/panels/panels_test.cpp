@@ -10,7 +10,7 @@
 
 #include "panels/lookup.h"
 #include "shell/frmplandrix.h"
-#include "support/countingplatform.h"
+#include "support/fakeplatform.h"
 #include "support/printers.h"
 #include "support/solved.h"
 
@@ -106,7 +106,7 @@ TEST(PanelTable, EveryPanelButtonRunsAnOperation) {
     std::vector<Control> buttons{panel.button};
     for (const Press& press : panel.presses) buttons.push_back(press.button);
     for (Control button : buttons) {
-      CountingPlatform platform;
+      FakePlatform platform;
       frmPlandrix window(platform);
       window.Raise(Control::frmPlandrix, Event::Load);
       EXPECT_TRUE(window.Raise(button, Event::Click))

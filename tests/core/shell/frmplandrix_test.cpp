@@ -9,31 +9,11 @@
 #include "numtext/numtext.h"
 #include "shell/texts.h"
 #include "steps/format.h"
+#include "support/fakeplatform.h"
 #include "support/printers.h"
 
 namespace plandrix {
 namespace {
-
-// Records what the window asks of the outside world, one line per call.
-class FakePlatform : public Platform {
- public:
-  std::vector<std::string> calls;
-
-  void ShowMessage(std::string_view text) override {
-    calls.push_back("message: " + std::string(text));
-  }
-  void ShowError(ErrorKind kind, std::string_view text) override {
-    calls.push_back("error: " + std::string(KindName(kind)) + ": " + std::string(text));
-  }
-  void Beep() override { calls.push_back("beep"); }
-  ScreenRect WindowRect() override { return {100, 50, 900, 650}; }
-  void DrawOnScreen(ZoomDirection direction, std::span<const ScreenRect> rects) override {
-    calls.push_back("zoom: " + std::string(ZoomLetter(direction)) + " " +
-                    std::to_string(rects.size()));
-  }
-  void CloseWindow() override { calls.push_back("close"); }
-  void ExitProgram() override { calls.push_back("exit"); }
-};
 
 class Window : public ::testing::Test {
  protected:
@@ -93,8 +73,8 @@ TEST_F(Window, AFailedPressWritesNoResultAndNamesTheBox) {
   EXPECT_EQ(Shown(6), "kept");
   EXPECT_EQ(Shown(7), "-1");
   ASSERT_EQ(platform.calls.size(), 1u);
-  const std::string& shown = platform.calls[0];
-  EXPECT_EQ(shown.rfind("error: not-a-number: ", 0), 0u) << shown;
+  EXPECT_EQ(platform.calls[0], "error: not-a-number");
+  const std::string& shown = platform.last_error;
   EXPECT_NE(shown.find("Text1"), std::string::npos) << shown;
   EXPECT_NE(shown.find("ليس عددًا"), std::string::npos) << shown;
   EXPECT_NE(shown.find("Not a number"), std::string::npos) << shown;
@@ -103,7 +83,7 @@ TEST_F(Window, AFailedPressWritesNoResultAndNamesTheBox) {
   const Step& error = window.steps().list.back();
   EXPECT_EQ(error.kind, StepKind::Error);
   ASSERT_EQ(error.parts.size(), 2u);
-  EXPECT_EQ("error: not-a-number: " + error.parts[0] + "\n" + error.parts[1], shown);
+  EXPECT_EQ(error.parts[0] + "\n" + error.parts[1], shown);
   EXPECT_TRUE(window.running());
 
   Type(1, "1");

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "shell/frmplandrix.h"
-#include "support/countingplatform.h"
+#include "support/fakeplatform.h"
 
 namespace plandrix {
 namespace {
@@ -23,7 +23,7 @@ std::string Show(const Counts& c) {
 
 void PrintTo(const Counts& c, std::ostream* out) { *out << Show(c); }
 
-Counts CountsOf(const CountingPlatform& p) {
+Counts CountsOf(const FakePlatform& p) {
   return {p.zooms, p.beeps, p.messages, p.errors, p.closes, p.exits};
 }
 
@@ -102,11 +102,11 @@ void FillAbsolutePanel(frmPlandrix& window) {
 TEST(OneOperationAtATime, EventsThatArriveWhileAnOperationWaitsAreIgnoredButTicks) {
   for (const Wait& wait : kWaits) {
     SCOPED_TRACE(wait.name);
-    CountingPlatform platform;
+    FakePlatform platform;
     frmPlandrix window(platform);
     if (wait.loaded) {
       window.Raise(Control::frmPlandrix, Event::Load);
-      platform = CountingPlatform();
+      platform = FakePlatform();
     }
     if (wait.boxes_filled) FillAbsolutePanel(window);
     const CurveKind curve = window.curve_kind();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "shell/frmplandrix.h"
-#include "support/countingplatform.h"
+#include "support/fakeplatform.h"
 
 namespace plandrix {
 namespace {
@@ -71,7 +71,7 @@ const Button kButtons[] = {
 // Random typing and presses: every press leaves the window running, a failed
 // press changes no box, and a press that succeeds writes only its own boxes.
 TEST(WindowUnderRandomUse, NoPressCorruptsABox) {
-  CountingPlatform platform;
+  FakePlatform platform;
   frmPlandrix window(platform);
   window.Raise(Control::frmPlandrix, Event::Load);
   platform.messages = 0;

@@ -7,7 +7,7 @@
 
 #include "numtext/numtext.h"
 #include "shell/frmplandrix.h"
-#include "support/countingplatform.h"
+#include "support/fakeplatform.h"
 #include "support/literals.h"
 #include "support/shownanswer.h"
 
@@ -36,7 +36,7 @@ TEST(Typing, EveryPrefixInEveryCoefficientBox) {
   std::set<std::string> inputs = TableInputs(PLANDRIX_TESTS_DIR "/core/solvers");
   inputs.merge(TableInputs(PLANDRIX_TESTS_DIR "/core/numtext"));
   ASSERT_FALSE(inputs.empty()) << "no tables under " PLANDRIX_TESTS_DIR;
-  CountingPlatform platform;
+  FakePlatform platform;
   frmPlandrix window(platform);
   window.Raise(Control::frmPlandrix, Event::Load);
   const int messages = platform.messages;

@@ -10,7 +10,7 @@
 
 #include "numtext/numtext.h"
 #include "shell/frmplandrix.h"
-#include "support/countingplatform.h"
+#include "support/fakeplatform.h"
 #include "support/randomsets.h"
 #include "support/shownanswer.h"
 
@@ -86,7 +86,7 @@ class SolverPanel : public ::testing::Test {
   int wrong_ = 0;
 
  private:
-  CountingPlatform platform_;
+  FakePlatform platform_;
   frmPlandrix window_{platform_};
   std::string boxes_;
 };

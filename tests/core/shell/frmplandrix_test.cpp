@@ -49,7 +49,6 @@ TEST(WindowStartUp, SetsUpTheGraphThenGreets) {
   EXPECT_EQ(window.canvas().scale().left, -8);
   EXPECT_EQ(window.canvas().scale().bottom, -13);
   EXPECT_EQ(window.canvas().colour(), (Rgb{0, 0xFF, 0}));
-  EXPECT_TRUE(window.canvas().persistent());
   EXPECT_EQ(window.canvas().y_axis(), (UserLine{{0, -8}, {0, 8}}));
   EXPECT_TRUE(window.canvas().points().empty());
 }

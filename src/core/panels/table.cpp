@@ -149,24 +149,21 @@ constexpr Role kConversionBoxes[] = {
      "«التحويل»"},
 };
 
-Answer DecimalToFraction(Inputs in, Steps& steps) {
+// A conversion reads the number box alone. The fraction's converter trims
+// the blanks around the text itself.
+template <std::string (*Convert)(std::string_view, Steps&)>
+Answer Converted(Inputs in, Steps& steps) {
   const auto [number] = Take<1>(in);
-  return {ConvertDecimalToFraction(number.text, steps)};
-}
-
-// The converter trims the blanks around the text itself.
-Answer FractionToDecimal(Inputs in, Steps& steps) {
-  const auto [number] = Take<1>(in);
-  return {ConvertFractionToDecimal(number.text, steps)};
+  return {Convert(number.text, steps)};
 }
 
 constexpr Press kConversionPresses[] = {
     {Control::cmdDecimal,
      {"تحويل الكسر العشري إلى كسر اعتيادي", "convert the decimal to a fraction"},
-     &DecimalToFraction},
+     &Converted<ConvertDecimalToFraction>},
     {Control::cmdFraction,
      {"تحويل الكسر الاعتيادي إلى كسر عشري", "convert the fraction to a decimal"},
-     &FractionToDecimal},
+     &Converted<ConvertFractionToDecimal>},
 };
 constexpr Stop kConversionFocus[] = {Box::txtBottom, Control::cmdFraction, Box::txtTop,
                                      Control::cmdDecimal};

@@ -43,21 +43,30 @@ constexpr bool HasArabic(std::string_view text) {
   return false;
 }
 
-// Labels are opaque black boxes, so whatever is plotted beneath them is hidden.
-constexpr ControlSpec Label(std::string_view name, int index, std::string_view caption, int left,
-                            int top, int width, int height, Rgb fore, FontSpec font, Align align) {
+// What every row gives: the control, its design box (a line's two end points)
+// and its colours and font.
+constexpr ControlSpec Placed(std::string_view name, int index, ControlKind kind, int left, int top,
+                             int width, int height, Rgb fore, Rgb back, FontSpec font) {
   ControlSpec c;
   c.name = name;
   c.index = index;
-  c.kind = ControlKind::Label;
+  c.kind = kind;
   c.left = left;
   c.top = top;
   c.width = width;
   c.height = height;
-  c.caption = caption;
   c.fore = fore;
-  c.back = kBlack;
+  c.back = back;
   c.font = font;
+  return c;
+}
+
+// Labels are opaque black boxes, so whatever is plotted beneath them is hidden.
+constexpr ControlSpec Label(std::string_view name, int index, std::string_view caption, int left,
+                            int top, int width, int height, Rgb fore, FontSpec font, Align align) {
+  ControlSpec c =
+      Placed(name, index, ControlKind::Label, left, top, width, height, fore, kBlack, font);
+  c.caption = caption;
   c.align = align;
   c.right_to_left = HasArabic(caption);
   return c;
@@ -111,17 +120,8 @@ constexpr ControlSpec Log(std::string_view name, int left) {
 // A line control from (x1, y1) to (x2, y2).
 constexpr ControlSpec Line(std::string_view name, int index, int x1, int y1, int x2, int y2,
                            Rgb colour, int width, Layer layer = Layer::Labels) {
-  ControlSpec c;
-  c.name = name;
-  c.index = index;
-  c.kind = ControlKind::Line;
-  c.left = x1;
-  c.top = y1;
-  c.width = x2;
-  c.height = y2;
-  c.fore = colour;
-  c.back = kBlack;
-  c.font = kWindowFont;
+  ControlSpec c =
+      Placed(name, index, ControlKind::Line, x1, y1, x2, y2, colour, kBlack, kWindowFont);
   c.line_width = width;
   c.layer = layer;
   return c;
@@ -159,17 +159,9 @@ constexpr ControlSpec Sized(ControlSpec c, int width, int height) {
 // A text box at its design place, saying what its panel's row calls it.
 // Numbers read left to right even inside the right-to-left formulas.
 inline ControlSpec BoxAt(Box box, int left, int top, BoxStyle style) {
-  ControlSpec c;
-  c.name = BoxName(box);
-  c.kind = ControlKind::TextBox;
+  ControlSpec c = Placed(BoxName(box), -1, ControlKind::TextBox, left, top, style.width,
+                         style.height, style.fore, style.back, kBoxFont);
   c.box = box;
-  c.left = left;
-  c.top = top;
-  c.width = style.width;
-  c.height = style.height;
-  c.fore = style.fore;
-  c.back = style.back;
-  c.font = kBoxFont;
   c.align = Align::Right;
   c.layer = Layer::Controls;
   if (const Role* role = OwnerOf(box).role) {
@@ -184,18 +176,10 @@ inline ControlSpec BoxAt(Box box, int left, int top, BoxStyle style) {
 inline ControlSpec ButtonAt(Control button, std::string_view caption, int left, int top, int width,
                             int height, Rgb back, Words says = {}, FontSpec font = kButtonFont) {
   if (const Press* press = PressOf(button).press) says = press->says;
-  ControlSpec c;
-  c.name = ControlName(button);
-  c.kind = ControlKind::Button;
+  ControlSpec c = Placed(ControlName(button), -1, ControlKind::Button, left, top, width, height,
+                         kBlack, back, font);
   c.control = button;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
   c.caption = caption;
-  c.fore = kBlack;
-  c.back = back;
-  c.font = font;
   c.align = Align::Centre;
   c.layer = Layer::Controls;
   c.right_to_left = HasArabic(caption);
@@ -205,16 +189,8 @@ inline ControlSpec ButtonAt(Control button, std::string_view caption, int left, 
 }
 
 constexpr ControlSpec HelpList() {
-  ControlSpec c;
-  c.name = "List1";
-  c.kind = ControlKind::List;
-  c.left = 4800;
-  c.top = 960;
-  c.width = 6975;
-  c.height = 390;
-  c.fore = {0x00, 0x40, 0x00};
-  c.back = {0xFF, 0xC0, 0xFF};
-  c.font = kBoxFont;
+  ControlSpec c = Placed("List1", -1, ControlKind::List, 4800, 960, 6975, 390, {0x00, 0x40, 0x00},
+                         {0xFF, 0xC0, 0xFF}, kBoxFont);
   c.align = Align::Right;
   c.layer = Layer::Controls;
   c.right_to_left = true;

@@ -16,25 +16,22 @@ struct BoxText {
   std::string_view text;
 };
 
-// ToNumber of a box's text; a failure names the box.
-inline double ReadNumber(const BoxText& typed) {
+// Read of a box's text; a failure names the box.
+template <double (*Read)(std::string_view)>
+double ReadBox(const BoxText& typed) {
   try {
-    return ToNumber(typed.text);
+    return Read(typed.text);
   } catch (RunError& e) {
     e.AtBox(typed.box);
     throw;
   }
 }
 
+// ToNumber of a box's text; a failure names the box.
+inline double ReadNumber(const BoxText& typed) { return ReadBox<ToNumber>(typed); }
+
 // ValOf of a box's text; a number beyond the double range names the box.
-inline double ReadLenient(const BoxText& typed) {
-  try {
-    return ValOf(typed.text);
-  } catch (RunError& e) {
-    e.AtBox(typed.box);
-    throw;
-  }
-}
+inline double ReadLenient(const BoxText& typed) { return ReadBox<ValOf>(typed); }
 
 // Raises RunError of the step's kind, tagged with the box that caused it.
 [[noreturn]] inline void Fail(ErrorKind kind, Bilingual detail, std::optional<Box> box = {}) {

@@ -126,13 +126,8 @@ std::string HalfLineText(std::string_view relation, std::string_view boundary) {
 }
 
 Answer SolveAbsoluteValue(Inputs in, Steps& steps) {
-  const auto [a_box, b_box, c_box, d_box, e_box] = Take<5>(in);
   steps.eastern_digits = TypedInEasternDigits(in);
-  const double a = ReadNumber(a_box);
-  const double b = ReadNumber(b_box);
-  const double c = ReadNumber(c_box);
-  const double d = ReadNumber(d_box);
-  const double e = ReadNumber(e_box);
+  const auto [a, b, c, d, e] = ReadNumbers<5>(in);
   const std::string tb = ToText(b), tc = ToText(c), td = ToText(d), te = ToText(e);
   Equation q{a, b, c, d, e, ToText(a), tb, tc, td, te, Linear(tb, tc), Linear(td, te), 0., {}};
   steps.Add(StepKind::Equation, {Times(q.ta, "|" + q.inner + "|") + " = " + q.right});

@@ -173,16 +173,10 @@ double WholeGcd(double a, double b) {
 }  // namespace
 
 Answer SolveExponential(Inputs in, Steps& steps) {
-  const auto [p_box, q_box, r_box, s_box, t_box, u_box, v_box, w_box] = Take<8>(in);
   steps.eastern_digits = TypedInEasternDigits(in);
-  const double p = ReadNumber(p_box);
-  const double q = ReadNumber(q_box);
-  const double r = ReadNumber(r_box);
-  const double s = ReadNumber(s_box);
-  const double t = ReadNumber(t_box);
-  const double u = ReadNumber(u_box);
-  const double v = ReadNumber(v_box);
-  const double w = ReadNumber(w_box);
+  const auto [p, q, r, s, t, u, v, w] = ReadNumbers<8>(in);
+  // The boxes an error may name: the bases' and the factors'.
+  const auto [p_box, q_box, r_box, s_box, t_box, u_box, v_box, w_box] = Take<8>(in);
   const std::string tp = ToText(p), tq = ToText(q), tr = ToText(r), ts = ToText(s);
   const std::string tt = ToText(t), tu = ToText(u), tv = ToText(v), tw = ToText(w);
   steps.Add(StepKind::Equation,

@@ -33,6 +33,16 @@ std::array<BoxText, N> Take(Inputs in) {
   return named;
 }
 
+// The inputs read as numbers (ToNumber) in order, so that an error names the
+// first box that cannot be read.
+template <std::size_t N>
+std::array<double, N> ReadNumbers(Inputs in) {
+  const std::array<BoxText, N> named = Take<N>(in);
+  std::array<double, N> numbers{};
+  for (std::size_t i = 0; i < N; ++i) numbers[i] = ReadNumber(named[i]);
+  return numbers;
+}
+
 // Whether any input was typed with Eastern Arabic or Persian digits, which the
 // Arabic steps then show.
 inline bool TypedInEasternDigits(Inputs in) {

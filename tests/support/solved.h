@@ -26,7 +26,8 @@ inline Answer PressButton(Control button, const Typed& texts, Steps& steps) {
     boxes[static_cast<std::size_t>(Index(role.box))] = texts[typed++];
   }
   if (typed != texts.size()) throw std::invalid_argument("more texts than the panel has boxes");
-  return press->operation(InputsOf(*panel, boxes), steps);
+  InputRoom room;
+  return press->operation(InputsOf(*panel, boxes, room), steps);
 }
 
 // The same for a solving panel, whose button is its only one.

@@ -39,12 +39,12 @@ std::optional<Control> EnterButton(Box box, std::string_view text) {
   return panel->choose ? panel->choose(text) : panel->button;
 }
 
-std::vector<BoxText> InputsOf(const Panel& panel, BoxTexts texts) {
-  std::vector<BoxText> inputs;
+Inputs InputsOf(const Panel& panel, BoxTexts texts, InputRoom& room) {
+  std::size_t count = 0;
   for (const Role& role : panel.boxes) {
-    if (role.use == Use::Input) inputs.push_back({role.box, TextOf(texts, role.box)});
+    if (role.use == Use::Input) room[count++] = {role.box, TextOf(texts, role.box)};
   }
-  return inputs;
+  return Inputs(room).first(count);
 }
 
 const Family* FamilyOf(CurveKind kind) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,12 @@ PanelPress PressOf(Control button);
 // The button Enter presses in a box that holds text: its panel's.
 std::optional<Control> EnterButton(Box box, std::string_view text);
 
+// Room for a panel's inputs, which are never more than the window's boxes:
+// a press reads them without taking memory from the heap.
+using InputRoom = std::array<BoxText, kBoxCount>;
+
 // The texts of the panel's input boxes, in its order, each with its box.
-std::vector<BoxText> InputsOf(const Panel& panel, BoxTexts texts);
+Inputs InputsOf(const Panel& panel, BoxTexts texts, InputRoom& room);
 
 // The family of this kind, or null for a kind that draws nothing.
 const Family* FamilyOf(CurveKind kind);

@@ -154,7 +154,9 @@ constexpr Role kConversionBoxes[] = {
 template <std::string (*Convert)(std::string_view, Steps&)>
 Answer Converted(Inputs in, Steps& steps) {
   const auto [number] = Take<1>(in);
-  return {Convert(number.text, steps)};
+  Answer answer;
+  answer.push_back(Convert(number.text, steps));
+  return answer;
 }
 
 constexpr Press kConversionPresses[] = {

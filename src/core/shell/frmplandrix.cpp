@@ -139,7 +139,8 @@ void frmPlandrix::RunPress(const PanelPress& press) {
   const Panel& panel = *press.panel;
   Steps steps;
   try {
-    Answer answer = press.press->operation(InputsOf(panel, boxes_), steps);
+    InputRoom room;
+    Answer answer = press.press->operation(InputsOf(panel, boxes_, room), steps);
     std::size_t results = 0;
     for (const Role& role : panel.boxes) results += role.use != Use::Input;
     if (answer.size() != results) {

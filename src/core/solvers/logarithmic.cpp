@@ -158,8 +158,9 @@ Answer SolveLogarithmic(Inputs in, Steps& steps) {
                                      "2·a1·a2 is 0, so the roots (−B ± √D) / (2·A) are undefined"});
   }
 
-  Answer roots{ToText(NormalizeStep(r1 / q, "(−B + √D) / (2·A)")),
-               ToText(NormalizeStep(r2 / q, "(−B − √D) / (2·A)"))};
+  Answer roots(2);
+  roots[0] = ToText(NormalizeStep(r1 / q, "(−B + √D) / (2·A)"));
+  roots[1] = ToText(NormalizeStep(r2 / q, "(−B − √D) / (2·A)"));
   steps.Add(StepKind::QuadraticRoots, {ToText(-b), ToText(s), ToText(q), roots[0], roots[1]});
   std::vector<std::string> kept;
   for (std::string& root : roots) {

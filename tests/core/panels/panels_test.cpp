@@ -143,7 +143,8 @@ TEST(PanelTable, EachOperationTakesItsPanelsInputsAndFillsItsResults) {
     }
     for (const Press& press : panel.presses) {
       Steps steps;
-      const Answer answer = press.operation(InputsOf(panel, boxes), steps);
+      InputRoom room;
+      const Answer answer = press.operation(InputsOf(panel, boxes, room), steps);
       EXPECT_EQ(answer.size(), results) << ControlName(press.button);
       EXPECT_FALSE(steps.list.empty()) << ControlName(press.button) << " explained nothing";
     }

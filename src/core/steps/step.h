@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "numtext/arabicscript.h"
+
 namespace plandrix {
 
 // What one step of a solution says. Each kind has its own list of parts (the
@@ -94,10 +96,8 @@ struct Steps {
 // or "error".
 std::string_view KindName(StepKind kind);
 
-// Whether text holds an Eastern Arabic (U+0660-U+0669) or Persian
-// (U+06F0-U+06F9) digit.
-bool HasEasternDigits(std::string_view text);
-// Whether any of a press's box texts does.
+// Whether any of a press's box texts holds an Eastern Arabic or Persian digit
+// (numtext's HasEasternDigits of one text).
 bool HasEasternDigits(std::initializer_list<std::string_view> texts);
 
 }  // namespace plandrix

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "convert/decimaltofraction.h"
 #include "numtext/grammar.h"
+#include "numtext/recurring.h"
 
 namespace plandrix {
 namespace {

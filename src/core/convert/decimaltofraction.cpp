@@ -14,79 +14,72 @@ namespace {
 
 constexpr std::string_view kBox = "txtTop";
 
-// The reduced fraction, "numerator/denominator"; steps, when given, learn the
-// divisor.
-std::string Reduce(Wide numerator, Wide denominator, Steps* steps) {
+// The reduced fraction, "numerator/denominator"; steps learn the divisor.
+std::string Reduce(Wide numerator, Wide denominator, Steps& steps) {
   const Reduced r = ReduceToLCD(numerator, denominator);
   std::string text = FractionText(r.numerator, r.denominator);
-  if (steps) {
-    steps->Add(StepKind::Reduce,
-               {FullText(numerator), FullText(denominator), FullText(r.divisor), text});
-  }
+  steps.Add(StepKind::Reduce,
+            {FullText(numerator), FullText(denominator), FullText(r.divisor), text});
   return text;
 }
 
-std::string ExactFraction(std::string_view digits, Steps* steps) {
+std::string ExactFraction(std::string_view digits, Steps& steps) {
   const std::size_t end = digits.find_last_not_of('0');
   digits = end == std::string_view::npos ? std::string_view() : digits.substr(0, end + 1);
   // The denominator first: past kMaxDigits digits it is the overflow.
   const Wide denominator = TimesTen(1, digits.size());
   const Wide numerator = DigitsValue(digits);
-  if (steps) {
-    steps->Add(StepKind::ExactFraction,
-               {digits.empty() ? std::string("0") : "0." + std::string(digits),
-                FractionText(numerator, denominator)});
-  }
+  steps.Add(StepKind::ExactFraction,
+            {digits.empty() ? std::string("0") : "0." + std::string(digits),
+             FractionText(numerator, denominator)});
   return Reduce(numerator, denominator, steps);
 }
 
-std::string FractionOf(const Decimal& d, Steps* steps) {
+std::string FractionOf(const Decimal& d, Steps& steps) {
   const std::string_view digits = d.digits;
   // One search serves both readings: a group of zeros ends an exact decimal.
   const std::optional<Recurrence> r = FindRecurrence(d);
   if (!r || IsZeroGroup(d, *r)) {
-    if (steps) steps->Add(StepKind::ExactDecimal, {std::string(digits)});
+    steps.Add(StepKind::ExactDecimal, {std::string(digits)});
     return ExactFraction(r ? digits.substr(0, r->prefix) : digits, steps);
   }
   const auto [numerator, denominator] = RecurringFraction(digits, *r);
-  if (steps) {
-    const std::string prefix(digits.substr(0, r->prefix));
-    const std::string group(digits.substr(r->prefix, r->group));
-    steps->Add(StepKind::RecurringGroup, {std::string(digits), prefix, group});
-    // Moving the point past the group and past the prefix lines the groups up,
-    // so that subtracting removes them.
-    const std::string shifted = std::string("1").append(r->prefix + r->group, '0').append("x");
-    const std::string unshifted =
-        r->prefix == 0 ? "x" : std::string("1").append(r->prefix, '0').append("x");
-    const std::string difference = r->prefix == 0 ? FullText(DigitsValue(group))
-                                                  : FullText(DigitsValue(prefix + group)) + " − " +
-                                                        FullText(DigitsValue(prefix));
-    steps->Add(StepKind::RemoveGroup,
-               {BarNotation("0", digits, *r), shifted + " − " + unshifted + " = " + difference,
-                FullText(denominator) + "x = " + FullText(numerator),
-                FractionText(numerator, denominator)});
-  }
+  const std::string prefix(digits.substr(0, r->prefix));
+  const std::string group(digits.substr(r->prefix, r->group));
+  steps.Add(StepKind::RecurringGroup, {std::string(digits), prefix, group});
+  // Moving the point past the group and past the prefix lines the groups up,
+  // so that subtracting removes them.
+  const std::string shifted = std::string("1").append(r->prefix + r->group, '0').append("x");
+  const std::string unshifted =
+      r->prefix == 0 ? "x" : std::string("1").append(r->prefix, '0').append("x");
+  const std::string difference = r->prefix == 0 ? FullText(DigitsValue(group))
+                                                : FullText(DigitsValue(prefix + group)) + " − " +
+                                                      FullText(DigitsValue(prefix));
+  steps.Add(
+      StepKind::RemoveGroup,
+      {BarNotation("0", digits, *r), shifted + " − " + unshifted + " = " + difference,
+       FullText(denominator) + "x = " + FullText(numerator), FractionText(numerator, denominator)});
   return Reduce(numerator, denominator, steps);
 }
 
-std::string Convert(std::string_view text, Steps* steps) {
+std::string Convert(std::string_view text, Steps& steps) {
   const std::optional<Decimal> decimal = ReadDecimal(text);
   std::string scratch;
   const std::string typed(TrimBlanks(AsciiNumberText(text, scratch)));
   if (!decimal) {
-    if (steps) steps->Add(StepKind::NothingToConvert, {typed}, Verdict::None, 0);
+    steps.Add(StepKind::NothingToConvert, {typed}, Verdict::None, 0);
     return {};
   }
   std::string fraction = FractionOf(*decimal, steps);
   std::string result = decimal->whole.empty() || decimal->whole == "0"
                            ? std::move(fraction)
                            : decimal->whole + "    " + fraction;
-  if (steps) steps->Add(StepKind::Converted, {typed, result});
+  steps.Add(StepKind::Converted, {typed, result});
   return result;
 }
 
 // Every failure is the text's in txtTop.
-std::string ConvertFromBox(std::string_view text, Steps* steps) {
+std::string ConvertFromBox(std::string_view text, Steps& steps) {
   try {
     return Convert(text, steps);
   } catch (RunError& e) {
@@ -97,13 +90,9 @@ std::string ConvertFromBox(std::string_view text, Steps* steps) {
 
 }  // namespace
 
-std::string ConvertDecimalToFraction(std::string_view text) {
-  return ConvertFromBox(text, nullptr);
-}
-
 std::string ConvertDecimalToFraction(std::string_view text, Steps& steps) {
   steps.eastern_digits = HasEasternDigits(text);
-  return ConvertFromBox(text, &steps);
+  return ConvertFromBox(text, steps);
 }
 
 }  // namespace plandrix

@@ -22,7 +22,8 @@ std::string Twice(const std::string& group) { return group + group; }
 // The conversion's text, or what it raised, so that a failing row prints both.
 std::string Convert(const std::string& typed) {
   try {
-    return ConvertDecimalToFraction(typed);
+    Steps steps;
+    return ConvertDecimalToFraction(typed, steps);
   } catch (const RunError& e) {
     return "raised " + std::string(KindName(e.kind())) + ": " + e.english();
   }
@@ -161,13 +162,18 @@ TEST(ConvertDecimalToFraction, RefusesWhatIsNoDecimalOrDoesNotFit) {
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.typed + " gave \"" + Convert(c.typed) + "\"");
-    ExpectRaised(RaisedBy([&] { ConvertDecimalToFraction(c.typed); }), c.kind, "txtTop");
+    ExpectRaised(RaisedBy([&] {
+                   Steps steps;
+                   ConvertDecimalToFraction(c.typed, steps);
+                 }),
+                 c.kind, "txtTop");
   }
 }
 
 TEST(ConvertDecimalToFraction, SaysWhichTextIsNotADecimal) {
   try {
-    ConvertDecimalToFraction("3.5abc");
+    Steps steps;
+    ConvertDecimalToFraction("3.5abc", steps);
     ADD_FAILURE() << "3.5abc was taken as a decimal";
   } catch (const RunError& e) {
     EXPECT_EQ(e.english(), "\"3.5abc\" is not a decimal");

@@ -22,7 +22,8 @@ struct Converted {
 // The conversion's text, or what it raised, so that a failing row prints both.
 std::string Convert(const std::string& typed) {
   try {
-    return ConvertFractionToDecimal(typed);
+    Steps steps;
+    return ConvertFractionToDecimal(typed, steps);
   } catch (const RunError& e) {
     return "raised " + std::string(KindName(e.kind())) + ": " + e.english();
   }
@@ -76,13 +77,18 @@ TEST(ConvertFractionToDecimal, RefusesWhatIsNoFraction) {
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.typed + " gave \"" + Convert(c.typed) + "\"");
-    ExpectRaised(RaisedBy([&] { ConvertFractionToDecimal(c.typed); }), c.kind, "txtTop");
+    ExpectRaised(RaisedBy([&] {
+                   Steps steps;
+                   ConvertFractionToDecimal(c.typed, steps);
+                 }),
+                 c.kind, "txtTop");
   }
 }
 
 TEST(ConvertFractionToDecimal, SaysTheTextIsNoFraction) {
   try {
-    ConvertFractionToDecimal("1/2 3/4");
+    Steps steps;
+    ConvertFractionToDecimal("1/2 3/4", steps);
     ADD_FAILURE() << "1/2 3/4 was taken as a mixed number";
   } catch (const RunError& e) {
     EXPECT_EQ(e.english(), "\"1/2 3/4\" is not a fraction or a mixed number");
@@ -91,7 +97,8 @@ TEST(ConvertFractionToDecimal, SaysTheTextIsNoFraction) {
 
 std::string ToFraction(const std::string& decimal) {
   try {
-    return ConvertDecimalToFraction(decimal);
+    Steps steps;
+    return ConvertDecimalToFraction(decimal, steps);
   } catch (const RunError& e) {
     return "raised " + std::string(KindName(e.kind())) + ": " + e.english();
   }

@@ -47,10 +47,18 @@ TEST(Typing, EveryPrefixOfTheTablesTextsInBothConversions) {
   for (const std::string& prefix : Prefixes(inputs)) {
     const bool slash = prefix.find('/') != std::string::npos;
     const std::string decimal = Fault(
-        "decimal to fraction", [](const std::string& t) { return ConvertDecimalToFraction(t); },
+        "decimal to fraction",
+        [](const std::string& t) {
+          Steps steps;
+          return ConvertDecimalToFraction(t, steps);
+        },
         [](const std::string& s) { return s.empty() || FractionShape(s); }, prefix);
     const std::string fraction = Fault(
-        "fraction to decimal", [](const std::string& t) { return ConvertFractionToDecimal(t); },
+        "fraction to decimal",
+        [](const std::string& t) {
+          Steps steps;
+          return ConvertFractionToDecimal(t, steps);
+        },
         [slash](const std::string& s) { return slash ? ToText(ValOf(s)) == s : s.empty(); },
         prefix);
     for (const std::string& fault : {decimal, fraction}) {

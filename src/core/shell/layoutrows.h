@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "numtext/arabicscript.h"
 #include "shell/layout.h"
 
 namespace plandrix::rows {
@@ -50,15 +51,6 @@ constexpr int FocusOf(std::string_view name) {
     if (kFocusOrder[i] == name) return static_cast<int>(i);
   }
   return -1;
-}
-
-// Lead bytes of the UTF-8 forms of U+0600..U+06FF.
-constexpr bool HasArabic(std::string_view text) {
-  for (char c : text) {
-    auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0xD8 && byte <= 0xDB) return true;
-  }
-  return false;
 }
 
 // Labels are opaque black boxes, so whatever is plotted beneath them is hidden.

@@ -2,10 +2,7 @@
 # that docs/architecture.md lists, when src/core includes a Qt header, or
 # when a folder of src/core is not among the layers.
 #
-#   cmake -DROOT=<source dir> [-DKNOWN=<file>><folder>;...] -P layering.cmake
-#
-# KNOWN lists upward includes that are known and on their way out; each must
-# still be there, so that the list is cleaned up when they go.
+#   cmake -DROOT=<source dir> -P layering.cmake
 cmake_minimum_required(VERSION 3.25)
 file(READ ${ROOT}/docs/architecture.md doc)
 string(REGEX MATCH "Layers, lowest first: ([^\n]*)" line "${doc}")
@@ -23,7 +20,6 @@ foreach(folder ${folders})
   endif()
 endforeach()
 
-set(seen_known "")
 foreach(folder ${layers})
   list(FIND layers ${folder} level)
   file(GLOB_RECURSE sources ${ROOT}/src/core/${folder}/*.h ${ROOT}/src/core/${folder}/*.cpp)
@@ -37,21 +33,11 @@ foreach(folder ${layers})
         set(target ${CMAKE_MATCH_1})
         list(FIND layers ${target} target_level)
         if(target_level GREATER level)
-          if("${name}>${target}" IN_LIST KNOWN)
-            list(APPEND seen_known "${name}>${target}")
-          else()
-            list(APPEND faults "${name} includes ${target}/, which lies above ${folder}/")
-          endif()
+          list(APPEND faults "${name} includes ${target}/, which lies above ${folder}/")
         endif()
       endif()
     endforeach()
   endforeach()
-endforeach()
-
-foreach(known ${KNOWN})
-  if(NOT known IN_LIST seen_known)
-    list(APPEND faults "the known upward include ${known} is gone: take it off the list")
-  endif()
 endforeach()
 
 if(faults)

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "layout/layout.h"
+#include "numtext/arabicscript.h"
 #include "panels/lookup.h"
 
 namespace plandrix::rows {
@@ -33,15 +34,6 @@ constexpr FontSpec Arial(double points) { return {"Arial", points, true}; }
 inline constexpr std::string_view kX = " س ";
 inline constexpr std::string_view kLog = "لو";
 inline constexpr std::string_view kFunctionLead = "د ( س) = 3";
-
-// Lead bytes of the UTF-8 forms of U+0600..U+06FF.
-constexpr bool HasArabic(std::string_view text) {
-  for (char c : text) {
-    auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0xD8 && byte <= 0xDB) return true;
-  }
-  return false;
-}
 
 // What every row gives: the control, its design box (a line's two end points)
 // and its colours and font.

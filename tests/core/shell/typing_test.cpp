@@ -8,8 +8,10 @@
 #include "numtext/numtext.h"
 #include "shell/frmplandrix.h"
 #include "support/fakeplatform.h"
-#include "support/literals.h"
 #include "support/shownanswer.h"
+#include "support/tables/gather.h"
+#include "support/tables/numtext.h"
+#include "support/tables/solvers.h"
 
 // Every prefix of every text in the number and solver tests' tables typed
 // into each coefficient box of each solver, the others holding a set that
@@ -33,9 +35,8 @@ const Panel kPanels[] = {
 };
 
 TEST(Typing, EveryPrefixInEveryCoefficientBox) {
-  std::set<std::string> inputs = TableInputs(PLANDRIX_TESTS_DIR "/core/solvers");
-  inputs.merge(TableInputs(PLANDRIX_TESTS_DIR "/core/numtext"));
-  ASSERT_FALSE(inputs.empty()) << "no tables under " PLANDRIX_TESTS_DIR;
+  std::set<std::string> inputs = tables::SolverTables().texts;
+  inputs.merge(tables::NumtextTables().texts);
   FakePlatform platform;
   frmPlandrix window(platform);
   window.Raise(Control::frmPlandrix, Event::Load);
@@ -44,7 +45,7 @@ TEST(Typing, EveryPrefixInEveryCoefficientBox) {
   auto fault = [&](const std::string& what) {
     if (++faults <= 10) ADD_FAILURE() << what;
   };
-  const std::set<std::string> prefixes = Prefixes(inputs, 64);
+  const std::set<std::string> prefixes = tables::Prefixes(inputs, 64);
   for (const Panel& panel : kPanels) {
     for (std::size_t box = 0; box < panel.solving.size(); ++box) {
       for (const std::string& prefix : prefixes) {

@@ -31,9 +31,9 @@ PanelPress PressOf(Control button);
 // The button Enter presses in a box that holds text: its panel's.
 std::optional<Control> EnterButton(Box box, std::string_view text);
 
-// Room for a panel's inputs, which are never more than the window's boxes:
-// a press reads them without taking memory from the heap.
-using InputRoom = std::array<BoxText, kBoxCount>;
+// Room for a panel's inputs, so that a press reads them without taking
+// memory from the heap.
+using InputRoom = std::array<BoxText, kMostInputs>;
 
 // The texts of the panel's input boxes, in its order, each with its box.
 Inputs InputsOf(const Panel& panel, BoxTexts texts, InputRoom& room);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -66,6 +67,9 @@ enum class PanelId : unsigned char {
   Logarithmic,
 };
 inline constexpr int kPanelCount = 6;
+
+// No panel reads more boxes than this; the table's checks hold it to that.
+inline constexpr std::size_t kMostInputs = 8;
 
 // One panel of the window: its boxes, the buttons that work on them, and the
 // order the tab key walks them in.

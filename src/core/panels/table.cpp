@@ -155,7 +155,7 @@ template <std::string (*Convert)(std::string_view, Steps&)>
 Answer Converted(Inputs in, Steps& steps) {
   const auto [number] = Take<1>(in);
   Answer answer;
-  answer.push_back(Convert(number.text, steps));
+  answer.Add(Convert(number.text, steps));
   return answer;
 }
 
@@ -266,6 +266,26 @@ constexpr bool EachBoxHasOneRole() {
   return true;
 }
 static_assert(EachBoxHasOneRole(), "every box has its role in exactly one panel");
+
+constexpr bool NoneReadsMoreThanItsRoom() {
+  for (const Panel& panel : kPanels) {
+    std::size_t inputs = 0;
+    for (const Role& role : panel.boxes) inputs += role.use == Use::Input;
+    if (inputs > kMostInputs) return false;
+  }
+  return true;
+}
+static_assert(NoneReadsMoreThanItsRoom(), "a panel reads more boxes than kMostInputs");
+
+constexpr bool NoneAnswersMoreThanItsRoom() {
+  for (const Panel& panel : kPanels) {
+    std::size_t results = 0;
+    for (const Role& role : panel.boxes) results += role.use != Use::Input;
+    if (results > kMostResults) return false;
+  }
+  return true;
+}
+static_assert(NoneAnswersMoreThanItsRoom(), "a panel has more result boxes than kMostResults");
 
 }  // namespace
 

@@ -147,9 +147,9 @@ void frmPlandrix::RunPress(const PanelPress& press) {
       throw std::logic_error("a press answered " + std::to_string(answer.size()) + " texts for " +
                              std::to_string(results) + " result boxes");
     }
-    auto text = answer.begin();
+    std::size_t text = 0;
     for (const Role& role : panel.boxes) {
-      if (role.use != Use::Input) Write(role.box, std::move(*text++));
+      if (role.use != Use::Input) Write(role.box, std::move(answer[text++]));
     }
   } catch (const RunError& e) {
     // The message box's own lines, so that the steps end as the press did.

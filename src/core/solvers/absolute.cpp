@@ -145,14 +145,14 @@ Answer SolveAbsoluteValue(Inputs in, Steps& steps) {
   const double d2 = -ba == shown_d ? 0 : NormalizeStep(b * -a - d, "−b·a − d");
   Case first{1, q.ta, n1, d1, Bound::Everywhere, {}};
   Case second{2, ToText(-a), n2, d2, Bound::Everywhere, {}};
-  Answer s(2);  // the first case's box, then the second's
+  std::string first_box, second_box;
   Answers answers;
   if (b == 0) {
     // No x inside the bars: the constant's sign picks the one case there is.
     Case& only = c >= 0 ? first : second;
     only.condition = q.tc + (only.number == 1 ? " ≥ 0" : " < 0");
     steps.Add(StepKind::ConstantInner, {only.condition}, Verdict::None, only.number);
-    s[only.number == 1 ? 0 : 1] = SolveCase(only, q, answers, steps);
+    (only.number == 1 ? first_box : second_box) = SolveCase(only, q, answers, steps);
   } else {
     q.x0 = NormalizeStep(-c / b, "−c / b");
     q.t0 = ToText(q.x0);
@@ -162,14 +162,17 @@ Answer SolveAbsoluteValue(Inputs in, Steps& steps) {
       k->condition = std::string("x ").append(Relation(k->bound)).append(" ") + q.t0;
     }
     steps.Add(StepKind::Cases, {q.inner, q.t0, first.condition, second.condition});
-    s[0] = SolveCase(first, q, answers, steps);
-    s[1] = SolveCase(second, q, answers, steps);
+    first_box = SolveCase(first, q, answers, steps);
+    second_box = SolveCase(second, q, answers, steps);
   }
   const int half_lines = static_cast<int>(answers.half_lines.size());
   std::vector<std::string> pieces = std::move(answers.roots);
   for (std::string& line : answers.half_lines) pieces.push_back(std::move(line));
   steps.Add(StepKind::SolutionSet, std::move(pieces), Verdict::None,
             answers.every_x ? kEveryX : half_lines);
+  Answer s;
+  s.Add(std::move(first_box));
+  s.Add(std::move(second_box));
   return s;
 }
 

@@ -276,7 +276,7 @@ Answer SolveExponential(Inputs in, Steps& steps) {
 
   const double x = NormalizeStep(l2 / l1, "x");
   Answer solution;
-  solution.push_back(ToText(x));
+  solution.Add(ToText(x));
   const std::string& root = solution[0];
   steps.Add(StepKind::LinearEquation, {l1_text, l2_text, root});
   // Both sides at the root as shown, which is what the pupil would put back.

@@ -6,7 +6,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "numtext/boxread.h"
 #include "steps/step.h"
@@ -16,9 +16,28 @@ namespace plandrix {
 // What a panel's button hands its solver: the texts of the panel's input
 // boxes, each with its box, in the order the panel lists them.
 using Inputs = std::span<const BoxText>;
+// No panel has more result boxes than this; the panel table's checks hold
+// it to that.
+inline constexpr std::size_t kMostResults = 2;
+
 // What the solver hands back: the texts of the panel's result boxes, in the
-// order the panel lists them.
-using Answer = std::vector<std::string>;
+// order the panel lists them. They are kept in place, not on the heap, for a
+// press is made often.
+class Answer {
+ public:
+  // The next result box's text.
+  void Add(std::string text) {
+    if (count_ == kMostResults) throw std::length_error("more answers than any panel's boxes");
+    texts_[count_++] = std::move(text);
+  }
+  std::size_t size() const { return count_; }
+  std::string& operator[](std::size_t i) { return texts_[i]; }
+  const std::string& operator[](std::size_t i) const { return texts_[i]; }
+
+ private:
+  std::array<std::string, kMostResults> texts_;
+  std::size_t count_ = 0;
+};
 
 // The inputs as N named ones, for a solver that takes N; a panel that lists
 // another number is a fault of the panel table.

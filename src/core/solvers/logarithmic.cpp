@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "numtext/boxread.h"
 #include "steps/formula.h"
@@ -158,17 +159,18 @@ Answer SolveLogarithmic(Inputs in, Steps& steps) {
                                      "2·a1·a2 is 0, so the roots (−B ± √D) / (2·A) are undefined"});
   }
 
-  Answer roots(2);
-  roots[0] = ToText(NormalizeStep(r1 / q, "(−B + √D) / (2·A)"));
-  roots[1] = ToText(NormalizeStep(r2 / q, "(−B − √D) / (2·A)"));
+  std::string roots[] = {ToText(NormalizeStep(r1 / q, "(−B + √D) / (2·A)")),
+                         ToText(NormalizeStep(r2 / q, "(−B − √D) / (2·A)"))};
   steps.Add(StepKind::QuadraticRoots, {ToText(-b), ToText(s), ToText(q), roots[0], roots[1]});
   std::vector<std::string> kept;
+  Answer answer;
   for (std::string& root : roots) {
     Screen(root, a1, b1, a2, b2, m, k, z, shown, steps);
     if (!root.empty()) kept.push_back(root);
+    answer.Add(std::move(root));
   }
   steps.Add(StepKind::SolutionSet, std::move(kept));
-  return roots;
+  return answer;
 }
 
 }  // namespace plandrix

@@ -88,6 +88,16 @@ struct Panel {
   std::span<const Stop> focus = {};  // its own boxes and buttons, as the tab key walks them
 };
 
+// How many of the panel's boxes its operation reads, and how many it writes.
+constexpr std::size_t InputCount(const Panel& panel) {
+  std::size_t inputs = 0;
+  for (const Role& role : panel.boxes) inputs += role.use == Use::Input;
+  return inputs;
+}
+constexpr std::size_t ResultCount(const Panel& panel) {
+  return panel.boxes.size() - InputCount(panel);
+}
+
 // Every panel, in the order of PanelId.
 std::span<const Panel> Panels();
 

@@ -267,25 +267,13 @@ constexpr bool EachBoxHasOneRole() {
 }
 static_assert(EachBoxHasOneRole(), "every box has its role in exactly one panel");
 
-constexpr bool NoneReadsMoreThanItsRoom() {
+constexpr bool EachFitsItsRoom() {
   for (const Panel& panel : kPanels) {
-    std::size_t inputs = 0;
-    for (const Role& role : panel.boxes) inputs += role.use == Use::Input;
-    if (inputs > kMostInputs) return false;
+    if (InputCount(panel) > kMostInputs || ResultCount(panel) > kMostResults) return false;
   }
   return true;
 }
-static_assert(NoneReadsMoreThanItsRoom(), "a panel reads more boxes than kMostInputs");
-
-constexpr bool NoneAnswersMoreThanItsRoom() {
-  for (const Panel& panel : kPanels) {
-    std::size_t results = 0;
-    for (const Role& role : panel.boxes) results += role.use != Use::Input;
-    if (results > kMostResults) return false;
-  }
-  return true;
-}
-static_assert(NoneAnswersMoreThanItsRoom(), "a panel has more result boxes than kMostResults");
+static_assert(EachFitsItsRoom(), "a panel has more boxes than kMostInputs or kMostResults");
 
 }  // namespace
 

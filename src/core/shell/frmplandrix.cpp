@@ -141,11 +141,9 @@ void frmPlandrix::RunPress(const PanelPress& press) {
   try {
     InputRoom room;
     Answer answer = press.press->operation(InputsOf(panel, boxes_, room), steps);
-    std::size_t results = 0;
-    for (const Role& role : panel.boxes) results += role.use != Use::Input;
-    if (answer.size() != results) {
+    if (answer.size() != ResultCount(panel)) {
       throw std::logic_error("a press answered " + std::to_string(answer.size()) + " texts for " +
-                             std::to_string(results) + " result boxes");
+                             std::to_string(ResultCount(panel)) + " result boxes");
     }
     std::size_t text = 0;
     for (const Role& role : panel.boxes) {

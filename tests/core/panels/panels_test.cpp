@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -133,19 +132,11 @@ TEST(PanelTable, EachOperationTakesItsPanelsInputsAndFillsItsResults) {
     SCOPED_TRACE(NameOf(panel));
     const auto example = kExamples.find(panel.id);
     ASSERT_NE(example, kExamples.end()) << "no example for this panel";
-    std::size_t inputs = 0, results = 0;
-    for (const Role& role : panel.boxes) (role.use == Use::Input ? inputs : results) += 1;
-    EXPECT_EQ(example->second.size(), inputs);
-    std::array<std::string, kBoxCount> boxes;
-    for (std::size_t i = 0, typed = 0; i < panel.boxes.size(); ++i) {
-      if (panel.boxes[i].use != Use::Input) continue;
-      boxes[static_cast<std::size_t>(Index(panel.boxes[i].box))] = example->second[typed++];
-    }
+    EXPECT_EQ(example->second.size(), InputCount(panel));
     for (const Press& press : panel.presses) {
       Steps steps;
-      InputRoom room;
-      const Answer answer = press.operation(InputsOf(panel, boxes, room), steps);
-      EXPECT_EQ(answer.size(), results) << ControlName(press.button);
+      const Answer answer = PressButton(press.button, example->second, steps);
+      EXPECT_EQ(answer.size(), ResultCount(panel)) << ControlName(press.button);
       EXPECT_FALSE(steps.list.empty()) << ControlName(press.button) << " explained nothing";
     }
   }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "controls/controls.h"
-#include "plot/canvas.h"
 #include "layout/layout.h"
+#include "plot/canvas.h"
 
 class QLabel;
 class QLineEdit;

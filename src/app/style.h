@@ -5,8 +5,8 @@
 #include <QString>
 #include <string_view>
 
-#include "plot/canvas.h"
 #include "layout/layout.h"
+#include "plot/canvas.h"
 
 namespace plandrix::app {
 

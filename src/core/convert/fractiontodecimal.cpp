@@ -13,7 +13,10 @@ constexpr Box kBox = Box::txtTop;
 
 [[noreturn]] void NotAFraction(std::string_view text) {
   const std::string shown(text);
-  Fail(ErrorKind::NotANumber, {"\"" + shown + "\" ليس كسرًا ولا عددًا كسريًا", "\"" + shown + "\" is not a fraction or a mixed number"}, kBox);
+  Fail(ErrorKind::NotANumber,
+       {"\"" + shown + "\" ليس كسرًا ولا عددًا كسريًا",
+        "\"" + shown + "\" is not a fraction or a mixed number"},
+       kBox);
 }
 
 // Whether the whole part is typed with a minus sign; -0 counts, though its
@@ -25,7 +28,8 @@ bool IsNegative(std::string_view whole) {
 }
 
 [[noreturn]] void TooLarge() {
-  Fail(ErrorKind::Overflow, {"القيمة أكبر من حدود الأعداد", "the value is too large for a number"}, kBox);
+  Fail(ErrorKind::Overflow, {"القيمة أكبر من حدود الأعداد", "the value is too large for a number"},
+       kBox);
 }
 
 double Read(std::string_view part) {

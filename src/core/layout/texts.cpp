@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "panels/panel.h"
 #include "layout/layout.h"
+#include "panels/panel.h"
 
 namespace plandrix {
 namespace {

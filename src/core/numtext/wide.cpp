@@ -7,7 +7,10 @@
 namespace plandrix {
 
 void TooManyDigits() {
-  throw RunError(ErrorKind::Overflow, {"بسط هذا الكسر أو مقامه يزيد على 38 رقمًا", "the numerator or the denominator of this fraction would have more than 38 digits"});
+  throw RunError(
+      ErrorKind::Overflow,
+      {"بسط هذا الكسر أو مقامه يزيد على 38 رقمًا",
+       "the numerator or the denominator of this fraction would have more than 38 digits"});
 }
 
 std::string FullText(Wide value) {

@@ -39,7 +39,7 @@ class Callbacks : public Platform, public ModelObserver {
     const val r = callbacks_.call<val>("windowRect");
     return {r["left"].as<int>(), r["top"].as<int>(), r["right"].as<int>(), r["bottom"].as<int>()};
   }
-  void DrawOnScreen(std::string_view direction, std::span<const ScreenRect> rects) override {
+  void DrawOnScreen(ZoomDirection direction, std::span<const ScreenRect> rects) override {
     if (!Has("drawOnScreen")) return;
     val list = val::array();
     for (const ScreenRect& r : rects) {
@@ -50,7 +50,7 @@ class Callbacks : public Platform, public ModelObserver {
       o.set("bottom", r.bottom);
       list.call<void>("push", o);
     }
-    Call("drawOnScreen", std::string(direction), list);
+    Call("drawOnScreen", std::string(ZoomLetter(direction)), list);
   }
   void CloseWindow() override { Call("closeWindow"); }
   void ExitProgram() override { Call("exitProgram"); }
@@ -82,8 +82,9 @@ class Window {
     window_.SetObserver(&callbacks_);
   }
 
-  bool raise(const std::string& control, Event event, int index) {
-    return window_.Raise(control, event, index);
+  bool raise(const std::string& name, Event event, int index) {
+    const auto control = FindControl(name);
+    return control && window_.Raise(*control, event, index);
   }
   bool setText(const std::string& name, const std::string& text) {
     const auto box = FindBox(name);
@@ -98,7 +99,7 @@ class Window {
     const auto label = FindLabel(name);
     return label ? val(window_.Caption(*label)) : val::undefined();
   }
-  std::string curveKind() const { return window_.CurveKind(); }
+  std::string curveKind() const { return std::string(CurveKindName(window_.curve_kind())); }
   double bannerCount() const { return window_.BannerCount(); }
   bool running() const { return window_.running(); }
 

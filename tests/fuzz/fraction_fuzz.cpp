@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Steps steps;
     shown = ConvertFractionToDecimal(text, steps);
   } catch (const RunError& e) {
-    PLANDRIX_FUZZ_CHECK(e.box() == "txtTop", text);
+    PLANDRIX_FUZZ_CHECK(e.box() == Box::txtTop, text);
     PLANDRIX_FUZZ_CHECK(text.find('/') != std::string::npos, text);
     return 0;
   }

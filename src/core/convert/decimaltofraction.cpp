@@ -12,7 +12,7 @@
 namespace plandrix {
 namespace {
 
-constexpr std::string_view kBox = "txtTop";
+constexpr Box kBox = Box::txtTop;
 
 // The reduced fraction, "numerator/denominator"; steps learn the divisor.
 std::string Reduce(Wide numerator, Wide denominator, Steps& steps) {

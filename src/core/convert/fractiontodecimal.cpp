@@ -9,12 +9,14 @@
 namespace plandrix {
 namespace {
 
-constexpr std::string_view kBox = "txtTop";
+constexpr Box kBox = Box::txtTop;
 
 [[noreturn]] void NotAFraction(std::string_view text) {
   const std::string shown(text);
-  Fail(ErrorKind::NotANumber, "\"" + shown + "\" is not a fraction or a mixed number",
-       "\"" + shown + "\" ليس كسرًا ولا عددًا كسريًا", kBox);
+  Fail(ErrorKind::NotANumber,
+       {"\"" + shown + "\" ليس كسرًا ولا عددًا كسريًا",
+        "\"" + shown + "\" is not a fraction or a mixed number"},
+       kBox);
 }
 
 // Whether the whole part is typed with a minus sign; -0 counts, though its
@@ -26,7 +28,7 @@ bool IsNegative(std::string_view whole) {
 }
 
 [[noreturn]] void TooLarge() {
-  Fail(ErrorKind::Overflow, "the value is too large for a number", "القيمة أكبر من حدود الأعداد",
+  Fail(ErrorKind::Overflow, {"القيمة أكبر من حدود الأعداد", "the value is too large for a number"},
        kBox);
 }
 
@@ -57,7 +59,7 @@ double Value(std::string_view whole, std::string_view num, std::string_view den,
   const std::string shown_whole = negative ? "-" + shown_size : shown_size;
   steps.Add(StepKind::WholePart, {shown_whole});
   if (negative) steps.Add(StepKind::SignRule, {shown_whole, shown_size, shown_num, shown_den});
-  if (d == 0) Fail(ErrorKind::DivisionByZero, "the denominator is 0", "المقام يساوي صفرًا", kBox);
+  if (d == 0) Fail(ErrorKind::DivisionByZero, {"المقام يساوي صفرًا", "the denominator is 0"}, kBox);
   const double numerator = Sure(TryAdd(Sure(TryMul(size, d)), n));
   if (size != 0) {
     steps.Add(StepKind::Improper, {shown_size, shown_num, shown_den, ToText(numerator)});

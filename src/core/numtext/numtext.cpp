@@ -46,8 +46,8 @@ double Convert(const NumberParts& n) {
   if (!ReadText(clean, value)) {
     if (MagnitudeIsLarge(n)) {
       throw RunError(ErrorKind::Overflow,
-                     "the number is beyond the largest one a box can hold (about 1.8E+308)",
-                     "العدد أكبر من أكبر عدد تتسع له الخانة (نحو 1.8E+308)");
+                     {"العدد أكبر من أكبر عدد تتسع له الخانة (نحو 1.8E+308)",
+                      "the number is beyond the largest one a box can hold (about 1.8E+308)"});
     }
     return n.negative() ? -0.0 : 0.0;
   }
@@ -100,13 +100,13 @@ double ToNumber(std::string_view text) {
   std::string scratch;
   std::string_view s = TrimBlanks(AsciiNumberText(text, scratch));
   if (s.empty()) {
-    throw RunError(ErrorKind::NotANumber, "the box is empty", "الخانة فارغة");
+    throw RunError(ErrorKind::NotANumber, {"الخانة فارغة", "the box is empty"});
   }
   NumberParts parts;
   std::size_t used = ScanNumber(s, "Ee", parts);
   if (used == 0 || used != s.size()) {
-    throw RunError(ErrorKind::NotANumber, "\"" + std::string(text) + "\" is not a number",
-                   "\"" + std::string(text) + "\" ليس عددًا");
+    throw RunError(ErrorKind::NotANumber, {"\"" + std::string(text) + "\" ليس عددًا",
+                                           "\"" + std::string(text) + "\" is not a number"});
   }
   return Convert(parts);
 }

@@ -31,8 +31,8 @@ std::string Shown(std::string_view text) {
 
 [[noreturn]] void NotADecimal(std::string_view typed) {
   const std::string shown = Shown(TrimBlanks(typed));
-  throw RunError(ErrorKind::NotANumber, "\"" + shown + "\" is not a decimal",
-                 "\"" + shown + "\" ليس عددًا عشريًا");
+  throw RunError(ErrorKind::NotANumber,
+                 {"\"" + shown + "\" ليس عددًا عشريًا", "\"" + shown + "\" is not a decimal"});
 }
 
 // A number in exponent form (1.25E-05) written out as plain digits

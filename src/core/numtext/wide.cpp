@@ -7,9 +7,10 @@
 namespace plandrix {
 
 void TooManyDigits() {
-  throw RunError(ErrorKind::Overflow,
-                 "the numerator or the denominator of this fraction would have more than 38 digits",
-                 "بسط هذا الكسر أو مقامه يزيد على 38 رقمًا");
+  throw RunError(
+      ErrorKind::Overflow,
+      {"بسط هذا الكسر أو مقامه يزيد على 38 رقمًا",
+       "the numerator or the denominator of this fraction would have more than 38 digits"});
 }
 
 std::string FullText(Wide value) {

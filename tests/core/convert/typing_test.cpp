@@ -36,7 +36,10 @@ std::string Fault(const char* name, const Convert& convert, const Good& good,
     const std::string shown = convert(text);
     if (!good(shown)) return std::string(name) + " gave \"" + shown + "\"";
   } catch (const RunError& e) {
-    if (e.box() != "txtTop") return std::string(name) + " raised naming \"" + e.box() + "\"";
+    if (e.box() != Box::txtTop) {
+      return std::string(name) + " raised naming \"" +
+             std::string(e.box() ? BoxName(*e.box()) : "") + "\"";
+    }
   }
   return {};
 }

@@ -46,7 +46,7 @@ TEST(CheckedArithmetic, ThrowingFormsRaiseTheFaultsKind) {
     ADD_FAILURE() << "no error";
   } catch (const RunError& e) {
     EXPECT_EQ(e.kind(), ErrorKind::DivisionByZero);
-    EXPECT_TRUE(e.box().empty());
+    EXPECT_FALSE(e.box().has_value());
   }
   EXPECT_EQ(Pow(2, 10), 1024);
 }

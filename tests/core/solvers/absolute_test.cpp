@@ -8,6 +8,7 @@
 
 #include "numtext/numtext.h"
 #include "support/raised.h"
+#include "support/solved.h"
 #include "support/tables/absolute.h"
 
 namespace plandrix {
@@ -21,9 +22,9 @@ using tables::kEvery;
 TEST(SolveAbsoluteValue, KeepsEachAnswerOnlyWhereItsCaseHolds) {
   for (const Solved& c : kSolved) {
     try {
-      AbsoluteSolution s = SolveAbsoluteValue(c.boxes);
-      EXPECT_EQ(s.text6, c.text6) << c.name;
-      EXPECT_EQ(s.text7, c.text7) << c.name;
+      const Outcome s = Solve(PanelId::Absolute, c.boxes);
+      EXPECT_EQ(s.answer[0], c.text6) << c.name;
+      EXPECT_EQ(s.answer[1], c.text7) << c.name;
       EXPECT_FALSE(s.steps.list.empty()) << c.name;
     } catch (const RunError& e) {
       ADD_FAILURE() << c.name << ": raised " << Told(e);
@@ -37,7 +38,7 @@ const auto& kRefused = tables::kAbsoluteRefused;
 TEST(SolveAbsoluteValue, RefusesWithTheKindAndTheBox) {
   for (const Refused& c : kRefused) {
     SCOPED_TRACE(c.name);
-    ExpectRaised(RaisedBy([&] { SolveAbsoluteValue(c.boxes); }), c.kind, c.box);
+    ExpectRaised(RaisedBy([&] { Solve(PanelId::Absolute, c.boxes); }), c.kind, c.box);
   }
 }
 
@@ -116,9 +117,9 @@ TEST(SolveAbsoluteValue, AllSmallIntegerSetsMatchTheCaseAnalysis) {
                 t[0] + "|" + t[1] + "x + " + t[2] + "| = " + t[3] + "x + " + t[4];
             const Expected want = CaseAnalysis(a, b, c, d, e);
             try {
-              const AbsoluteSolution s = SolveAbsoluteValue({t[0], t[1], t[2], t[3], t[4]});
-              if ((s.text6 != want.text6 || s.text7 != want.text7) && ++wrong <= 10) {
-                ADD_FAILURE() << equation << ": shows \"" << s.text6 << "\" and \"" << s.text7
+              const Answer s = Solve(PanelId::Absolute, {t[0], t[1], t[2], t[3], t[4]}).answer;
+              if ((s[0] != want.text6 || s[1] != want.text7) && ++wrong <= 10) {
+                ADD_FAILURE() << equation << ": shows \"" << s[0] << "\" and \"" << s[1]
                               << "\", expected \"" << want.text6 << "\" and \"" << want.text7
                               << "\"";
               }

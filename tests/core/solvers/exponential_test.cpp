@@ -13,6 +13,7 @@
 #include "numtext/numtext.h"
 #include "numtext/runerror.h"
 #include "support/raised.h"
+#include "support/solved.h"
 #include "support/tables/exponential.h"
 
 namespace plandrix {
@@ -25,7 +26,7 @@ TEST(SolveExponential, WritesTheRootThroughTheTextForm) {
   for (const Solves& row : kSolves) {
     SCOPED_TRACE(row.name);
     try {
-      EXPECT_EQ(SolveExponential(row.boxes).text28, row.text28);
+      EXPECT_EQ(Solve(PanelId::Exponential, row.boxes).answer[0], row.text28);
     } catch (const RunError& e) {
       ADD_FAILURE() << "raised " << Told(e);
     }
@@ -35,8 +36,8 @@ TEST(SolveExponential, WritesTheRootThroughTheTextForm) {
 using Fails = tables::ExponentialFails;
 const auto& kFails = tables::kExponentialFails;
 
-std::optional<RunError> Raised(const ExponentialBoxes& boxes) {
-  return RaisedBy([&] { SolveExponential(boxes); });
+std::optional<RunError> Raised(const Typed& boxes) {
+  return RaisedBy([&] { Solve(PanelId::Exponential, boxes); });
 }
 
 TEST(SolveExponential, RaisesNamingTheBoxOrTheQuantity) {
@@ -95,9 +96,10 @@ TEST(SolveExponential, DigitsFollowThePrescribedStepsOnRandomSets) {
     const std::string boxes = typed[0] + ", " + typed[1] + ", " + typed[2] + ", " + typed[3] +
                               ", " + typed[4] + ", " + typed[5] + ", " + typed[6] + ", " + typed[7];
     try {
-      const ExponentialSolution got = SolveExponential(
-          {typed[0], typed[1], typed[2], typed[3], typed[4], typed[5], typed[6], typed[7]});
-      EXPECT_EQ(got.text28, want) << boxes;
+      const Answer got = Solve(PanelId::Exponential, {typed[0], typed[1], typed[2], typed[3],
+                                                      typed[4], typed[5], typed[6], typed[7]})
+                             .answer;
+      EXPECT_EQ(got[0], want) << boxes;
     } catch (const RunError& e) {
       ADD_FAILURE() << boxes << ": raised " << plandrix::Told(e);
     }

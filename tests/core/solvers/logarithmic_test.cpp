@@ -7,6 +7,7 @@
 
 #include "numtext/runerror.h"
 #include "support/raised.h"
+#include "support/solved.h"
 #include "support/tables/logarithmic.h"
 
 namespace plandrix {
@@ -19,9 +20,9 @@ TEST(SolveLogarithmic, KeepsTheRootsAtWhichBothLogarithmsExist) {
   for (const Solves& row : kSolves) {
     SCOPED_TRACE(row.name);
     try {
-      LogarithmicSolution s = SolveLogarithmic(row.boxes);
-      EXPECT_EQ(s.text28, row.text28);
-      EXPECT_EQ(s.text37, row.text37);
+      const Answer s = Solve(PanelId::Logarithmic, row.boxes).answer;
+      EXPECT_EQ(s[0], row.text28);
+      EXPECT_EQ(s[1], row.text37);
     } catch (const RunError& e) {
       ADD_FAILURE() << "raised " << Told(e);
     }
@@ -32,9 +33,9 @@ TEST(SolveLogarithmic, SecondBaseEmptyOrEqualToMChangesNothing) {
   for (const char* n : tables::kSecondBasesLikeM) {
     SCOPED_TRACE(std::string("n = '") + n + "'");
     try {
-      LogarithmicSolution s = SolveLogarithmic({"1", "0", "1", "2", "2", n, "2", "8"});
-      EXPECT_EQ(s.text28, "2");
-      EXPECT_EQ(s.text37, "");
+      const Answer s = Solve(PanelId::Logarithmic, {"1", "0", "1", "2", "2", n, "2", "8"}).answer;
+      EXPECT_EQ(s[0], "2");
+      EXPECT_EQ(s[1], "");
     } catch (const RunError& e) {
       ADD_FAILURE() << "raised " << Told(e);
     }
@@ -44,8 +45,8 @@ TEST(SolveLogarithmic, SecondBaseEmptyOrEqualToMChangesNothing) {
 using Fails = tables::LogarithmicFails;
 const auto& kFails = tables::kLogarithmicFails;
 
-std::optional<RunError> Raised(const LogarithmicBoxes& boxes) {
-  return RaisedBy([&] { SolveLogarithmic(boxes); });
+std::optional<RunError> Raised(const Typed& boxes) {
+  return RaisedBy([&] { Solve(PanelId::Logarithmic, boxes); });
 }
 
 TEST(SolveLogarithmic, RaisesNamingTheBoxOrTheQuantity) {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "numtext/runerror.h"
-#include "solvers/absolute.h"
+#include "support/solved.h"
 #include "support/tables/gather.h"
 
 // The absolute-value solver's tables: what its tests check, and the texts and numbers
@@ -21,7 +21,7 @@ inline std::string HalfLine(const std::string& relation, const std::string& boun
 // a·|b·x + c| = d·x + e
 struct AbsoluteSolved {
   const char* name;
-  AbsoluteBoxes boxes;
+  Typed boxes;
   std::string text6;
   std::string text7;
 };
@@ -99,7 +99,7 @@ inline const AbsoluteSolved kAbsoluteSolved[] = {
 
 struct AbsoluteRefused {
   const char* name;
-  AbsoluteBoxes boxes;
+  Typed boxes;
   ErrorKind kind;
   const char* box;  // the box the message must name, or "" for none
 };
@@ -114,22 +114,18 @@ inline const AbsoluteRefused kAbsoluteRefused[] = {
     {"a root too large", {"1", "1E-300", "0", "0", "1E300"}, ErrorKind::Overflow, ""},
 };
 
-inline void GatherBoxes(Gathered& g, const AbsoluteBoxes& b) {
-  for (std::string_view text : {b.a, b.b, b.c, b.d, b.e}) g.Text(text);
-}
-
 // Every text of the tables above.
 inline Gathered AbsoluteTables() {
   Gathered g;
   for (const AbsoluteSolved& c : kAbsoluteSolved) {
-    GatherBoxes(g, c.boxes);
+    g.Typed(c.boxes);
     for (std::string_view text :
          {std::string_view(c.name), std::string_view(c.text6), std::string_view(c.text7)}) {
       g.Text(text);
     }
   }
   for (const AbsoluteRefused& c : kAbsoluteRefused) {
-    GatherBoxes(g, c.boxes);
+    g.Typed(c.boxes);
     for (const char* text : {c.name, c.box}) g.Text(text);
   }
   return g;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "numtext/runerror.h"
-#include "solvers/exponential.h"
+#include "support/solved.h"
 #include "support/tables/gather.h"
 
 // The exponential solver's tables: what its tests check, and the texts and numbers
@@ -14,7 +14,7 @@ namespace plandrix::tables {
 // p^(q·x + r) × s = t^(u·x + v) × w
 struct ExponentialSolves {
   const char* name;
-  ExponentialBoxes boxes;  // p, q, r, s, t, u, v, w
+  Typed boxes;  // p, q, r, s, t, u, v, w
   const char* text28;
 };
 
@@ -56,7 +56,7 @@ inline const ExponentialSolves kExponentialSolves[] = {
 
 struct ExponentialFails {
   const char* name;
-  ExponentialBoxes boxes;
+  Typed boxes;
   ErrorKind kind;
   const char* box;    // the box the error names, "" for none
   const char* words;  // part of the English message
@@ -178,7 +178,7 @@ inline const ExponentialFails kExponentialFails[] = {
 
 struct ExponentialTold {
   const char* name;
-  ExponentialBoxes boxes;
+  Typed boxes;
   const char* english;
   const char* arabic;
 };
@@ -201,23 +201,19 @@ inline const ExponentialTold kExponentialMessages[] = {
      "س)"},
 };
 
-inline void GatherBoxes(Gathered& g, const ExponentialBoxes& b) {
-  for (std::string_view text : {b.p, b.q, b.r, b.s, b.t, b.u, b.v, b.w}) g.Text(text);
-}
-
 // Every text of the tables above.
 inline Gathered ExponentialTables() {
   Gathered g;
   for (const ExponentialSolves& c : kExponentialSolves) {
-    GatherBoxes(g, c.boxes);
+    g.Typed(c.boxes);
     for (const char* text : {c.name, c.text28}) g.Text(text);
   }
   for (const ExponentialFails& c : kExponentialFails) {
-    GatherBoxes(g, c.boxes);
+    g.Typed(c.boxes);
     for (const char* text : {c.name, c.box, c.words}) g.Text(text);
   }
   for (const ExponentialTold& c : kExponentialMessages) {
-    GatherBoxes(g, c.boxes);
+    g.Typed(c.boxes);
     for (const char* text : {c.name, c.english, c.arabic}) g.Text(text);
   }
   return g;

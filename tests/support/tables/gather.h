@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -63,6 +64,10 @@ struct Gathered {
   void Text(std::string_view text) {
     texts.emplace(text);
     for (double v : NumbersIn(text)) numbers.insert(v);
+  }
+  // The texts a row types into a panel's boxes.
+  void Typed(std::span<const std::string_view> typed) {
+    for (std::string_view text : typed) Text(text);
   }
   void Number(double x) {
     if (std::isfinite(x)) numbers.insert(std::fabs(x));

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "numtext/runerror.h"
-#include "solvers/logarithmic.h"
+#include "support/solved.h"
 #include "support/tables/gather.h"
 
 // The logarithmic solver's tables: what its tests check, and the texts and numbers
@@ -14,7 +14,7 @@ namespace plandrix::tables {
 // log_m(a1·x + b1) + log_n(a2·x + b2) = log_k(z)
 struct LogarithmicSolves {
   const char* name;
-  LogarithmicBoxes boxes;  // a1, b1, a2, b2, m, n, k, z
+  Typed boxes;  // a1, b1, a2, b2, m, n, k, z
   const char* text28;
   const char* text37;
 };
@@ -51,7 +51,7 @@ inline constexpr const char* kSecondBasesLikeM[] = {"", "   ", "2", "2.0", "2E0"
 
 struct LogarithmicFails {
   const char* name;
-  LogarithmicBoxes boxes;
+  Typed boxes;
   ErrorKind kind;
   const char* box;    // the box the error names, "" for none
   const char* words;  // part of the English message
@@ -141,20 +141,16 @@ inline const LogarithmicFails kLogarithmicFails[] = {
      "m^(ln z / ln k)"},
 };
 
-inline void GatherBoxes(Gathered& g, const LogarithmicBoxes& b) {
-  for (std::string_view text : {b.a1, b.b1, b.a2, b.b2, b.m, b.n, b.k, b.z}) g.Text(text);
-}
-
 // Every text of the tables above.
 inline Gathered LogarithmicTables() {
   Gathered g;
   for (const LogarithmicSolves& c : kLogarithmicSolves) {
-    GatherBoxes(g, c.boxes);
+    g.Typed(c.boxes);
     for (const char* text : {c.name, c.text28, c.text37}) g.Text(text);
   }
   for (const char* text : kSecondBasesLikeM) g.Text(text);
   for (const LogarithmicFails& c : kLogarithmicFails) {
-    GatherBoxes(g, c.boxes);
+    g.Typed(c.boxes);
     for (const char* text : {c.name, c.box, c.words}) g.Text(text);
   }
   return g;

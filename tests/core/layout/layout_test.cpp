@@ -1,4 +1,4 @@
-#include "shell/layout.h"
+#include "layout/layout.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/controls.h"
+#include "controls/controls.h"
 
 namespace plandrix {
 namespace {
@@ -36,8 +36,10 @@ bool HasArabic(std::string_view text) {
 }
 
 const ControlSpec& Get(std::string_view name, int index = -1) {
-  const ControlSpec* c = FindControl(name, index);
-  if (c == nullptr) {
+  const auto c = std::find_if(Controls().begin(), Controls().end(), [&](const ControlSpec& spec) {
+    return spec.name == name && spec.index == index;
+  });
+  if (c == Controls().end()) {
     ADD_FAILURE() << Id(name, index) << " is missing";
     static const ControlSpec kNone;
     return kNone;
@@ -509,19 +511,6 @@ TEST(LayoutTable, TickLabelsMarkTheUnitsTheirCaptionsName) {
   EXPECT_EQ(marked.size(), 2u * (7 + 5));
 }
 
-TEST(LayoutTable, FindControlMatchesNameAndIndex) {
-  const ControlSpec* last = FindControl("Label1", 15);
-  ASSERT_NE(last, nullptr);
-  EXPECT_EQ(last->left, 2400);
-  EXPECT_GE(last, Controls().data());
-  EXPECT_LT(last, Controls().data() + Controls().size());
-  EXPECT_EQ(FindControl("Label1"), nullptr);
-  EXPECT_EQ(FindControl("Label1", 11), nullptr);
-  EXPECT_EQ(FindControl("Text1", 0), nullptr);
-  EXPECT_EQ(FindControl("Text38"), nullptr);
-  EXPECT_EQ(FindControl("text1"), nullptr);
-}
-
 // Blank runs, in order, of the title: they push its parts apart on the title bar.
 std::vector<int> BlankRuns(std::string_view text) {
   std::vector<int> runs;
@@ -573,7 +562,7 @@ TEST(WindowTexts, MenusWithTheirItemsAndAccessKeys) {
     EXPECT_EQ(menus[m].caption, expected[m].caption);
     ASSERT_EQ(menus[m].items.size(), expected[m].items.size());
     for (std::size_t i = 0; i < expected[m].items.size(); ++i) {
-      EXPECT_EQ(menus[m].items[i].name, expected[m].items[i].name);
+      EXPECT_EQ(ControlName(menus[m].items[i].control), expected[m].items[i].name);
       EXPECT_EQ(menus[m].items[i].index, expected[m].items[i].index);
       EXPECT_EQ(menus[m].items[i].caption, expected[m].items[i].caption);
     }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "controls/controls.h"
 #include "plot/canvas.h"
 
 namespace plandrix {
@@ -40,6 +42,8 @@ struct ControlSpec {
   std::string_view name;  // designer name: "Text2", "Label1", "Lin1", "Command1"
   int index = -1;         // control-array index; -1 for a control that is not in one
   ControlKind kind = ControlKind::Label;
+  std::optional<Box> box;          // the box a text box is
+  std::optional<Control> control;  // the control a button raises
   int left = 0, top = 0, width = 0, height = 0;
   std::string_view caption;  // labels and buttons; empty for boxes, lines and the list
   Rgb fore;                  // text colour, or a line's colour
@@ -61,11 +65,9 @@ struct ControlSpec {
 
 // Every control of the window, in stacking order (lowest first).
 std::span<const ControlSpec> Controls();
-// The control with this designer name and array index, or null.
-const ControlSpec* FindControl(std::string_view name, int index = -1);
 
 struct MenuItemSpec {
-  std::string_view name;       // "mnuExit", "mnuFunc", "mnuAbout"
+  Control control;             // mnuExit, mnuFunc or mnuAbout
   int index = -1;              // mnuFunc's index: 1, 5 or 12
   std::string_view caption;    // "&" marks the access key
   std::string_view keys = {};  // its shortcut, as "Ctrl+1" or "F1"; empty for none

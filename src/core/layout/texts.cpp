@@ -1,28 +1,18 @@
 // The window's fixed words outside the panels: its caption, menu bar and help list.
 #include <iterator>
 #include <string>
+#include <vector>
 
-#include "shell/layout.h"
+#include "layout/layout.h"
+#include "panels/panel.h"
 
 namespace plandrix {
 namespace {
 
-constexpr MenuItemSpec kFileItems[] = {{"mnuExit", -1, "خروج"}};
-// The item indexes are what the plotter's family choice is keyed on; the keys
-// reach each family, and the greeting, with any keyboard layout.
-constexpr MenuItemSpec kFunctionItems[] = {
-    {"mnuFunc", 1, "f(x)=تربيعية", "Ctrl+1"},
-    {"mnuFunc", 5, "f(x)=كسرية مقياس", "Ctrl+2"},
-    {"mnuFunc", 12, "f(x)=حل معادلات المقياس", "Ctrl+3"},
-};
+constexpr MenuItemSpec kFileItems[] = {{Control::mnuExit, -1, "خروج"}};
+// The key reaches the greeting with any keyboard layout.
 constexpr MenuItemSpec kHelpItems[] = {
-    {"mnuAbout", -1, "&السلام عليكم جميعا ورحمة اللة وبركاتة", "F1"}};
-
-constexpr MenuSpec kMenus[] = {
-    {"mnuFile", "&ملف", kFileItems},
-    {"mnuPlandrix", "الدوال", kFunctionItems},
-    {"mnuHelp", "&مساعدة", kHelpItems},
-};
+    {Control::mnuAbout, -1, "&السلام عليكم جميعا ورحمة اللة وبركاتة", "F1"}};
 
 // Trailing blanks are part of the lines as the users know them.
 constexpr std::string_view kHelpLines[] = {
@@ -54,7 +44,22 @@ static_assert(std::size(kHelpLines) == 23);
 
 }  // namespace
 
-std::span<const MenuSpec> Menus() { return kMenus; }
+std::span<const MenuSpec> Menus() {
+  // The function menu holds the plotted families, as the panel table has them.
+  static const std::vector<MenuItemSpec> kFunctionItems = [] {
+    std::vector<MenuItemSpec> items;
+    for (const Family& family : Families()) {
+      items.push_back({Control::mnuFunc, family.menu_index, family.caption, family.keys});
+    }
+    return items;
+  }();
+  static const MenuSpec kMenus[] = {
+      {"mnuFile", "&ملف", kFileItems},
+      {"mnuPlandrix", "الدوال", kFunctionItems},
+      {"mnuHelp", "&مساعدة", kHelpItems},
+  };
+  return kMenus;
+}
 
 std::string WindowCaption() {
   // The runs of blanks push the two parts of the title apart on the title bar.

@@ -1,4 +1,4 @@
-#include "shell/icon.h"
+#include "decor/icon.h"
 
 #include <gtest/gtest.h>
 

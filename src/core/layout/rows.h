@@ -3,12 +3,11 @@
 // Builders for the rows of the window's layout table, so that each control
 // reads as one line there. Only the layout table uses them.
 
-#include <array>
-#include <cstddef>
 #include <string_view>
 
+#include "layout/layout.h"
 #include "numtext/arabicscript.h"
-#include "shell/layout.h"
+#include "panels/lookup.h"
 
 namespace plandrix::rows {
 
@@ -36,38 +35,30 @@ inline constexpr std::string_view kX = " س ";
 inline constexpr std::string_view kLog = "لو";
 inline constexpr std::string_view kFunctionLead = "د ( س) = 3";
 
-// Tab order; the first control holds the caret when the window is shown.
-inline constexpr std::array<std::string_view, 48> kFocusOrder = {
-    "txtBottom", "cmdFraction", "txtTop",   "cmdDecimal", "Command3", "Command2", "Command1",
-    "Text7",     "Text6",       "Text5",    "Text4",      "Text3",    "Text2",    "Text1",
-    "Command4",  "Text8",       "Text9",    "Text10",     "Text11",   "Text12",   "Text13",
-    "Text14",    "Text15",      "Text16",   "Text18",     "Text19",   "Text17",   "List1",
-    "Text20",    "Text21",      "Text22",   "Text23",     "Text24",   "Text25",   "Text26",
-    "Text27",    "Text28",      "Command5", "Text29",     "Text30",   "Text31",   "Text32",
-    "Text33",    "Text34",      "Text35",   "Text36",     "Text37",   "Command6"};
-
-constexpr int FocusOf(std::string_view name) {
-  for (std::size_t i = 0; i < kFocusOrder.size(); ++i) {
-    if (kFocusOrder[i] == name) return static_cast<int>(i);
-  }
-  return -1;
+// What every row gives: the control, its design box (a line's two end points)
+// and its colours and font.
+constexpr ControlSpec Placed(std::string_view name, int index, ControlKind kind, int left, int top,
+                             int width, int height, Rgb fore, Rgb back, FontSpec font) {
+  ControlSpec c;
+  c.name = name;
+  c.index = index;
+  c.kind = kind;
+  c.left = left;
+  c.top = top;
+  c.width = width;
+  c.height = height;
+  c.fore = fore;
+  c.back = back;
+  c.font = font;
+  return c;
 }
 
 // Labels are opaque black boxes, so whatever is plotted beneath them is hidden.
 constexpr ControlSpec Label(std::string_view name, int index, std::string_view caption, int left,
                             int top, int width, int height, Rgb fore, FontSpec font, Align align) {
-  ControlSpec c;
-  c.name = name;
-  c.index = index;
-  c.kind = ControlKind::Label;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
+  ControlSpec c =
+      Placed(name, index, ControlKind::Label, left, top, width, height, fore, kBlack, font);
   c.caption = caption;
-  c.fore = fore;
-  c.back = kBlack;
-  c.font = font;
   c.align = align;
   c.right_to_left = HasArabic(caption);
   return c;
@@ -121,17 +112,8 @@ constexpr ControlSpec Log(std::string_view name, int left) {
 // A line control from (x1, y1) to (x2, y2).
 constexpr ControlSpec Line(std::string_view name, int index, int x1, int y1, int x2, int y2,
                            Rgb colour, int width, Layer layer = Layer::Labels) {
-  ControlSpec c;
-  c.name = name;
-  c.index = index;
-  c.kind = ControlKind::Line;
-  c.left = x1;
-  c.top = y1;
-  c.width = x2;
-  c.height = y2;
-  c.fore = colour;
-  c.back = kBlack;
-  c.font = kWindowFont;
+  ControlSpec c =
+      Placed(name, index, ControlKind::Line, x1, y1, x2, y2, colour, kBlack, kWindowFont);
   c.line_width = width;
   c.layer = layer;
   return c;
@@ -166,64 +148,43 @@ constexpr ControlSpec Sized(ControlSpec c, int width, int height) {
   return c;
 }
 
+// A text box at its design place, saying what its panel's row calls it.
 // Numbers read left to right even inside the right-to-left formulas.
-constexpr ControlSpec Box(std::string_view name, int left, int top, BoxStyle style,
-                          std::string_view arabic, std::string_view english) {
-  ControlSpec c;
-  c.name = name;
-  c.kind = ControlKind::TextBox;
-  c.left = left;
-  c.top = top;
-  c.width = style.width;
-  c.height = style.height;
-  c.fore = style.fore;
-  c.back = style.back;
-  c.font = kBoxFont;
+inline ControlSpec BoxAt(Box box, int left, int top, BoxStyle style) {
+  ControlSpec c = Placed(BoxName(box), -1, ControlKind::TextBox, left, top, style.width,
+                         style.height, style.fore, style.back, kBoxFont);
+  c.box = box;
   c.align = Align::Right;
   c.layer = Layer::Controls;
-  c.focus = FocusOf(name);
-  c.role_arabic = arabic;
-  c.role_english = english;
+  if (const Role* role = OwnerOf(box).role) {
+    c.role_arabic = role->says.arabic;
+    c.role_english = role->says.english;
+  }
   return c;
 }
 
-constexpr ControlSpec Button(std::string_view name, std::string_view caption, int left, int top,
-                             int width, int height, Rgb back, std::string_view arabic,
-                             std::string_view english, FontSpec font = kButtonFont) {
-  ControlSpec c;
-  c.name = name;
-  c.kind = ControlKind::Button;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
+// A button at its design place. A panel's button says what its press does;
+// the window's own buttons say it here.
+inline ControlSpec ButtonAt(Control button, std::string_view caption, int left, int top, int width,
+                            int height, Rgb back, Words says = {}, FontSpec font = kButtonFont) {
+  if (const Press* press = PressOf(button).press) says = press->says;
+  ControlSpec c = Placed(ControlName(button), -1, ControlKind::Button, left, top, width, height,
+                         kBlack, back, font);
+  c.control = button;
   c.caption = caption;
-  c.fore = kBlack;
-  c.back = back;
-  c.font = font;
   c.align = Align::Centre;
   c.layer = Layer::Controls;
-  c.focus = FocusOf(name);
   c.right_to_left = HasArabic(caption);
-  c.role_arabic = arabic;
-  c.role_english = english;
+  c.role_arabic = says.arabic;
+  c.role_english = says.english;
   return c;
 }
 
 constexpr ControlSpec HelpList() {
-  ControlSpec c;
-  c.name = "List1";
-  c.kind = ControlKind::List;
-  c.left = 4800;
-  c.top = 960;
-  c.width = 6975;
-  c.height = 390;
-  c.fore = {0x00, 0x40, 0x00};
-  c.back = {0xFF, 0xC0, 0xFF};
-  c.font = kBoxFont;
+  ControlSpec c = Placed("List1", -1, ControlKind::List, 4800, 960, 6975, 390, {0x00, 0x40, 0x00},
+                         {0xFF, 0xC0, 0xFF}, kBoxFont);
   c.align = Align::Right;
   c.layer = Layer::Controls;
-  c.focus = FocusOf(c.name);
   c.right_to_left = true;
   c.role_arabic = "قائمة إرشادات الاستخدام";
   c.role_english = "the help list";

@@ -9,23 +9,23 @@ namespace {
 using namespace plandrix;
 
 // One press of the button on the text in txtTop, through the window's event table.
-void Press(benchmark::State& state, const char* button, const std::string& typed) {
+void Press(benchmark::State& state, Control button, const std::string& typed) {
   bench::LoadedWindow loaded;
   frmPlandrix& window = loaded.window;
-  window.SetText(kTxtTop, typed);
+  window.SetText(Box::txtTop, typed);
   for (auto _ : state) {
     window.Raise(button, Event::Click);
-    benchmark::DoNotOptimize(window.Text(kTxtBottom).data());
+    benchmark::DoNotOptimize(window.Text(Box::txtBottom).data());
   }
-  state.SetLabel(window.Text(kTxtBottom).substr(0, 40));
+  state.SetLabel(window.Text(Box::txtBottom).substr(0, 40));
 }
 
 void BM_cmdDecimal(benchmark::State& state, const std::string& typed) {
-  Press(state, "cmdDecimal", typed);
+  Press(state, Control::cmdDecimal, typed);
 }
 
 void BM_cmdFraction(benchmark::State& state, const std::string& typed) {
-  Press(state, "cmdFraction", typed);
+  Press(state, Control::cmdFraction, typed);
 }
 
 // 5,000 digits that never recur: the press ends in an overflow message.

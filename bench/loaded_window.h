@@ -1,29 +1,19 @@
 #pragma once
 
-#include <span>
-#include <string_view>
-
 #include "shell/frmplandrix.h"
+#include "support/fakeplatform.h"
 
 namespace plandrix::bench {
 
-// A platform that does nothing, so that a benchmark times the model alone.
-class SilentPlatform : public Platform {
- public:
-  void ShowMessage(std::string_view) override {}
-  void ShowError(ErrorKind, std::string_view) override {}
-  void Beep() override {}
-  ScreenRect WindowRect() override { return {0, 0, 800, 600}; }
-  void DrawOnScreen(std::string_view, std::span<const ScreenRect>) override {}
-  void CloseWindow() override {}
-  void ExitProgram() override {}
-};
-
-// A window model that has run its start-up.
+// A window model that has run its start-up, on a platform that writes
+// nothing down, so that a benchmark times the model alone.
 struct LoadedWindow {
-  LoadedWindow() { window.Raise("frmPlandrix", Event::Load); }
+  LoadedWindow() {
+    platform.record = false;
+    window.Raise(Control::frmPlandrix, Event::Load);
+  }
 
-  SilentPlatform platform;
+  FakePlatform platform;
   frmPlandrix window{platform};
 };
 

@@ -90,7 +90,7 @@ void BM_Command1Press(benchmark::State& state) {
   const char* coefficients[] = {"1", "2", "-3", "0", "5"};
   for (int n = 1; n <= 5; ++n) window.SetText(TextBox(n), coefficients[n - 1]);
   for (auto _ : state) {
-    window.Raise("Command1", Event::Click);
+    window.Raise(Control::Command1, Event::Click);
     benchmark::DoNotOptimize(window.Text(TextBox(6)).data());
   }
 }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "panels/lookup.h"
 #include "plot/canvas.h"
 #include "plot/plotter.h"
 
@@ -16,11 +17,12 @@ namespace {
 
 using namespace plandrix;
 
-using Boxes = std::array<std::string, 38>;  // Text1 ... Text37 at 1 ... 37
+using Boxes = std::array<std::string, kBoxCount>;
 
 Boxes Typed(std::vector<std::pair<int, std::string>> typing) {
   Boxes boxes;
-  for (auto& [n, text] : typing) boxes[static_cast<std::size_t>(n)] = std::move(text);
+  for (auto& [n, text] : typing)
+    boxes[static_cast<std::size_t>(Index(TextBox(n)))] = std::move(text);
   return boxes;
 }
 
@@ -34,29 +36,31 @@ const Boxes kRational =
 // |2x - 3| - 5.
 const Boxes kAbsolute = Typed({{1, "1"}, {2, "2"}, {3, "-3"}, {4, "0"}, {5, "5"}});
 
-void Press(benchmark::State& state, std::string_view kind, const Boxes& boxes) {
+// The plot button's work: the family's boxes read, then the curve sampled.
+void Press(benchmark::State& state, CurveKind kind, const Boxes& boxes) {
   Canvas canvas;
   SetUpGraph(canvas);
-  BoxTextOf text = [&boxes](int n) -> std::string_view {
-    return boxes[static_cast<std::size_t>(n)];
-  };
   for (auto _ : state) {
-    PlotCurve(kind, text, canvas);
+    PlotFamily(kind, boxes, canvas);
     benchmark::DoNotOptimize(canvas.points().data());
   }
   state.counters["points"] = static_cast<double>(canvas.points().size());
 }
 
-void BM_PlotCubic(benchmark::State& state) { Press(state, "x^2", kCubic); }
+void BM_PlotCubic(benchmark::State& state) { Press(state, CurveKind::PowerOfLinear, kCubic); }
 BENCHMARK(BM_PlotCubic)->Unit(benchmark::kMicrosecond);
 
-void BM_PlotHalfPower(benchmark::State& state) { Press(state, "x^2", kHalfPower); }
+void BM_PlotHalfPower(benchmark::State& state) {
+  Press(state, CurveKind::PowerOfLinear, kHalfPower);
+}
 BENCHMARK(BM_PlotHalfPower)->Unit(benchmark::kMicrosecond);
 
-void BM_PlotRational(benchmark::State& state) { Press(state, "1/absx", kRational); }
+void BM_PlotRational(benchmark::State& state) { Press(state, CurveKind::AbsolutePower, kRational); }
 BENCHMARK(BM_PlotRational)->Unit(benchmark::kMicrosecond);
 
-void BM_PlotAbsolute(benchmark::State& state) { Press(state, "absx", kAbsolute); }
+void BM_PlotAbsolute(benchmark::State& state) {
+  Press(state, CurveKind::AbsoluteEquation, kAbsolute);
+}
 BENCHMARK(BM_PlotAbsolute)->Unit(benchmark::kMicrosecond);
 
 double Plain15(double v) {
@@ -71,7 +75,7 @@ void BM_PlainCubic(benchmark::State& state) {
   Canvas canvas;
   SetUpGraph(canvas);
   auto read = [](int n) {
-    return std::strtod(kCubic[static_cast<std::size_t>(n)].c_str(), nullptr);
+    return std::strtod(kCubic[static_cast<std::size_t>(Index(TextBox(n)))].c_str(), nullptr);
   };
   for (auto _ : state) {
     canvas.ClearPlot();

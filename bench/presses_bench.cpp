@@ -14,10 +14,11 @@ using namespace plandrix;
 
 void BM_StartUp(benchmark::State& state) {
   for (auto _ : state) {
-    bench::SilentPlatform platform;
+    FakePlatform platform;
+    platform.record = false;
     frmPlandrix window(platform);
-    window.Raise("frmPlandrix", Event::Load);
-    benchmark::DoNotOptimize(window.CurveKind().data());
+    window.Raise(Control::frmPlandrix, Event::Load);
+    benchmark::DoNotOptimize(window.curve_kind());
   }
 }
 BENCHMARK(BM_StartUp);
@@ -26,12 +27,12 @@ using Typing = std::vector<std::pair<int, std::string>>;
 
 // Presses control on a loaded window whose boxes hold typing, after choosing
 // the plot family with mnuFunc menu (0 for none).
-void Press(benchmark::State& state, const char* control, int menu, const Typing& typing) {
+void Press(benchmark::State& state, Control control, int menu, const Typing& typing) {
   bench::LoadedWindow loaded;
   frmPlandrix& window = loaded.window;
-  if (menu != 0) window.Raise("mnuFunc", Event::Click, menu);
+  if (menu != 0) window.Raise(Control::mnuFunc, Event::Click, menu);
   for (const auto& [n, text] : typing) {
-    window.SetText(n == 0 ? kTxtTop : TextBox(n), text);
+    window.SetText(n == 0 ? Box::txtTop : TextBox(n), text);
   }
   for (auto _ : state) {
     window.Raise(control, Event::Click);
@@ -43,7 +44,7 @@ void Press(benchmark::State& state, const char* control, int menu, const Typing&
 void BM_Command2Press(benchmark::State& state) {
   Typing typing;
   for (int n = 1; n <= 37; ++n) typing.emplace_back(n, "12345");
-  Press(state, "Command2", 0, typing);
+  Press(state, Control::Command2, 0, typing);
 }
 BENCHMARK(BM_Command2Press);
 
@@ -53,19 +54,20 @@ const Typing kHalfPower = {{8, "1"}, {9, "1"}, {10, "-3"}, {13, "0.5"}, {11, "0"
 const Typing kRational = {{14, "2"}, {15, "1"}, {16, "-3"}, {19, "-1"}, {17, "0.5"}, {18, "-1"}};
 const Typing kAbsolute = {{1, "1"}, {2, "2"}, {3, "-3"}, {4, "0"}, {5, "5"}};
 
-BENCHMARK_CAPTURE(Press, Command4 cubic, "Command4", 1, kCubic)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Press, Command4 half power, "Command4", 1, kHalfPower)
+BENCHMARK_CAPTURE(Press, Command4 cubic, Control::Command4, 1, kCubic)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Press, Command4 rational, "Command4", 5, kRational)
+BENCHMARK_CAPTURE(Press, Command4 half power, Control::Command4, 1, kHalfPower)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Press, Command4 absolute, "Command4", 12, kAbsolute)
+BENCHMARK_CAPTURE(Press, Command4 rational, Control::Command4, 5, kRational)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Press, Command4 absolute, Control::Command4, 12, kAbsolute)
     ->Unit(benchmark::kMicrosecond);
 
 // cmdFraction on long texts: 5,000 blanks between the parts, and parts of
 // 300 digits each.
 Typing Blanks() { return {{0, "3" + std::string(5000, ' ') + "1/2"}}; }
 Typing LongParts() { return {{0, "1" + std::string(299, '0') + "/3" + std::string(299, '0')}}; }
-BENCHMARK_CAPTURE(Press, cmdFraction 5000 blanks, "cmdFraction", 0, Blanks());
-BENCHMARK_CAPTURE(Press, cmdFraction 300 - digit parts, "cmdFraction", 0, LongParts());
+BENCHMARK_CAPTURE(Press, cmdFraction 5000 blanks, Control::cmdFraction, 0, Blanks());
+BENCHMARK_CAPTURE(Press, cmdFraction 300 - digit parts, Control::cmdFraction, 0, LongParts());
 
 }  // namespace

@@ -11,8 +11,8 @@ using namespace plandrix;
 
 // One press of a solver's button on a loaded window, boxes first..first+n-1
 // holding texts.
-void Press(benchmark::State& state, std::string_view button, int first,
-           std::span<const char* const> texts, int result) {
+void Press(benchmark::State& state, Control button, int first, std::span<const char* const> texts,
+           int result) {
   bench::LoadedWindow loaded;
   frmPlandrix& window = loaded.window;
   for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -27,14 +27,14 @@ void Press(benchmark::State& state, std::string_view button, int first,
 // 2^(1·x + 0)·1 = 8^(0·x + 1)·1
 void BM_Command5Press(benchmark::State& state) {
   static constexpr const char* kBoxes[] = {"2", "1", "0", "1", "8", "0", "1", "1"};
-  Press(state, "Command5", 20, kBoxes, 28);
+  Press(state, Control::Command5, 20, kBoxes, 28);
 }
 BENCHMARK(BM_Command5Press);
 
 // log10(-x + 5) + log10(x) = log10(4), both roots kept
 void BM_Command6Press(benchmark::State& state) {
   static constexpr const char* kBoxes[] = {"-1", "5", "1", "0", "10", "", "10", "4"};
-  Press(state, "Command6", 29, kBoxes, 37);
+  Press(state, Control::Command6, 29, kBoxes, 37);
 }
 BENCHMARK(BM_Command6Press);
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "app/iconimage.h"
-#include "shell/icon.h"
+#include "decor/icon.h"
 
 namespace {
 

@@ -43,8 +43,8 @@ class RecordingPlatform : public Platform {
   }
   void Beep() override { out_ << "beep\n"; }
   ScreenRect WindowRect() override { return {0, 0, 1024, 768}; }
-  void DrawOnScreen(std::string_view direction, std::span<const ScreenRect> rects) override {
-    out_ << "zoom: " << direction << ' ' << rects.size() << '\n';
+  void DrawOnScreen(ZoomDirection direction, std::span<const ScreenRect> rects) override {
+    out_ << "zoom: " << ZoomLetter(direction) << ' ' << rects.size() << '\n';
   }
   void CloseWindow() override { out_ << "exit\n"; }
   void ExitProgram() override { out_ << "exit\n"; }
@@ -85,7 +85,7 @@ class Driver {
  public:
   Driver() : platform_(std::cout), window_(platform_) {}
 
-  void Start() { window_.Raise("frmPlandrix", Event::Load); }
+  void Start() { window_.Raise(Control::frmPlandrix, Event::Load); }
   bool running() const { return window_.running(); }
 
   void Run(std::string_view line) {
@@ -116,12 +116,13 @@ class Driver {
           throw ScriptError{"tick count '" + std::string(rest) + "' is not a count"};
         count = *n;
       }
-      if (name != "Timer3" && name != "Timer4") {
+      const std::optional<Control> timer = FindControl(name);
+      if (timer != Control::Timer3 && timer != Control::Timer4) {
         throw ScriptError{"unknown timer '" + std::string(name) + "'"};
       }
-      for (int i = 0; i < count && window_.running(); ++i) window_.Raise(name, Event::Tick);
+      for (int i = 0; i < count && window_.running(); ++i) window_.Raise(*timer, Event::Tick);
     } else if (command == "close" && rest.empty()) {
-      window_.Raise("frmPlandrix", Event::Unload);
+      window_.Raise(Control::frmPlandrix, Event::Unload);
     } else if (command == "show") {
       Show(rest);
     } else if (command == "points") {
@@ -138,7 +139,8 @@ class Driver {
 
  private:
   void Deliver(std::string_view name, Event event, int index, std::string_view what) {
-    if (!window_.Raise(name, event, index)) {
+    const std::optional<Control> control = FindControl(name);
+    if (!control || !window_.Raise(*control, event, index)) {
       std::string full(name);
       if (index != 0) full += " " + std::to_string(index);
       throw ScriptError{"unknown " + std::string(what) + " '" + full + "'"};
@@ -153,7 +155,7 @@ class Driver {
     } else if (auto label = FindLabel(name)) {
       value = window_.Caption(*label);
     } else if (name == "CurveKind") {
-      value = window_.CurveKind();
+      value = CurveKindName(window_.curve_kind());
     } else if (name == "BannerCount") {
       number = Shortest17(window_.BannerCount());
       value = number;

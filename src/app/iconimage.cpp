@@ -1,6 +1,6 @@
 #include "app/iconimage.h"
 
-#include "shell/icon.h"
+#include "decor/icon.h"
 
 namespace plandrix::app {
 

@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
   if (measuring) window.sheet()->installEventFilter(&first_paint);
 
   window.StartTimers();
-  model.Raise("frmPlandrix", plandrix::Event::Load);
+  model.Raise(plandrix::Control::frmPlandrix, plandrix::Event::Load);
   if (!model.running()) return 0;
   // Sized as it will open, so that the sheet is laid out once, not first at a
   // default size on the way.

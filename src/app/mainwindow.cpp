@@ -16,8 +16,8 @@
 #include "app/stepsdialog.h"
 #include "app/style.h"
 #include "app/windowroles.h"
-#include "shell/layout.h"
-#include "shell/panels.h"
+#include "layout/layout.h"
+#include "panels/lookup.h"
 #include "shell/texts.h"
 
 namespace plandrix::app {
@@ -41,7 +41,7 @@ MainWindow::MainWindow(frmPlandrix& model, QWidget* parent)
 
 MainWindow::~MainWindow() { model_.SetObserver(nullptr); }
 
-void MainWindow::Raise(std::string_view control, Event event, int index) {
+void MainWindow::Raise(Control control, Event event, int index) {
   model_.Raise(control, event, index);
 }
 
@@ -54,16 +54,16 @@ void MainWindow::BuildMenus() {
     menu->setLayoutDirection(Qt::RightToLeft);
     for (const MenuItemSpec& item : spec.items) {
       QAction* action = menu->addAction(Q(item.caption));
-      action->setObjectName(item.index < 0
-                                ? Q(item.name)
-                                : Q(item.name) + QLatin1Char('_') + QString::number(item.index));
+      const QString name = Q(ControlName(item.control));
+      action->setObjectName(item.index < 0 ? name
+                                           : name + QLatin1Char('_') + QString::number(item.index));
       if (!item.keys.empty()) {
         action->setShortcut(QKeySequence(Q(item.keys), QKeySequence::PortableText));
       }
-      std::string name(item.name);
-      int index = item.index < 0 ? 0 : item.index;
+      const Control control = item.control;
+      const int index = item.index < 0 ? 0 : item.index;
       connect(action, &QAction::triggered, this,
-              [this, name, index] { Raise(name, Event::Click, index); });
+              [this, control, index] { Raise(control, Event::Click, index); });
     }
     if (spec.name == "mnuHelp") {
       // Beyond the designed menus: how the last answer was reached.
@@ -86,28 +86,29 @@ void MainWindow::BuildMenus() {
 void MainWindow::WireControls() {
   for (const Sheet::Placed& placed : sheet_->controls()) {
     const ControlSpec& spec = *placed.spec;
-    std::string name(spec.name);
     if (!spec.role_arabic.empty()) {
       placed.widget->setAccessibleName(Q(spec.role_arabic) + QStringLiteral(" — ") +
                                        Q(spec.role_english));
       placed.widget->setAccessibleDescription(Q(spec.name));
     }
     if (spec.focus < 0) placed.widget->setFocusPolicy(Qt::NoFocus);
-    if (spec.kind == ControlKind::Button) {
+    if (spec.control) {
+      const Control control = *spec.control;
       connect(static_cast<QAbstractButton*>(placed.widget), &QAbstractButton::clicked, this,
-              [this, name] { Raise(name, Event::Click); });
-    } else if (spec.kind == ControlKind::TextBox) {
+              [this, control] { Raise(control, Event::Click); });
+    } else if (spec.box) {
       auto* edit = static_cast<QLineEdit*>(placed.widget);
-      std::optional<Box> box = FindBox(spec.name);
-      if (!box) continue;
-      Box b = *box;
+      const Box b = *spec.box;
       // Refused while an operation waits (the closing zoom runs its own event
       // loop): the box then shows again what the model holds.
       connect(edit, &QLineEdit::textEdited, this, [this, b](const QString& text) {
         if (!model_.SetText(b, text.toUtf8().toStdString())) BoxChanged(b);
       });
-      connect(edit, &QLineEdit::returnPressed, this,
-              [this, b] { Raise(PanelButton(b, model_.Text(b)), Event::Click); });
+      connect(edit, &QLineEdit::returnPressed, this, [this, b] {
+        if (const std::optional<Control> button = EnterButton(b, model_.Text(b))) {
+          Raise(*button, Event::Click);
+        }
+      });
     }
   }
   const std::span<QWidget* const> order = sheet_->focus_order();
@@ -119,8 +120,8 @@ void MainWindow::FocusFirst() {
 }
 
 void MainWindow::StartTimers() {
-  connect(&timer3_, &QTimer::timeout, this, [this] { Raise("Timer3", Event::Tick); });
-  connect(&timer4_, &QTimer::timeout, this, [this] { Raise("Timer4", Event::Tick); });
+  connect(&timer3_, &QTimer::timeout, this, [this] { Raise(Control::Timer3, Event::Tick); });
+  connect(&timer4_, &QTimer::timeout, this, [this] { Raise(Control::Timer4, Event::Tick); });
   timer3_.start(1000);
   timer4_.start(1000);
 }
@@ -169,7 +170,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // The close box runs the closing sequence; the model closes the window
   // when it is done.
   event->ignore();
-  Raise("frmPlandrix", Event::Unload);
+  Raise(Control::frmPlandrix, Event::Unload);
 }
 
 QIcon WindowIconImage() {

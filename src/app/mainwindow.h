@@ -40,7 +40,7 @@ class MainWindow : public QMainWindow, public ModelObserver {
  private:
   void BuildMenus();
   void WireControls();
-  void Raise(std::string_view control, Event event, int index = 0);
+  void Raise(Control control, Event event, int index = 0);
 
   frmPlandrix& model_;
   Sheet* sheet_;

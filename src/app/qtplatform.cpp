@@ -47,10 +47,10 @@ ScreenRect QtPlatform::WindowRect() {
   return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
-void QtPlatform::DrawOnScreen(std::string_view direction, std::span<const ScreenRect> rects) {
+void QtPlatform::DrawOnScreen(ZoomDirection direction, std::span<const ScreenRect> rects) {
   if (quiet_) return;
   // Seen, but short: the shrinking run has twice the rectangles.
-  ZoomOverlay::Run(rects, direction == "O" ? 550 : 400);
+  ZoomOverlay::Run(rects, direction == ZoomDirection::Out ? 550 : 400);
 }
 
 void QtPlatform::CloseWindow() {

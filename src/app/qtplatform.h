@@ -20,7 +20,7 @@ class QtPlatform : public Platform {
   void ShowError(ErrorKind kind, std::string_view text) override;
   void Beep() override;
   ScreenRect WindowRect() override;
-  void DrawOnScreen(std::string_view direction, std::span<const ScreenRect> rects) override;
+  void DrawOnScreen(ZoomDirection direction, std::span<const ScreenRect> rects) override;
   void CloseWindow() override;
   void ExitProgram() override;
 

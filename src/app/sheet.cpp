@@ -98,7 +98,7 @@ QWidget* Sheet::Build(const ControlSpec& spec) {
       // Absolute: an Arabic answer ("كل الأعداد", "س > 1.5") reads right to
       // left and would otherwise be aligned to the left like any such text.
       edit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-      if (auto box = FindBox(spec.name)) boxes_[static_cast<std::size_t>(Index(*box))] = edit;
+      if (spec.box) boxes_[static_cast<std::size_t>(Index(*spec.box))] = edit;
       return edit;
     }
     case ControlKind::Label: {

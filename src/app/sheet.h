@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/controls.h"
+#include "layout/layout.h"
 #include "plot/canvas.h"
-#include "shell/controls.h"
-#include "shell/layout.h"
 
 class QLabel;
 class QLineEdit;

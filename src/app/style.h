@@ -5,8 +5,8 @@
 #include <QString>
 #include <string_view>
 
+#include "layout/layout.h"
 #include "plot/canvas.h"
-#include "shell/layout.h"
 
 namespace plandrix::app {
 

@@ -6,15 +6,19 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "controls/controls.h"
+#include "panels/lookup.h"
 #include "shell/frmplandrix.h"
-#include "shell/panels.h"
 #include "steps/format.h"
 #include "steps/wrapping.h"
 
@@ -44,7 +48,7 @@ class Callbacks : public Platform, public ModelObserver {
     const val r = callbacks_.call<val>("windowRect");
     return {r["left"].as<int>(), r["top"].as<int>(), r["right"].as<int>(), r["bottom"].as<int>()};
   }
-  void DrawOnScreen(std::string_view direction, std::span<const ScreenRect> rects) override {
+  void DrawOnScreen(ZoomDirection direction, std::span<const ScreenRect> rects) override {
     if (!Has("drawOnScreen")) return;
     val list = val::array();
     for (const ScreenRect& r : rects) {
@@ -55,7 +59,7 @@ class Callbacks : public Platform, public ModelObserver {
       o.set("bottom", r.bottom);
       list.call<void>("push", o);
     }
-    Call("drawOnScreen", std::string(direction), list);
+    Call("drawOnScreen", std::string(ZoomLetter(direction)), list);
   }
   void CloseWindow() override { Call("closeWindow"); }
   void ExitProgram() override { Call("exitProgram"); }
@@ -78,6 +82,13 @@ class Callbacks : public Platform, public ModelObserver {
   val callbacks_;
 };
 
+template <std::size_t N>
+val Names(const std::array<std::string_view, N>& names) {
+  val list = val::array();
+  for (std::string_view name : names) list.call<void>("push", std::string(name));
+  return list;
+}
+
 static_assert(sizeof(UserPoint) == 2 * sizeof(float), "points are read as x, y pairs of floats");
 
 // Reads return undefined for a name the window does not have. plotPoints is a
@@ -88,8 +99,9 @@ class Window {
     window_.SetObserver(&callbacks_);
   }
 
-  bool raise(const std::string& control, Event event, int index) {
-    return window_.Raise(control, event, index);
+  bool raise(const std::string& name, Event event, int index) {
+    const auto control = FindControl(name);
+    return control && window_.Raise(*control, event, index);
   }
   bool setText(const std::string& name, const std::string& text) {
     const auto box = FindBox(name);
@@ -104,7 +116,7 @@ class Window {
     const auto label = FindLabel(name);
     return label ? val(window_.Caption(*label)) : val::undefined();
   }
-  std::string curveKind() const { return window_.CurveKind(); }
+  std::string curveKind() const { return std::string(CurveKindName(window_.curve_kind())); }
   double bannerCount() const { return window_.BannerCount(); }
   bool running() const { return window_.running(); }
 
@@ -173,7 +185,8 @@ class Window {
   // The button that Enter presses in this box, for the text it holds now.
   val panelButton(const std::string& name) const {
     const auto box = FindBox(name);
-    return box ? val(std::string(PanelButton(*box, window_.Text(*box)))) : val::undefined();
+    const auto button = box ? EnterButton(*box, window_.Text(*box)) : std::nullopt;
+    return button ? val(std::string(ControlName(*button))) : val::undefined();
   }
 
   // The last press's steps: [{kind, status, arabic, english, englishWrapped}], kind as the
@@ -202,20 +215,8 @@ class Window {
   }
 
   // The designer names of every box and of the labels whose captions change.
-  static val boxNames() {
-    val names = val::array();
-    for (int i = 0; i < kBoxCount; ++i) {
-      names.call<void>("push", std::string(BoxName(static_cast<Box>(i))));
-    }
-    return names;
-  }
-  static val labelNames() {
-    val names = val::array();
-    for (int i = 0; i < kLabelCount; ++i) {
-      names.call<void>("push", std::string(LabelName(static_cast<Label>(i))));
-    }
-    return names;
-  }
+  static val boxNames() { return Names(kBoxNames); }
+  static val labelNames() { return Names(kLabelNames); }
 
  private:
   Callbacks callbacks_;

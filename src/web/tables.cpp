@@ -1,7 +1,7 @@
 // Writes the window's tables for the web page as tables.js: the layout of
 // every control, the menus, the help lines, the window's caption, the steps
-// window's words and the panels (which boxes each button serves), so that the
-// page builds the same sheet as the desktop from the core's own data. Built
+// window's words, the panels and the plotted families, so that the page
+// builds the same sheet as the desktop from the core's own data. Built
 // for node with the rest of the web build and run by it: the page's tables
 // always come from the sources the page's module was built from.
 //
@@ -10,12 +10,12 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "controls/controls.h"
+#include "layout/layout.h"
+#include "panels/panel.h"
 #include "plot/canvas.h"
-#include "shell/controls.h"
-#include "shell/layout.h"
-#include "shell/panels.h"
+#include "plot/plotter.h"
 #include "shell/texts.h"
 
 namespace plandrix {
@@ -177,7 +177,7 @@ void WriteMenus(Json& json) {
     json.Key("items").Begin('[');
     for (const MenuItemSpec& item : menu.items) {
       json.Begin('{');
-      json.Key("name").String(item.name).Key("index").Number(item.index);
+      json.Key("name").String(ControlName(item.control)).Key("index").Number(item.index);
       json.Key("caption").String(item.caption).Key("keys").String(item.keys);
       json.End('}');
     }
@@ -187,32 +187,72 @@ void WriteMenus(Json& json) {
   json.End(']');
 }
 
-// Boxes grouped by the buttons Enter may press in them: the number box's
-// button follows what was typed, so a fraction's is asked for as well.
-void WritePanels(Json& json) {
-  struct Panel {
-    std::vector<std::string_view> buttons;
-    std::vector<std::string_view> boxes;
-  };
-  std::vector<Panel> panels;
-  for (int i = 0; i < kBoxCount; ++i) {
-    const auto box = static_cast<Box>(i);
-    std::vector<std::string_view> buttons{PanelButton(box, "")};
-    if (PanelButton(box, "/") != buttons.front()) buttons.push_back(PanelButton(box, "/"));
-    Panel* panel = nullptr;
-    for (Panel& p : panels) {
-      if (p.buttons == buttons) panel = &p;
-    }
-    if (!panel) panel = &panels.emplace_back(Panel{buttons, {}});
-    panel->boxes.push_back(BoxName(box));
+std::string_view UseName(Use use) {
+  switch (use) {
+    case Use::Input:
+      return "input";
+    case Use::Result:
+      return "result";
+    case Use::Shared:
+      return "shared";
   }
+  return "";
+}
+
+void WriteWords(Json& json, std::string_view key, Words words) {
+  json.Key(key).Begin('{');
+  json.Key("arabic").String(words.arabic).Key("english").String(words.english);
+  json.End('}');
+}
+
+// Each panel as the panel table declares it: its boxes with their roles, the
+// button Enter presses (chosen by the typed text where chooses says so), its
+// presses and its tab stops.
+void WritePanels(Json& json) {
   json.Begin('[');
-  for (const Panel& p : panels) {
-    json.Begin('{').Key("buttons").Begin('[');
-    for (std::string_view b : p.buttons) json.String(b);
-    json.End(']').Key("boxes").Begin('[');
-    for (std::string_view b : p.boxes) json.String(b);
-    json.End(']').End('}');
+  for (const Panel& panel : Panels()) {
+    json.Begin('{');
+    WriteWords(json, "name", panel.name);
+    json.Key("boxes").Begin('[');
+    for (const Role& role : panel.boxes) {
+      json.Begin('{');
+      json.Key("box").String(BoxName(role.box)).Key("use").String(UseName(role.use));
+      WriteWords(json, "says", role.says);
+      json.End('}');
+    }
+    json.End(']');
+    json.Key("button").String(ControlName(panel.button));
+    json.Key("chooses").Bool(panel.choose != nullptr);
+    json.Key("presses").Begin('[');
+    for (const Press& press : panel.presses) {
+      json.Begin('{').Key("button").String(ControlName(press.button));
+      WriteWords(json, "says", press.says);
+      json.End('}');
+    }
+    json.End(']');
+    json.Key("focus").Begin('[');
+    for (const Stop& stop : panel.focus) {
+      json.String(stop.box ? BoxName(*stop.box) : ControlName(*stop.button));
+    }
+    json.End(']');
+    json.End('}');
+  }
+  json.End(']');
+}
+
+// The function menu's families: the curve each item chooses and the boxes
+// the plot button reads for it, in the order it reads them.
+void WriteFamilies(Json& json) {
+  json.Begin('[');
+  for (const Family& family : Families()) {
+    json.Begin('{');
+    json.Key("kind").String(CurveKindName(family.kind));
+    json.Key("menuIndex").Number(family.menu_index);
+    json.Key("caption").String(family.caption).Key("keys").String(family.keys);
+    json.Key("boxes").Begin('[');
+    for (const Coefficient& c : family.coefficients) json.String(BoxName(c.box));
+    json.End(']');
+    json.End('}');
   }
   json.End(']');
 }
@@ -236,6 +276,8 @@ std::string Tables() {
   json.End(']');
   json.Key("panels");
   WritePanels(json);
+  json.Key("families");
+  WriteFamilies(json);
   json.Key("steps").Begin('{');
   json.Key("menuItem").String(kStepsMenuItem).Key("title").String(kStepsTitle);
   json.Key("noneArabic").String(kNoStepsArabic).Key("noneEnglish").String(kNoStepsEnglish);

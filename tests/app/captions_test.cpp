@@ -52,8 +52,8 @@ class CaptionsTest : public QObject {
 
   Sheet* sheet() { return w_->sheet(); }
   void SecondCaptions() {
-    for (int tick = 0; tick < 45; ++tick) w_->model.Raise("Timer3", Event::Tick);
-    for (int tick = 0; tick < 11; ++tick) w_->model.Raise("Timer4", Event::Tick);
+    for (int tick = 0; tick < 45; ++tick) w_->model.Raise(Control::Timer3, Event::Tick);
+    for (int tick = 0; tick < 11; ++tick) w_->model.Raise(Control::Timer4, Event::Tick);
   }
 
  private slots:
@@ -86,8 +86,8 @@ class CaptionsTest : public QObject {
                  qPrintable(Name(p) + " draws nothing"));
       }
       // The banners' first captions, then their second ones.
-      if (phase == 0) w_->model.Raise("Timer3", Event::Tick);
-      if (phase == 0) w_->model.Raise("Timer4", Event::Tick);
+      if (phase == 0) w_->model.Raise(Control::Timer3, Event::Tick);
+      if (phase == 0) w_->model.Raise(Control::Timer4, Event::Tick);
       if (phase == 1) SecondCaptions();
     }
   }
@@ -148,8 +148,8 @@ class CaptionsTest : public QObject {
                                 .arg(clear.top())
                                 .arg(clear.bottom())));
       }
-      w_->model.Raise("Timer3", Event::Tick);
-      w_->model.Raise("Timer4", Event::Tick);
+      w_->model.Raise(Control::Timer3, Event::Tick);
+      w_->model.Raise(Control::Timer4, Event::Tick);
       if (phase == 0) SecondCaptions();
     }
   }

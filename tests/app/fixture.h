@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "app/mainwindow.h"
-#include "app/recordingplatform.h"
 #include "app/sheet.h"
-#include "shell/layout.h"
+#include "layout/layout.h"
+#include "support/fakeplatform.h"
 
 namespace plandrix::app {
 
@@ -39,12 +39,12 @@ inline void AddScreenRows() {
 
 // A loaded window with a platform that records what it is asked to show.
 struct WindowFixture {
-  RecordingPlatform platform;
+  FakePlatform platform;
   frmPlandrix model{platform};
   MainWindow window{model};
 
   WindowFixture() {
-    model.Raise("frmPlandrix", Event::Load);
+    model.Raise(Control::frmPlandrix, Event::Load);
     window.show();
     platform.calls.clear();
   }

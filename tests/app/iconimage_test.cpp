@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "shell/icon.h"
+#include "decor/icon.h"
 
 using namespace plandrix;
 using namespace plandrix::app;

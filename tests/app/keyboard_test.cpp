@@ -51,7 +51,7 @@ class KeyboardTest : public QObject {
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
     QTRY_VERIFY(!QApplication::activePopupWidget());
-    QCOMPARE(QString::fromStdString(w_->model.CurveKind()), QStringLiteral("1/absx"));
+    QCOMPARE(QString::fromUtf8(CurveKindName(w_->model.curve_kind())), QStringLiteral("1/absx"));
   }
 
   void shortcutsReachTheFamiliesTheStepsAndTheGreeting_data() {
@@ -68,7 +68,7 @@ class KeyboardTest : public QObject {
     QFETCH(QString, kind);
     QWidget* focused = QApplication::focusWidget();
     QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(QString::fromStdString(w_->model.CurveKind()), kind);
+    QCOMPARE(QString::fromUtf8(CurveKindName(w_->model.curve_kind())), kind);
 
     QTest::keyClick(focused, Qt::Key_F1);
     QCOMPARE(w_->platform.calls,

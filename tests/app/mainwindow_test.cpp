@@ -11,7 +11,7 @@
 
 #include "app/fixture.h"
 #include "app/sheet.h"
-#include "shell/layout.h"
+#include "layout/layout.h"
 #include "shell/texts.h"
 
 using namespace plandrix;
@@ -118,9 +118,9 @@ class MainWindowTest : public QObject {
 
   void menusChooseAndTell() {
     w_->Action("mnuFunc_5")->trigger();
-    QCOMPARE(w_->model.CurveKind(), std::string("1/absx"));
+    QCOMPARE(QString::fromUtf8(CurveKindName(w_->model.curve_kind())), QStringLiteral("1/absx"));
     w_->Action("mnuFunc_12")->trigger();
-    QCOMPARE(w_->model.CurveKind(), std::string("absx"));
+    QCOMPARE(QString::fromUtf8(CurveKindName(w_->model.curve_kind())), QStringLiteral("absx"));
     w_->Action("mnuAbout")->trigger();
     QCOMPARE(w_->platform.calls,
              std::vector<std::string>{"message: " + std::string(kAboutMessage)});
@@ -147,7 +147,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(label4->text(), QString());
     QCOMPARE(label6->text(),
              QString::fromUtf8(kLabel6Design.data(), static_cast<qsizetype>(kLabel6Design.size())));
-    w_->model.Raise("Timer3", Event::Tick);
+    w_->model.Raise(Control::Timer3, Event::Tick);
     QCOMPARE(label4->text(), QString::fromStdString(w_->model.Caption(Label::Label4)));
     QVERIFY(!label4->text().isEmpty());
     QCOMPARE(label4->layoutDirection(), Qt::RightToLeft);

@@ -46,7 +46,7 @@ class CountingQtPlatform : public QtPlatform {
     QtPlatform::ShowError(kind, text);
   }
   void Beep() override { ++beeps; }
-  void DrawOnScreen(std::string_view direction, std::span<const ScreenRect> rects) override {
+  void DrawOnScreen(ZoomDirection direction, std::span<const ScreenRect> rects) override {
     ++zooms;
     Soon(during_zoom);
     QtPlatform::DrawOnScreen(direction, rects);
@@ -123,7 +123,7 @@ class ReentrancyTest : public QObject {
     QCOMPARE(QString::fromStdString(model_.Text(TextBox(1))), QStringLiteral("1"));
     QCOMPARE(Edit("Text1")->text(), QStringLiteral("1"));
     QCOMPARE(QString::fromStdString(model_.Text(TextBox(6))), QString());
-    QCOMPARE(model_.CurveKind(), std::string("x"));
+    QCOMPARE(QString::fromUtf8(CurveKindName(model_.curve_kind())), QStringLiteral("x"));
   }
 
  private slots:
@@ -146,7 +146,7 @@ class ReentrancyTest : public QObject {
       // Queued as well, so that it reaches the box's own loop.
       QTimer::singleShot(0, box, &QDialog::accept);
     };
-    model_.Raise("frmPlandrix", Event::Load);
+    model_.Raise(Control::frmPlandrix, Event::Load);
     platform_.during_message = nullptr;
 
     QVERIFY2(during_.isEmpty(), qPrintable(during_));

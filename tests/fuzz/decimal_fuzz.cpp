@@ -66,10 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::string shown;
   try {
-    shown = ConvertDecimalToFraction(text);
+    Steps steps;
+    shown = ConvertDecimalToFraction(text, steps);
   } catch (const RunError& e) {
     PLANDRIX_FUZZ_CHECK(e.kind() == ErrorKind::NotANumber || e.kind() == ErrorKind::Overflow, text);
-    PLANDRIX_FUZZ_CHECK(e.box() == "txtTop", text);
+    PLANDRIX_FUZZ_CHECK(e.box() == Box::txtTop, text);
     return 0;
   }
   if (shown.empty()) return 0;

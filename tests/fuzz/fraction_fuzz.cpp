@@ -14,9 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::string shown;
   try {
-    shown = ConvertFractionToDecimal(text);
+    Steps steps;
+    shown = ConvertFractionToDecimal(text, steps);
   } catch (const RunError& e) {
-    PLANDRIX_FUZZ_CHECK(e.box() == "txtTop", text);
+    PLANDRIX_FUZZ_CHECK(e.box() == Box::txtTop, text);
     PLANDRIX_FUZZ_CHECK(text.find('/') != std::string::npos, text);
     return 0;
   }

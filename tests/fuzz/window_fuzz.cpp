@@ -20,7 +20,7 @@
 #include "fuzz/fuzzcheck.h"
 #include "numtext/numtext.h"
 #include "shell/frmplandrix.h"
-#include "support/countingplatform.h"
+#include "support/fakeplatform.h"
 #include "support/shownanswer.h"
 
 namespace {
@@ -35,8 +35,11 @@ constexpr int kMaxEvents = 16;
 constexpr int kMaxTicks = 200;
 
 struct Session {
-  Session() { window.Raise("frmPlandrix", Event::Load); }
-  CountingPlatform platform;
+  Session() {
+    platform.record = false;
+    window.Raise(Control::frmPlandrix, Event::Load);
+  }
+  FakePlatform platform;
   frmPlandrix window{platform};
 };
 
@@ -49,17 +52,19 @@ Texts Snapshot(const frmPlandrix& w) {
 }
 
 // The boxes a press of this control may write when it succeeds.
-std::set<int> Writes(std::string_view control) {
+std::set<int> Writes(Control control) {
   auto numbered = [](std::initializer_list<int> ns) {
     std::set<int> s;
     for (int n : ns) s.insert(Index(TextBox(n)));
     return s;
   };
-  if (control == "Command1") return numbered({6, 7});
-  if (control == "Command5") return numbered({28});
-  if (control == "Command6") return numbered({28, 37});
-  if (control == "cmdDecimal" || control == "cmdFraction") return {Index(kTxtBottom)};
-  if (control == "Command2") {
+  if (control == Control::Command1) return numbered({6, 7});
+  if (control == Control::Command5) return numbered({28});
+  if (control == Control::Command6) return numbered({28, 37});
+  if (control == Control::cmdDecimal || control == Control::cmdFraction) {
+    return {Index(Box::txtBottom)};
+  }
+  if (control == Control::Command2) {
     std::set<int> s;
     for (int n = 1; n <= kNumberedBoxes; ++n) s.insert(Index(TextBox(n)));
     return s;
@@ -67,8 +72,8 @@ std::set<int> Writes(std::string_view control) {
   return {};
 }
 
-bool Ends(std::string_view control, Event event) {
-  return event == Event::Unload || control == "Command3" || control == "mnuExit";
+bool Ends(Control control, Event event) {
+  return event == Event::Unload || control == Control::Command3 || control == Control::mnuExit;
 }
 
 std::string_view Word(std::string_view& rest) {
@@ -85,20 +90,25 @@ std::optional<int> Count(std::string_view s) {
   return value;
 }
 
-void Deliver(std::unique_ptr<Session>& session, std::string_view control, Event event, int index) {
+void Deliver(std::unique_ptr<Session>& session, std::string_view name, Event event, int index) {
+  // A name the window does not have is refused where it comes in, as the
+  // driver and the page do.
+  const std::optional<Control> known_control = FindControl(name);
+  if (!known_control) return;
+  const Control control = *known_control;
   frmPlandrix& w = session->window;
-  CountingPlatform& p = session->platform;
+  FakePlatform& p = session->platform;
   const Texts before = Snapshot(w);
   const int errors = p.errors;
   const int messages = p.messages;
-  const std::string what = std::string(control) + " " + std::to_string(index);
+  const std::string what = std::string(name) + " " + std::to_string(index);
 
   const bool known = w.Raise(control, event, index);
   const bool failed = p.errors != errors;
   const int shown = p.messages - messages;
   PLANDRIX_FUZZ_CHECK(p.errors - errors <= 1, what);
   // An error that is not RunError arrives as a message of its own.
-  PLANDRIX_FUZZ_CHECK(shown == (known && control == "mnuAbout" ? 1 : 0), what);
+  PLANDRIX_FUZZ_CHECK(shown == (known && control == Control::mnuAbout ? 1 : 0), what);
   PLANDRIX_FUZZ_CHECK(known || !failed, what);
 
   if (known && Ends(control, event)) {
@@ -113,14 +123,14 @@ void Deliver(std::unique_ptr<Session>& session, std::string_view control, Event 
     if (now == before[static_cast<std::size_t>(i)]) continue;
     PLANDRIX_FUZZ_CHECK(writable.count(i) != 0, what + (failed ? " failed" : "") + " changed " +
                                                     std::string(BoxName(static_cast<Box>(i))));
-    const bool number = control != "cmdDecimal" && control != "Command2";
+    const bool number = control != Control::cmdDecimal && control != Control::Command2;
     if (number && !now.empty()) {
-      const bool readable = control == "Command1" ? IsShownAnswer(now) : ToText(ValOf(now)) == now;
+      const bool readable =
+          control == Control::Command1 ? IsShownAnswer(now) : ToText(ValOf(now)) == now;
       PLANDRIX_FUZZ_CHECK(readable, what + " wrote " + now);
     }
   }
-  const std::string& kind = w.CurveKind();
-  PLANDRIX_FUZZ_CHECK(kind == "x" || kind == "x^2" || kind == "1/absx" || kind == "absx", kind);
+  PLANDRIX_FUZZ_CHECK(w.curve_kind() != CurveKind::Unset, "the start-up chose no kind");
 }
 
 void Run(std::unique_ptr<Session>& session, std::string_view line, int& events) {

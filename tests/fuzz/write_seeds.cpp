@@ -1,9 +1,9 @@
 // plandrix-fuzz-seeds ROOT: writes the fuzz targets' seed corpora under
-// ROOT/tests/fuzz/corpus from the project's own test tables: the string
-// literals of the numtext tests for the readers, those of the convert tests
-// for both converters, for the window the driver scenarios and scripts that
-// type the numtext tests' inputs into its boxes, and for Normalize the
-// numbers written in the numtext tests, as the 8 bytes of each double.
+// ROOT/tests/fuzz/corpus from the project's own test tables: the texts of the
+// number texts' tables for the readers, those of the conversions' tables for
+// both converters, for the window the driver scenarios and scripts that type
+// the number texts into its boxes, and for Normalize the numbers of the
+// number texts' tables, as the 8 bytes of each double.
 
 #include <cstdint>
 #include <cstdio>
@@ -15,7 +15,9 @@
 #include <set>
 #include <string>
 
-#include "support/literals.h"
+#include "support/tables/convert.h"
+#include "support/tables/gather.h"
+#include "support/tables/numtext.h"
 
 namespace {
 
@@ -51,8 +53,8 @@ int Write(const fs::path& dir, const std::set<std::string>& seeds) {
 // rest holding 2, and presses.
 std::set<std::string> WindowSeeds(const fs::path& root, const std::set<std::string>& inputs) {
   std::set<std::string> seeds;
-  for (const auto& entry : fs::directory_iterator(root / "tests/scenarios")) {
-    if (entry.path().extension() == ".script") seeds.insert(plandrix::FileText(entry.path()));
+  for (const fs::path& script : plandrix::tables::ScenarioFiles(root / "tests/scenarios", false)) {
+    seeds.insert(plandrix::tables::FileText(script));
   }
   struct Panel {
     int first, last;
@@ -96,12 +98,12 @@ int main(int argc, char** argv) {
   }
   const fs::path root = argv[1];
   const fs::path corpus = root / "tests/fuzz/corpus";
-  const std::set<std::string> numtext = plandrix::TableInputs(root / "tests/core/numtext");
-  const std::set<std::string> convert = plandrix::TableInputs(root / "tests/core/convert");
-  Write(corpus / "readers", numtext);
+  const plandrix::tables::Gathered numtext = plandrix::tables::NumtextTables();
+  const std::set<std::string> convert = plandrix::tables::ConvertTables().texts;
+  Write(corpus / "readers", numtext.texts);
   Write(corpus / "decimal", convert);
   Write(corpus / "fraction", convert);
-  Write(corpus / "window", WindowSeeds(root, numtext));
-  Write(corpus / "normalize", DoubleSeeds(plandrix::TableNumbers(root / "tests/core/numtext")));
+  Write(corpus / "window", WindowSeeds(root, numtext.texts));
+  Write(corpus / "normalize", DoubleSeeds(numtext.numbers));
   return 0;
 }

@@ -22,9 +22,13 @@ std::optional<RunError> RaisedBy(Call&& call) {
   return std::nullopt;
 }
 
+// The designer name of the box an error names, "" for none.
+inline std::string_view BoxOf(const RunError& e) { return e.box() ? BoxName(*e.box()) : ""; }
+
 // How an error reads in a failing test: its kind, its box and its words.
 inline std::string Told(const RunError& e) {
-  return std::string(KindName(e.kind())) + " at '" + e.box() + "': " + e.english();
+  return std::string(KindName(e.kind())).append(" at '").append(BoxOf(e)).append("': ") +
+         e.english();
 }
 
 // A wrong input's error: raised at all, of this kind, naming this box ("" for
@@ -33,7 +37,7 @@ inline void ExpectRaised(const std::optional<RunError>& e, ErrorKind kind, std::
                          std::string_view words = {}) {
   ASSERT_TRUE(e.has_value()) << "no error";
   EXPECT_EQ(KindName(e->kind()), KindName(kind)) << Told(*e);
-  EXPECT_EQ(e->box(), box) << Told(*e);
+  EXPECT_EQ(BoxOf(*e), box) << Told(*e);
   EXPECT_NE(e->english().find(words), std::string::npos) << Told(*e);
   EXPECT_FALSE(e->arabic().empty()) << Told(*e);
 }

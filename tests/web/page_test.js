@@ -142,9 +142,10 @@ test('Tab walks the designed focus order; Enter in each box presses its panel\'s
   const pressed = [];
   const expected = [];
   for (const panel of tables.panels) {
-    for (const box of panel.boxes) {
+    // A box another panel owns presses that panel's button.
+    for (const { box } of panel.boxes.filter((b) => b.use !== 'shared')) {
       // The number box converts a fraction to a decimal, anything else the other way.
-      for (const [text, button] of panel.buttons.length > 1 ? [['0.5', panel.buttons[0]], ['3/4', panel.buttons[1]]] : [['', panel.buttons[0]]]) {
+      for (const [text, button] of panel.chooses ? [['0.5', 'cmdDecimal'], ['3/4', 'cmdFraction']] : [['', panel.button]]) {
         await page.locator(`#${box}`).fill(text);
         await page.locator(`#${box}`).press('Enter');
         // A press on empty boxes ends in an error's message: close it.
@@ -265,6 +266,19 @@ test('0.75 converts to 3/4 by its button, 3 1/2 to 3.5 by Enter in the number bo
   await page.locator('#txtTop').fill('3 1/2');
   await page.locator('#txtTop').press('Enter');
   assert.equal(await value(page, 'txtBottom'), '3.5');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('each family\'s shortcut chooses its curve, as the function menu lists it', async () => {
+  const { page, errors } = await open();
+  const families = await page.evaluate(() => Plandrix.tables.families);
+  const chosen = [];
+  for (const family of families) {
+    await page.keyboard.press(family.keys.replace('Ctrl+', 'Control+'));
+    chosen.push([family.keys, await page.evaluate(() => Plandrix.app.model.curveKind())]);
+  }
+  assert.deepEqual(chosen, families.map((f) => [f.keys, f.kind]));
   assert.deepEqual(errors, []);
   await page.close();
 });

@@ -15,7 +15,7 @@
 #include "numtext/numtext.h"
 #include "shell/frmplandrix.h"
 #include "steps/format.h"
-#include "support/countingplatform.h"
+#include "support/fakeplatform.h"
 #include "support/randomsets.h"
 
 namespace plandrix {
@@ -54,13 +54,15 @@ void Numbers(std::ostream& out) {
 
 class Sample {
  public:
-  explicit Sample(std::ostream& out) : out_(out) { window_.Raise("frmPlandrix", Event::Load); }
+  explicit Sample(std::ostream& out) : out_(out) {
+    window_.Raise(Control::frmPlandrix, Event::Load);
+  }
 
   // Types texts into boxes first, first + 1, ..., presses button and prints
   // the result boxes and the steps in both languages.
-  void Press(const char* button, Box first, const std::vector<std::string>& texts,
+  void Press(Control button, Box first, const std::vector<std::string>& texts,
              std::initializer_list<Box> results) {
-    out_ << button;
+    out_ << ControlName(button);
     Type(first, texts);
     const int errors = platform_.errors;
     window_.Raise(button, Event::Click);
@@ -77,10 +79,10 @@ class Sample {
   // Plots family (its menu index) with texts in boxes first ... and prints the
   // number of points and runs, and a hash of every point's bits.
   void Plot(int family, Box first, const std::vector<std::string>& texts) {
-    window_.Raise("mnuFunc", Event::Click, family);
+    window_.Raise(Control::mnuFunc, Event::Click, family);
     out_ << "plot " << family;
     Type(first, texts);
-    window_.Raise("Command4", Event::Click);
+    window_.Raise(Control::Command4, Event::Click);
     const Canvas& canvas = window_.canvas();
     std::uint64_t hash = 14695981039346656037u;  // FNV-1a
     for (const UserPoint& p : canvas.points()) {
@@ -102,7 +104,7 @@ class Sample {
   }
 
   std::ostream& out_;
-  CountingPlatform platform_;
+  FakePlatform platform_;
   frmPlandrix window_{platform_};
 };
 
@@ -111,18 +113,19 @@ class Sample {
 void Solvers(Sample& sample) {
   std::mt19937 rng(kSolverSeed);
   for (int i = 0; i < kSolverSets; ++i) {
-    sample.Press("Command1", TextBox(1), Texts(Draw(rng, kAbsoluteRanges)),
+    sample.Press(Control::Command1, TextBox(1), Texts(Draw(rng, kAbsoluteRanges)),
                  {TextBox(6), TextBox(7)});
   }
   rng.seed(kSolverSeed);
   for (int i = 0; i < kSolverSets; ++i) {
-    sample.Press("Command5", TextBox(20), Texts(Draw(rng, kExponentialRanges)), {TextBox(28)});
+    sample.Press(Control::Command5, TextBox(20), Texts(Draw(rng, kExponentialRanges)),
+                 {TextBox(28)});
   }
   rng.seed(kSolverSeed);
   for (int i = 0; i < kSolverSets; ++i) {
     std::vector<std::string> texts = Texts(Draw(rng, kLogarithmicRanges));
     texts[kSecondBase] = "";
-    sample.Press("Command6", TextBox(29), texts, {TextBox(28), TextBox(37)});
+    sample.Press(Control::Command6, TextBox(29), texts, {TextBox(28), TextBox(37)});
   }
 }
 
@@ -134,11 +137,12 @@ void Conversions(Sample& sample) {
     const int q = Between(rng, 1, 100);
     const int p = Between(rng, 0, 10 * q - 1);
     const std::string sign = rng() % 4 == 0 ? "-" : "";
-    sample.Press("cmdDecimal", kTxtTop, {sign + ToText(static_cast<double>(p) / q)}, {kTxtBottom});
+    sample.Press(Control::cmdDecimal, Box::txtTop, {sign + ToText(static_cast<double>(p) / q)},
+                 {Box::txtBottom});
     const std::string fraction = std::to_string(p % q).append("/").append(std::to_string(q));
     const std::string mixed =
         p >= q ? std::to_string(p / q).append(" ").append(fraction) : fraction;
-    sample.Press("cmdFraction", kTxtTop, {sign + mixed}, {kTxtBottom});
+    sample.Press(Control::cmdFraction, Box::txtTop, {sign + mixed}, {Box::txtBottom});
   }
 }
 

@@ -9,12 +9,14 @@
 namespace plandrix {
 namespace {
 
-constexpr std::string_view kBox = "txtTop";
+constexpr Box kBox = Box::txtTop;
 
 [[noreturn]] void NotAFraction(std::string_view text) {
   const std::string shown(text);
-  Fail(ErrorKind::NotANumber, "\"" + shown + "\" is not a fraction or a mixed number",
-       "\"" + shown + "\" ليس كسرًا ولا عددًا كسريًا", kBox);
+  Fail(ErrorKind::NotANumber,
+       {"\"" + shown + "\" ليس كسرًا ولا عددًا كسريًا",
+        "\"" + shown + "\" is not a fraction or a mixed number"},
+       kBox);
 }
 
 // Whether the whole part is typed with a minus sign; -0 counts, though its
@@ -26,7 +28,7 @@ bool IsNegative(std::string_view whole) {
 }
 
 [[noreturn]] void TooLarge() {
-  Fail(ErrorKind::Overflow, "the value is too large for a number", "القيمة أكبر من حدود الأعداد",
+  Fail(ErrorKind::Overflow, {"القيمة أكبر من حدود الأعداد", "the value is too large for a number"},
        kBox);
 }
 
@@ -44,7 +46,7 @@ double Sure(Checked step) {
   return step.value();
 }
 
-double Value(std::string_view whole, std::string_view num, std::string_view den, Steps* steps) {
+double Value(std::string_view whole, std::string_view num, std::string_view den, Steps& steps) {
   const double w = Read(whole);
   const double n = Read(num);
   const double d = Read(den);
@@ -54,29 +56,25 @@ double Value(std::string_view whole, std::string_view num, std::string_view den,
   const std::string shown_size = ToText(size);
   const std::string shown_num = ToText(n);
   const std::string shown_den = ToText(d);
-  if (steps) {
-    const std::string shown_whole = negative ? "-" + shown_size : shown_size;
-    steps->Add(StepKind::WholePart, {shown_whole});
-    if (negative) {
-      steps->Add(StepKind::SignRule, {shown_whole, shown_size, shown_num, shown_den});
-    }
-  }
-  if (d == 0) Fail(ErrorKind::DivisionByZero, "the denominator is 0", "المقام يساوي صفرًا", kBox);
+  const std::string shown_whole = negative ? "-" + shown_size : shown_size;
+  steps.Add(StepKind::WholePart, {shown_whole});
+  if (negative) steps.Add(StepKind::SignRule, {shown_whole, shown_size, shown_num, shown_den});
+  if (d == 0) Fail(ErrorKind::DivisionByZero, {"المقام يساوي صفرًا", "the denominator is 0"}, kBox);
   const double numerator = Sure(TryAdd(Sure(TryMul(size, d)), n));
-  if (steps && size != 0) {
-    steps->Add(StepKind::Improper, {shown_size, shown_num, shown_den, ToText(numerator)});
+  if (size != 0) {
+    steps.Add(StepKind::Improper, {shown_size, shown_num, shown_den, ToText(numerator)});
   }
   const double magnitude = Sure(TryDiv(numerator, d));
-  if (steps) steps->Add(StepKind::Division, {ToText(numerator), shown_den, ToText(magnitude)});
+  steps.Add(StepKind::Division, {ToText(numerator), shown_den, ToText(magnitude)});
   return negative ? -magnitude : magnitude;
 }
 
-std::string Convert(std::string_view text, Steps* steps) {
+std::string Convert(std::string_view text, Steps& steps) {
   std::string_view s = TrimBlanks(text);
   std::string scratch;
   const std::string typed(TrimBlanks(AsciiNumberText(s, scratch)));
   if (s.find('/') == std::string_view::npos) {
-    if (steps) steps->Add(StepKind::NothingToConvert, {typed}, Verdict::None, 1);
+    steps.Add(StepKind::NothingToConvert, {typed}, Verdict::None, 1);
     return {};
   }
   std::string_view whole = "0";
@@ -91,20 +89,16 @@ std::string Convert(std::string_view text, Steps* steps) {
   const std::size_t slash = s.find('/');
   std::string result =
       ToText(Sure(TryNormalize(Value(whole, s.substr(0, slash), s.substr(slash + 1), steps))));
-  if (steps) {
-    steps->Add(StepKind::Converted, {typed, result});
-    AddRecurring(*steps, result);
-  }
+  steps.Add(StepKind::Converted, {typed, result});
+  AddRecurring(steps, result);
   return result;
 }
 
 }  // namespace
 
-std::string ConvertFractionToDecimal(std::string_view text) { return Convert(text, nullptr); }
-
 std::string ConvertFractionToDecimal(std::string_view text, Steps& steps) {
   steps.eastern_digits = HasEasternDigits(text);
-  return Convert(text, &steps);
+  return Convert(text, steps);
 }
 
 }  // namespace plandrix

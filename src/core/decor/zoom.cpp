@@ -21,15 +21,17 @@ ScreenRect Step(ScreenRect outer, int i, int steps) {
 
 }  // namespace
 
-std::vector<ScreenRect> ZoomRectangles(std::string_view direction, ScreenRect outer, int steps) {
+std::string_view ZoomLetter(ZoomDirection direction) {
+  return direction == ZoomDirection::In ? "I" : "O";
+}
+
+std::vector<ScreenRect> ZoomRectangles(ZoomDirection direction, ScreenRect outer, int steps) {
   std::vector<ScreenRect> rects;
   if (steps < 1) return rects;
-  if (direction == "I") {
-    rects.reserve(static_cast<std::size_t>(steps));
+  rects.reserve(static_cast<std::size_t>(steps));
+  if (direction == ZoomDirection::In) {
     for (int i = 1; i <= steps; ++i) rects.push_back(Step(outer, i, steps));
-  }
-  if (direction == "O") {
-    rects.reserve(static_cast<std::size_t>(steps));
+  } else {
     for (int i = steps; i >= 1; --i) rects.push_back(Step(outer, i, steps));
   }
   return rects;

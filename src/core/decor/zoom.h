@@ -13,9 +13,15 @@ struct ScreenRect {
   friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
 };
 
-// The nested rectangles of the opening ("I", growing from the centre) or
-// closing ("O", shrinking to it) animation of a window whose outer rectangle is
-// outer, in drawing order. Any other direction draws nothing.
-std::vector<ScreenRect> ZoomRectangles(std::string_view direction, ScreenRect outer, int steps);
+// The opening animation grows from the window's centre, the closing one
+// shrinks to it.
+enum class ZoomDirection : unsigned char { In, Out };
+
+// "I" or "O", as the design's ZoomForm names the two.
+std::string_view ZoomLetter(ZoomDirection direction);
+
+// The nested rectangles of the animation of a window whose outer rectangle is
+// outer, in drawing order.
+std::vector<ScreenRect> ZoomRectangles(ZoomDirection direction, ScreenRect outer, int steps);
 
 }  // namespace plandrix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,31 +9,34 @@
 
 namespace plandrix {
 
-// ToNumber of a box's text; a failure names the box (its designer name).
-inline double ReadNumber(std::string_view box, std::string_view text) {
+// A box's text and the box it is in, so that an error in reading it names
+// the box.
+struct BoxText {
+  Box box;
+  std::string_view text;
+};
+
+// Read of a box's text; a failure names the box.
+template <double (*Read)(std::string_view)>
+double ReadBox(const BoxText& typed) {
   try {
-    return ToNumber(text);
+    return Read(typed.text);
   } catch (RunError& e) {
-    e.AtBox(box);
+    e.AtBox(typed.box);
     throw;
   }
 }
+
+// ToNumber of a box's text; a failure names the box.
+inline double ReadNumber(const BoxText& typed) { return ReadBox<ToNumber>(typed); }
 
 // ValOf of a box's text; a number beyond the double range names the box.
-inline double ReadLenient(std::string_view box, std::string_view text) {
-  try {
-    return ValOf(text);
-  } catch (RunError& e) {
-    e.AtBox(box);
-    throw;
-  }
-}
+inline double ReadLenient(const BoxText& typed) { return ReadBox<ValOf>(typed); }
 
 // Raises RunError of the step's kind, tagged with the box that caused it.
-[[noreturn]] inline void Fail(ErrorKind kind, std::string english, std::string arabic,
-                              std::string_view box = {}) {
-  RunError e(kind, std::move(english), std::move(arabic));
-  if (!box.empty()) e.AtBox(box);
+[[noreturn]] inline void Fail(ErrorKind kind, Bilingual detail, std::optional<Box> box = {}) {
+  RunError e(kind, std::move(detail));
+  if (box) e.AtBox(*box);
   throw e;
 }
 
@@ -44,8 +48,8 @@ inline double NormalizeStep(double raw, std::string_view what) {
     Checked n = TryNormalize(raw);
     if (n.ok()) return n.value();
   }
-  Fail(ErrorKind::Overflow, std::string(what) + " is too large for a number",
-       std::string(what) + " أكبر مما تتسع له الأعداد");
+  Fail(ErrorKind::Overflow, {std::string(what) + " أكبر مما تتسع له الأعداد",
+                             std::string(what) + " is too large for a number"});
 }
 
 }  // namespace plandrix

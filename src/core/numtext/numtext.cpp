@@ -2,23 +2,15 @@
 
 #include <cstdint>
 
+#include "numtext/arabicscript.h"
+#include "numtext/grammar.h"
 #include "numtext/normalize.h"
 #include "numtext/textpath.h"
 
 namespace plandrix {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// A number's parts, already checked for shape, in plain ASCII.
-struct NumberParts {
-  bool negative = false;
-  std::string_view integer;   // digits before the point
-  std::string_view fraction;  // digits after it
-  bool exponent_negative = false;
-  std::string_view exponent;  // exponent digits, empty when absent
-};
 
 // ReadText reports a range error for both ends; only a large magnitude is an
 // overflow here, a tiny one reads as zero.
@@ -33,19 +25,13 @@ bool MagnitudeIsLarge(const NumberParts& n) {
     while (z < n.fraction.size() && n.fraction[z] == '0') ++z;
     lead = -static_cast<std::int64_t>(z);
   }
-  std::int64_t exp = 0;
-  for (char c : n.exponent) {
-    exp = exp * 10 + (c - '0');
-    if (exp > 100000) break;  // far beyond either end of the range
-  }
-  if (n.exponent_negative) exp = -exp;
-  return lead + exp > 0;
+  return lead + n.Exponent(100000) > 0;  // a cap far beyond either end of the range
 }
 
 double Convert(const NumberParts& n) {
   std::string clean;
   clean.reserve(n.integer.size() + n.fraction.size() + n.exponent.size() + 4);
-  if (n.negative) clean += '-';
+  if (n.negative()) clean += '-';
   clean += n.integer.empty() ? std::string_view("0") : n.integer;
   if (!n.fraction.empty()) {
     clean += '.';
@@ -60,57 +46,20 @@ double Convert(const NumberParts& n) {
   if (!ReadText(clean, value)) {
     if (MagnitudeIsLarge(n)) {
       throw RunError(ErrorKind::Overflow,
-                     "the number is beyond the largest one a box can hold (about 1.8E+308)",
-                     "العدد أكبر من أكبر عدد تتسع له الخانة (نحو 1.8E+308)");
+                     {"العدد أكبر من أكبر عدد تتسع له الخانة (نحو 1.8E+308)",
+                      "the number is beyond the largest one a box can hold (about 1.8E+308)"});
     }
-    return n.negative ? -0.0 : 0.0;
+    return n.negative() ? -0.0 : 0.0;
   }
   return value;
 }
 
-// Reads a number at the start of s into parts; returns the length it took, 0
-// when s does not begin with one. exponent_letters lists what may start an
-// exponent.
-std::size_t Scan(std::string_view s, std::string_view exponent_letters, NumberParts& n) {
-  std::size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-    n.negative = s[i] == '-';
-    ++i;
-  }
-  std::size_t start = i;
-  while (i < s.size() && IsDigit(s[i])) ++i;
-  n.integer = s.substr(start, i - start);
-  if (i < s.size() && s[i] == '.') {
-    std::size_t fstart = ++i;
-    while (i < s.size() && IsDigit(s[i])) ++i;
-    n.fraction = s.substr(fstart, i - fstart);
-  }
-  if (n.integer.empty() && n.fraction.empty()) return 0;
-  if (i < s.size() && exponent_letters.find(s[i]) != std::string_view::npos) {
-    std::size_t j = i + 1;
-    bool negative = false;
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
-      negative = s[j] == '-';
-      ++j;
-    }
-    std::size_t estart = j;
-    while (j < s.size() && IsDigit(s[j])) ++j;
-    if (j > estart) {  // an exponent letter without digits is not part of the number
-      n.exponent_negative = negative;
-      n.exponent = s.substr(estart, j - estart);
-      i = j;
-    }
-  }
-  return i;
-}
-
-// The UTF-8 forms that the readers translate, as (lead byte, second byte
-// range) for the two-byte digits and a fixed three-byte minus sign.
-char TranslateTwoByte(unsigned char b0, unsigned char b1) {
-  if (b0 == 0xD9 && b1 >= 0xA0 && b1 <= 0xA9) return static_cast<char>('0' + (b1 - 0xA0));
-  if (b0 == 0xDB && b1 >= 0xB0 && b1 <= 0xB9) return static_cast<char>('0' + (b1 - 0xB0));
-  if (b0 == 0xD9 && b1 == 0xAB) return '.';
-  return 0;
+// The ASCII form of the two-byte character at text[i] that the readers
+// translate: an Eastern Arabic or Persian digit, or the Arabic decimal
+// separator U+066B (D9 AB); 0 for any other.
+char TranslateTwoByte(std::string_view text, std::size_t i) {
+  if (const int digit = EasternDigitAt(text, i); digit >= 0) return static_cast<char>('0' + digit);
+  return text.substr(i, 2) == "٫" ? '.' : '\0';
 }
 
 }  // namespace
@@ -124,7 +73,7 @@ std::string_view AsciiNumberText(std::string_view text, std::string& scratch) {
     auto b0 = static_cast<unsigned char>(text[i]);
     if (b0 >= 0x80 && i + 1 < text.size()) {
       auto b1 = static_cast<unsigned char>(text[i + 1]);
-      if (char c = TranslateTwoByte(b0, b1)) {
+      if (char c = TranslateTwoByte(text, i)) {
         scratch += c;
         ++i;
         continue;
@@ -151,13 +100,13 @@ double ToNumber(std::string_view text) {
   std::string scratch;
   std::string_view s = TrimBlanks(AsciiNumberText(text, scratch));
   if (s.empty()) {
-    throw RunError(ErrorKind::NotANumber, "the box is empty", "الخانة فارغة");
+    throw RunError(ErrorKind::NotANumber, {"الخانة فارغة", "the box is empty"});
   }
   NumberParts parts;
-  std::size_t used = Scan(s, "Ee", parts);
+  std::size_t used = ScanNumber(s, "Ee", parts);
   if (used == 0 || used != s.size()) {
-    throw RunError(ErrorKind::NotANumber, "\"" + std::string(text) + "\" is not a number",
-                   "\"" + std::string(text) + "\" ليس عددًا");
+    throw RunError(ErrorKind::NotANumber, {"\"" + std::string(text) + "\" ليس عددًا",
+                                           "\"" + std::string(text) + "\" is not a number"});
   }
   return Convert(parts);
 }
@@ -175,7 +124,7 @@ double ValOf(std::string_view text) {
     s = scratch;
   }
   NumberParts parts;
-  if (Scan(s, "EeDd", parts) == 0) return 0;
+  if (ScanNumber(s, "EeDd", parts) == 0) return 0;
   return Convert(parts);
 }
 

@@ -10,17 +10,16 @@ constexpr const char* kNames[] = {"not-a-number", "division-by-zero", "overflow"
 
 std::string_view KindName(ErrorKind kind) { return kNames[static_cast<int>(kind)]; }
 
-RunError::RunError(ErrorKind kind, std::string english, std::string arabic)
-    : kind_(kind), english_(std::move(english)), arabic_(std::move(arabic)) {}
+RunError::RunError(ErrorKind kind, Bilingual detail) : kind_(kind), detail_(std::move(detail)) {}
 
 RunError::RunError(ErrorKind kind) : kind_(kind) {}
 
 const char* RunError::what() const noexcept {
-  return english_.empty() ? kNames[static_cast<int>(kind_)] : english_.c_str();
+  return detail_.english.empty() ? kNames[static_cast<int>(kind_)] : detail_.english.c_str();
 }
 
-RunError& RunError::AtBox(std::string_view box) {
-  if (box_.empty()) box_ = box;
+RunError& RunError::AtBox(Box box) {
+  if (!box_) box_ = box;
   return *this;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "controls/controls.h"
 
 namespace plandrix {
 
@@ -16,30 +19,36 @@ enum class ErrorKind : unsigned char {
 // "not-a-number", "division-by-zero", "overflow", "invalid-argument".
 std::string_view KindName(ErrorKind kind);
 
+// A text in both of the window's languages, Arabic first as the window
+// shows them.
+struct Bilingual {
+  std::string arabic;
+  std::string english;
+};
+
 // The error a failed conversion or arithmetic step raises. It carries the detail
 // in both of the window's languages and, once a box reader has tagged it, the
-// designer name of the box whose text caused it.
+// box whose text caused it.
 class RunError : public std::exception {
  public:
-  RunError(ErrorKind kind, std::string english, std::string arabic);
+  RunError(ErrorKind kind, Bilingual detail);
   // No detail beyond the kind itself.
   explicit RunError(ErrorKind kind);
 
   ErrorKind kind() const noexcept { return kind_; }
-  const std::string& english() const noexcept { return english_; }
-  const std::string& arabic() const noexcept { return arabic_; }
-  const std::string& box() const noexcept { return box_; }
+  const std::string& arabic() const noexcept { return detail_.arabic; }
+  const std::string& english() const noexcept { return detail_.english; }
+  std::optional<Box> box() const noexcept { return box_; }
 
   // Names the box whose text caused the error (kept if one is already named).
-  RunError& AtBox(std::string_view box);
+  RunError& AtBox(Box box);
 
   const char* what() const noexcept override;
 
  private:
   ErrorKind kind_;
-  std::string english_;
-  std::string arabic_;
-  std::string box_;
+  Bilingual detail_;
+  std::optional<Box> box_;
 };
 
 }  // namespace plandrix

@@ -36,19 +36,9 @@ PixelPoint Canvas::ToPixel(UserPoint p, double width, double height) const {
   return {(p.x - scale_.left) / sw * width, (scale_.top - p.y) / sh * height};
 }
 
-std::optional<Pixel> Canvas::PixelOf(UserPoint p, int width, int height) const {
-  PixelPoint at = ToPixel(p, width, height);
-  double column = std::floor(at.column);
-  double row = std::floor(at.row);
-  // Compared as doubles first: a far-off point's column is beyond int's range.
-  if (!(column >= 0 && column < width && row >= 0 && row < height)) return std::nullopt;
-  return Pixel{static_cast<int>(column), static_cast<int>(row)};
-}
-
 void SetUpGraph(Canvas& canvas) {
   canvas.SetScale({-8, 6, 30, -13});
   canvas.SetDrawColour({0x00, 0xFF, 0x00});
-  canvas.SetPersistent(true);
   canvas.PlaceXAxis({{-8, 0}, {8, 0}});
   canvas.PlaceYAxis({{0, -8}, {0, 8}});
 }

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -32,13 +31,6 @@ struct PixelPoint {
   double row = 0;
 };
 
-// One whole pixel of a client area.
-struct Pixel {
-  int column = 0;
-  int row = 0;
-  friend bool operator==(const Pixel&, const Pixel&) = default;
-};
-
 // The user coordinate system of the window's client area: the edges' values
 // in user units (y grows upwards, so top > bottom).
 struct UserScale {
@@ -57,7 +49,6 @@ class Canvas {
  public:
   void SetScale(UserScale scale) { scale_ = scale; }
   void SetDrawColour(Rgb colour) { colour_ = colour; }
-  void SetPersistent(bool on) { persistent_ = on; }
 
   // Erases every point; the axis lines stay.
   void ClearPlot();
@@ -73,7 +64,6 @@ class Canvas {
 
   const UserScale& scale() const { return scale_; }
   Rgb colour() const { return colour_; }
-  bool persistent() const { return persistent_; }
   // Every point kept since the last ClearPlot, in drawing order.
   const std::vector<UserPoint>& points() const { return points_; }
   // The points split at the gaps: run(0) ... run(run_count() - 1) together are
@@ -86,14 +76,10 @@ class Canvas {
   // Where a user point lands in a client area of width x height pixels; the
   // result may lie outside it (Line2 reaches above the top edge).
   PixelPoint ToPixel(UserPoint p, double width, double height) const;
-  // The pixel that a plotted point sets, or none when it falls outside the
-  // client area (as points far above or below the visible range do).
-  std::optional<Pixel> PixelOf(UserPoint p, int width, int height) const;
 
  private:
   UserScale scale_;
   Rgb colour_;
-  bool persistent_ = false;
   std::vector<UserPoint> points_;
   std::vector<std::size_t> run_starts_;  // index in points_ of each run's first point
   bool run_ended_ = true;
@@ -101,8 +87,9 @@ class Canvas {
   UserLine y_axis_;
 };
 
-// The graph's fixed set-up, run once at start-up: scale, green, persistent
-// drawing, then the two axes.
+// The graph's fixed set-up, run once at start-up: scale and green, then the
+// two axes. The drawing persists as the design's surface does: the canvas
+// keeps its points until they are cleared.
 void SetUpGraph(Canvas& canvas);
 
 }  // namespace plandrix

@@ -1,10 +1,9 @@
 #include "plot/plotter.h"
 
 #include <cmath>
-#include <string>
 
 #include "numtext/arith.h"
-#include "numtext/boxread.h"
+#include "numtext/numtext.h"
 
 namespace plandrix {
 namespace {
@@ -30,15 +29,6 @@ Checked AbsOf(Checked a) { return a.ok() ? Checked(std::fabs(a.value())) : a; }
 // The pass through the 15-digit text.
 Checked Norm(Checked a) { return a.ok() ? TryNormalize(a.value()) : a; }
 
-std::string BoxName(int n) { return "Text" + std::to_string(n); }
-
-// A box is read once per press: its text cannot change while the press runs,
-// so reading it at every sample would give the same number every time. When
-// it cannot be read, every sample would fail, so the press ends here.
-double Strict(const BoxTextOf& text, int n) { return ReadNumber(BoxName(n), text(n)); }
-
-double Lenient(const BoxTextOf& text, int n) { return ReadLenient(BoxName(n), text(n)); }
-
 template <class Height>
 void Sweep(Canvas& canvas, const Height& height) {
   // The step is added to the running x, so the last sample lies just above
@@ -53,14 +43,10 @@ void Sweep(Canvas& canvas, const Height& height) {
   }
 }
 
-// y = a·(b·x + c)^n + d·x + e, from Text8, Text9, Text10, Text13, Text11, Text12.
-void PlotPowerOfLinear(const BoxTextOf& text, Canvas& canvas) {
-  const double a = Strict(text, 8);
-  const double b = Strict(text, 9);
-  const double c = Strict(text, 10);
-  const double n = Strict(text, 13);
-  const double d = Strict(text, 11);
-  const double e = Strict(text, 12);
+// y = a·(b·x + c)^n + d·x + e. The coefficients are copied, so that the
+// sampling keeps them in registers.
+void PlotPowerOfLinear(const Coefficients& k, Canvas& canvas) {
+  const double a = k.a, b = k.b, c = k.c, d = k.d, e = k.e, n = k.n;
   Sweep(canvas, [&](double x) {
     Checked power = Norm(Times(a, Power(Plus(Times(b, x), c), n)));
     if (!power.ok()) return power;
@@ -68,15 +54,9 @@ void PlotPowerOfLinear(const BoxTextOf& text, Canvas& canvas) {
   });
 }
 
-// y = |u^n|·a + d·x + e with u = b·x + c, from Text15, Text16, Text19,
-// Text14, Text17, Text18.
-void PlotAbsolutePower(const BoxTextOf& text, Canvas& canvas) {
-  const double b = Strict(text, 15);
-  const double c = Strict(text, 16);
-  const double n = Strict(text, 19);
-  const double a = Strict(text, 14);
-  const double d = Strict(text, 17);
-  const double e = Strict(text, 18);
+// y = |u^n|·a + d·x + e with u = b·x + c.
+void PlotAbsolutePower(const Coefficients& k, Canvas& canvas) {
+  const double a = k.a, b = k.b, c = k.c, d = k.d, e = k.e, n = k.n;
   Sweep(canvas, [&](double x) {
     Checked scaled = Times(AbsOf(Power(Norm(Plus(Times(b, x), c)), n)), a);
     if (!scaled.ok()) return scaled;
@@ -84,15 +64,10 @@ void PlotAbsolutePower(const BoxTextOf& text, Canvas& canvas) {
   });
 }
 
-// y = a·|b·x + c| − (d·x + e), from Text1 ... Text5: the two sides of the
-// absolute-value equation, so its roots are where the curve crosses the x
-// axis. c is read leniently, so an empty Text3 counts as 0.
-void PlotAbsoluteEquation(const BoxTextOf& text, Canvas& canvas) {
-  const double a = Strict(text, 1);
-  const double b = Strict(text, 2);
-  const double c = Lenient(text, 3);
-  const double d = Strict(text, 4);
-  const double e = Strict(text, 5);
+// y = a·|b·x + c| − (d·x + e): the two sides of the absolute-value equation,
+// so its roots are where the curve crosses the x axis.
+void PlotAbsoluteEquation(const Coefficients& k, Canvas& canvas) {
+  const double a = k.a, b = k.b, c = k.c, d = k.d, e = k.e;
   Sweep(canvas, [&](double x) {
     Checked left = Norm(Times(a, AbsOf(Plus(Norm(Times(x, b)), c))));
     if (!left.ok()) return left;
@@ -102,14 +77,34 @@ void PlotAbsoluteEquation(const BoxTextOf& text, Canvas& canvas) {
 
 }  // namespace
 
-void PlotCurve(std::string_view curve_kind, const BoxTextOf& text, Canvas& canvas) {
+std::string_view CurveKindName(CurveKind kind) {
+  switch (kind) {
+    case CurveKind::Unset:
+      return "";
+    case CurveKind::Inert:
+      return "x";
+    case CurveKind::PowerOfLinear:
+      return "x^2";
+    case CurveKind::AbsolutePower:
+      return "1/absx";
+    case CurveKind::AbsoluteEquation:
+      return "absx";
+  }
+  return "";
+}
+
+void PlotCurve(CurveKind kind, const Coefficients& coefficients, Canvas& canvas) {
   canvas.ClearPlot();
-  if (curve_kind == "x^2") {
-    PlotPowerOfLinear(text, canvas);
-  } else if (curve_kind == "1/absx") {
-    PlotAbsolutePower(text, canvas);
-  } else if (curve_kind == "absx") {
-    PlotAbsoluteEquation(text, canvas);
+  switch (kind) {
+    case CurveKind::PowerOfLinear:
+      return PlotPowerOfLinear(coefficients, canvas);
+    case CurveKind::AbsolutePower:
+      return PlotAbsolutePower(coefficients, canvas);
+    case CurveKind::AbsoluteEquation:
+      return PlotAbsoluteEquation(coefficients, canvas);
+    case CurveKind::Unset:
+    case CurveKind::Inert:
+      return;
   }
 }
 

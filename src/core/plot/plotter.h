@@ -1,23 +1,34 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "plot/canvas.h"
 
 namespace plandrix {
 
-// The text of box TextN, for n from 1 to 37.
-using BoxTextOf = std::function<std::string_view(int n)>;
+// What the plot button draws: one of the three function families, or nothing
+// before a family is chosen.
+enum class CurveKind : unsigned char {
+  Unset,             // before the start-up
+  Inert,             // the start-up's choice
+  PowerOfLinear,     // y = a·(b·x + c)^n + d·x + e
+  AbsolutePower,     // y = a·|(b·x + c)^n| + d·x + e
+  AbsoluteEquation,  // y = a·|b·x + c| − (d·x + e): the absolute-value equation's two sides
+};
 
-// Clears the canvas and plots the family that curve_kind names ("x^2",
-// "1/absx", "absx", compared exactly) at x = -8, -8 + 0.001, ... while x <= 8,
-// the step added to the running x; any other kind draws nothing. A sample
-// whose value cannot be computed sets no point and ends the canvas' run, so
-// the curve has a gap where the function is undefined.
-//
-// Raises RunError, tagged with the box and with nothing drawn, when a box of
-// the family cannot be read as a number, since then no sample could be.
-void PlotCurve(std::string_view curve_kind, const BoxTextOf& text, Canvas& canvas);
+// The kind as the design's CurveKind text: "", "x", "x^2", "1/absx", "absx".
+std::string_view CurveKindName(CurveKind kind);
+
+// A family's coefficients as its boxes give them; those its formula lacks
+// stay 0.
+struct Coefficients {
+  double a = 0, b = 0, c = 0, d = 0, e = 0, n = 0;
+};
+
+// Clears the canvas and plots kind's curve at x = -8, -8 + 0.001, ... while
+// x <= 8, the step added to the running x; Unset and Inert draw nothing. A
+// sample whose value cannot be computed sets no point and ends the canvas'
+// run, so the curve has a gap where the function is undefined.
+void PlotCurve(CurveKind kind, const Coefficients& coefficients, Canvas& canvas);
 
 }  // namespace plandrix

@@ -1,74 +1,78 @@
 #include "shell/frmplandrix.h"
 
 #include <exception>
+#include <stdexcept>
 
-#include "convert/decimaltofraction.h"
-#include "convert/fractiontodecimal.h"
 #include "decor/zoom.h"
-#include "plot/plotter.h"
 #include "shell/errormessage.h"
 #include "shell/texts.h"
-#include "solvers/absolute.h"
-#include "solvers/exponential.h"
-#include "solvers/logarithmic.h"
 
 namespace plandrix {
 
+// The window's own events; the panel table adds its presses and families.
 struct frmPlandrix::EventRow {
-  std::string_view control;
+  Control control;
   Event event;
-  int index;  // the menu item's index; 0 for controls that have none
   void (frmPlandrix::*operation)();
 };
 
 const frmPlandrix::EventRow frmPlandrix::kEventTable[] = {
-    {"frmPlandrix", Event::Load, 0, &frmPlandrix::StartUp},
-    {"frmPlandrix", Event::Unload, 0, &frmPlandrix::Closing},
-    {"Command1", Event::Click, 0, &frmPlandrix::SolveAbsolute},
-    {"Command2", Event::Click, 0, &frmPlandrix::ClearBoxes},
-    {"Command3", Event::Click, 0, &frmPlandrix::Closing},
-    {"Command4", Event::Click, 0, &frmPlandrix::Plot},
-    {"Command5", Event::Click, 0, &frmPlandrix::SolveExponentialPanel},
-    {"Command6", Event::Click, 0, &frmPlandrix::SolveLogarithmicPanel},
-    {"cmdDecimal", Event::Click, 0, &frmPlandrix::DecimalToFraction},
-    {"cmdFraction", Event::Click, 0, &frmPlandrix::FractionToDecimal},
-    {"mnuExit", Event::Click, 0, &frmPlandrix::ExitNow},
-    {"mnuFunc", Event::Click, 1, &frmPlandrix::ChooseQuadratic},
-    {"mnuFunc", Event::Click, 5, &frmPlandrix::ChooseRational},
-    {"mnuFunc", Event::Click, 12, &frmPlandrix::ChooseAbsolute},
-    {"mnuAbout", Event::Click, 0, &frmPlandrix::ShowAbout},
-    {"Timer3", Event::Tick, 0, &frmPlandrix::BannerStepA},
-    {"Timer4", Event::Tick, 0, &frmPlandrix::BannerStepB},
+    {Control::frmPlandrix, Event::Load, &frmPlandrix::StartUp},
+    {Control::frmPlandrix, Event::Unload, &frmPlandrix::Closing},
+    {Control::Command2, Event::Click, &frmPlandrix::ClearBoxes},
+    {Control::Command3, Event::Click, &frmPlandrix::Closing},
+    {Control::Command4, Event::Click, &frmPlandrix::Plot},
+    {Control::mnuExit, Event::Click, &frmPlandrix::ExitNow},
+    {Control::mnuAbout, Event::Click, &frmPlandrix::ShowAbout},
+    {Control::Timer3, Event::Tick, &frmPlandrix::BannerStepA},
+    {Control::Timer4, Event::Tick, &frmPlandrix::BannerStepB},
 };
 
 frmPlandrix::frmPlandrix(Platform& platform) : platform_(platform) {
   captions_[Index(Label::Label6)] = kLabel6Design;
 }
 
-bool frmPlandrix::Raise(std::string_view control, Event event, int index) {
+frmPlandrix::Action frmPlandrix::Find(Control control, Event event, int index) {
+  if (event == Event::Click && control == Control::mnuFunc) return {.family = FamilyAt(index)};
+  if (index != 0) return {};
   for (const EventRow& row : kEventTable) {
-    if (row.control != control || row.event != event || row.index != index) continue;
-    if (state_ == State::Closed) return true;
-    // A tick only turns the captions, so it may run inside a waiting
-    // operation; anything else would start a second operation inside the first.
-    if (event != Event::Tick && (busy_ || state_ == State::Closing)) return true;
-    struct Busy {
-      bool& flag;
-      const bool before;
-      ~Busy() { flag = before; }
-    } busy{busy_, busy_};
-    busy_ = true;
-    try {
-      (this->*row.operation)();
-    } catch (const RunError& e) {
-      platform_.ShowError(e.kind(), DescribeError(e));
-      if (auto box = FindBox(e.box()); box && observer_) observer_->ErrorDismissed(*box);
-    } catch (const std::exception& e) {
-      platform_.ShowMessage(std::string("خطأ غير متوقع\nUnexpected error: ") + e.what());
-    }
-    return true;
+    if (row.control == control && row.event == event) return {.own = row.operation};
   }
-  return false;
+  if (event == Event::Click) return {.press = PressOf(control)};
+  return {};
+}
+
+void frmPlandrix::Run(const Action& action) {
+  if (action.own) {
+    (this->*action.own)();
+  } else if (action.family) {
+    ChooseFamily(*action.family);
+  } else {
+    RunPress(action.press);
+  }
+}
+
+bool frmPlandrix::Raise(Control control, Event event, int index) {
+  const Action action = Find(control, event, index);
+  if (!action.own && !action.family && !action.press.press) return false;
+  if (state_ == State::Closed) return true;
+  // A tick only turns the captions, so it may run inside a waiting
+  // operation; anything else would start a second operation inside the first.
+  if (event != Event::Tick && (busy_ || state_ == State::Closing)) return true;
+  struct Busy {
+    bool& flag;
+    const bool before;
+    ~Busy() { flag = before; }
+  } busy{busy_, busy_};
+  busy_ = true;
+  try {
+    Run(action);
+  } catch (const RunError& e) {
+    ShowError(e, DescribeError(e));
+  } catch (const std::exception& e) {
+    platform_.ShowMessage(std::string("خطأ غير متوقع\nUnexpected error: ") + e.what());
+  }
+  return true;
 }
 
 bool frmPlandrix::SetText(Box box, std::string_view text) {
@@ -92,35 +96,21 @@ void frmPlandrix::SetSteps(Steps steps) {
   if (observer_) observer_->StepsChanged();
 }
 
-void frmPlandrix::Explain(const std::function<void(Steps&)>& press) {
-  Steps steps;
-  try {
-    press(steps);
-  } catch (const RunError& e) {
-    // The message box's own lines, so that the steps end as the press did.
-    const std::string message = DescribeError(e);
-    const std::size_t line = message.find('\n');
-    steps.Add(StepKind::Error, {message.substr(0, line),
-                                line == std::string::npos ? message : message.substr(line + 1)});
-    SetSteps(std::move(steps));
-    throw;
-  } catch (...) {
-    SetSteps(std::move(steps));
-    throw;
-  }
-  SetSteps(std::move(steps));
+void frmPlandrix::ShowError(const RunError& error, const Bilingual& lines) {
+  platform_.ShowError(error.kind(), std::string(lines.arabic).append("\n").append(lines.english));
+  if (const std::optional<Box> box = error.box(); box && observer_) observer_->ErrorDismissed(*box);
 }
 
-void frmPlandrix::Zoom(std::string_view direction, int steps) {
+void frmPlandrix::Zoom(ZoomDirection direction, int steps) {
   auto rects = ZoomRectangles(direction, platform_.WindowRect(), steps);
   if (!rects.empty()) platform_.DrawOnScreen(direction, rects);
 }
 
 void frmPlandrix::StartUp() {
   SetUpGraph(canvas_);
-  curve_kind_ = std::string("x");
+  curve_kind_ = CurveKind::Inert;
   if (observer_) observer_->PlotChanged();
-  Zoom("I", 1000);
+  Zoom(ZoomDirection::In, 1000);
   platform_.Beep();
   platform_.ShowMessage(kStartupMessage1);
   platform_.ShowMessage(kStartupMessage2);
@@ -130,7 +120,7 @@ void frmPlandrix::Closing() {
   // Marked before the zoom, so that a second close during it starts nothing,
   // even on a platform whose drawing returns before the zoom is over.
   state_ = State::Closing;
-  Zoom("O", 2000);
+  Zoom(ZoomDirection::Out, 2000);
   platform_.Beep();
   state_ = State::Closed;
   platform_.CloseWindow();
@@ -145,48 +135,32 @@ void frmPlandrix::ClearBoxes() {
   for (int n = 1; n <= kNumberedBoxes; ++n) Write(TextBox(n), {});
 }
 
-void frmPlandrix::SolveAbsolute() {
-  Explain([this](Steps& steps) {
-    AbsoluteSolution s = SolveAbsoluteValue(
-        {Text(TextBox(1)), Text(TextBox(2)), Text(TextBox(3)), Text(TextBox(4)), Text(TextBox(5))},
-        steps);
-    first_numerator_ = s.n1;
-    first_denominator_ = s.d1;
-    Write(TextBox(6), std::move(s.text6));
-    Write(TextBox(7), std::move(s.text7));
-  });
-}
-
-void frmPlandrix::SolveExponentialPanel() {
-  Explain([this](Steps& steps) {
-    ExponentialSolution s = SolveExponential(
-        {Text(TextBox(20)), Text(TextBox(21)), Text(TextBox(22)), Text(TextBox(23)),
-         Text(TextBox(24)), Text(TextBox(25)), Text(TextBox(26)), Text(TextBox(27))},
-        steps);
-    Write(TextBox(28), std::move(s.text28));
-  });
-}
-
-void frmPlandrix::SolveLogarithmicPanel() {
-  Explain([this](Steps& steps) {
-    LogarithmicSolution s = SolveLogarithmic(
-        {Text(TextBox(29)), Text(TextBox(30)), Text(TextBox(31)), Text(TextBox(32)),
-         Text(TextBox(33)), Text(TextBox(34)), Text(TextBox(35)), Text(TextBox(36))},
-        steps);
-    Write(TextBox(28), std::move(s.text28));
-    Write(TextBox(37), std::move(s.text37));
-  });
-}
-
-void frmPlandrix::DecimalToFraction() {
-  Explain(
-      [this](Steps& steps) { Write(kTxtBottom, ConvertDecimalToFraction(Text(kTxtTop), steps)); });
-}
-
-void frmPlandrix::FractionToDecimal() {
-  // The converter trims the blanks around the text itself.
-  Explain(
-      [this](Steps& steps) { Write(kTxtBottom, ConvertFractionToDecimal(Text(kTxtTop), steps)); });
+void frmPlandrix::RunPress(const PanelPress& press) {
+  const Panel& panel = *press.panel;
+  Steps steps;
+  try {
+    InputRoom room;
+    Answer answer = press.press->operation(InputsOf(panel, boxes_, room), steps);
+    if (answer.size() != ResultCount(panel)) {
+      throw std::logic_error("a press answered " + std::to_string(answer.size()) + " texts for " +
+                             std::to_string(ResultCount(panel)) + " result boxes");
+    }
+    std::size_t text = 0;
+    for (const Role& role : panel.boxes) {
+      if (role.use != Use::Input) Write(role.box, std::move(answer[text++]));
+    }
+  } catch (const RunError& e) {
+    // The message box's own lines, so that the steps end as the press did.
+    const Bilingual lines = DescribeError(e);
+    steps.Add(StepKind::Error, {lines.arabic, lines.english});
+    SetSteps(std::move(steps));
+    ShowError(e, lines);
+    return;
+  } catch (...) {
+    SetSteps(std::move(steps));
+    throw;
+  }
+  SetSteps(std::move(steps));
 }
 
 void frmPlandrix::Plot() {
@@ -196,13 +170,12 @@ void frmPlandrix::Plot() {
       if (w.observer_) w.observer_->PlotChanged();
     }
   } notify{*this};  // the plot is cleared even when the press fails
-  PlotCurve(
-      curve_kind_, [this](int n) -> std::string_view { return Text(TextBox(n)); }, canvas_);
+  PlotFamily(curve_kind_, boxes_, canvas_);
 }
 
-void frmPlandrix::ChooseFamily(std::string_view kind) {
+void frmPlandrix::ChooseFamily(const Family& family) {
   canvas_.ClearPlot();
-  curve_kind_ = kind;
+  curve_kind_ = family.kind;
   if (observer_) observer_->PlotChanged();
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include "controls/controls.h"
+#include "panels/lookup.h"
 #include "plot/canvas.h"
-#include "shell/controls.h"
+#include "plot/plotter.h"
 #include "shell/platform.h"
 #include "steps/step.h"
 
@@ -40,14 +41,13 @@ class frmPlandrix {
 
   void SetObserver(ModelObserver* observer) { observer_ = observer; }
 
-  // Delivers an event of the control with this designer name ("frmPlandrix",
-  // "Command1", "mnuFunc" with its index, "Timer3", ...). Returns false, doing
-  // nothing, when the window has no such control and event. An error that
+  // Delivers an event of a control (mnuFunc with its item's index). Returns
+  // false, doing nothing, when the control has no such event. An error that
   // escapes the operation is shown in a message box; the window goes on.
   // One operation runs at a time: an event that arrives while another waits
   // (in a message box, or while the zoom is drawn) is ignored, except the
   // timer ticks, which go on turning the captions.
-  bool Raise(std::string_view control, Event event, int index = 0);
+  bool Raise(Control control, Event event, int index = 0);
 
   // The user typed into a box. Refused, returning false, while an operation
   // is in progress or once the window is closing: the front end then shows
@@ -58,7 +58,7 @@ class frmPlandrix {
   const std::string& Caption(Label label) const {
     return captions_[static_cast<std::size_t>(Index(label))];
   }
-  const std::string& CurveKind() const { return curve_kind_; }
+  CurveKind curve_kind() const { return curve_kind_; }
   double BannerCount() const { return banner_count_; }
   const Canvas& canvas() const { return canvas_; }
   // How the last press of Command1, Command5, Command6, cmdDecimal or
@@ -72,29 +72,33 @@ class frmPlandrix {
  private:
   struct EventRow;
   static const EventRow kEventTable[];
+  // What an event runs: one of the window's own operations, or what a row
+  // of the panel table gives: a family to choose, or a panel's press.
+  struct Action {
+    void (frmPlandrix::*own)() = nullptr;
+    const Family* family = nullptr;
+    PanelPress press = {};
+  };
+  static Action Find(Control control, Event event, int index);
+  void Run(const Action& action);
 
   void Write(Box box, std::string text);
   void SetCaption(Label label, std::string_view text);
   void SetSteps(Steps steps);
-  // Runs a solving or converting press that records its steps, and keeps them
-  // whether it succeeds or fails.
-  void Explain(const std::function<void(Steps&)>& press);
-  void Zoom(std::string_view direction, int steps);
+  // The message box for an error that ended an operation, then the box it
+  // names for the front end.
+  void ShowError(const RunError& error, const Bilingual& lines);
+  void Zoom(ZoomDirection direction, int steps);
 
   void StartUp();
   void Closing();
   void ExitNow();
   void ClearBoxes();
-  void SolveAbsolute();
-  void SolveExponentialPanel();
-  void SolveLogarithmicPanel();
-  void DecimalToFraction();
-  void FractionToDecimal();
+  // A panel's solving or converting button: its results, and its steps
+  // whether it succeeds or fails.
+  void RunPress(const PanelPress& press);
   void Plot();
-  void ChooseFamily(std::string_view kind);
-  void ChooseQuadratic() { ChooseFamily("x^2"); }
-  void ChooseRational() { ChooseFamily("1/absx"); }
-  void ChooseAbsolute() { ChooseFamily("absx"); }
+  void ChooseFamily(const Family& family);
   void ShowAbout();
   void BannerStepA();
   void BannerStepB();
@@ -108,12 +112,8 @@ class frmPlandrix {
 
   std::array<std::string, kBoxCount> boxes_;
   std::array<std::string, kLabelCount> captions_;
-  std::string curve_kind_;
+  CurveKind curve_kind_ = CurveKind::Unset;
   double banner_count_ = 0;
-  // The absolute-value solver's first numerator and denominator. They are
-  // kept apart from the banner counter so that solving never moves the captions.
-  double first_numerator_ = 0;
-  double first_denominator_ = 0;
   Canvas canvas_;
   Steps steps_;
 };

@@ -22,9 +22,9 @@ class Platform {
 
   // The window's outer rectangle in screen pixels.
   virtual ScreenRect WindowRect() = 0;
-  // Draws the rectangles straight onto the screen, in order, with the
-  // screen's default pen and brush. direction is the zoom's "I" or "O".
-  virtual void DrawOnScreen(std::string_view direction, std::span<const ScreenRect> rects) = 0;
+  // Draws the rectangles of the zoom straight onto the screen, in order, with
+  // the screen's default pen and brush.
+  virtual void DrawOnScreen(ZoomDirection direction, std::span<const ScreenRect> rects) = 0;
 
   // The window closes; with no window left the program ends.
   virtual void CloseWindow() = 0;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "shell/controls.h"
+#include "controls/controls.h"
 
 namespace plandrix {
 

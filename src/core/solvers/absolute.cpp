@@ -125,20 +125,9 @@ std::string HalfLineText(std::string_view relation, std::string_view boundary) {
   return std::string("س ").append(relation).append(" \u200E").append(boundary);
 }
 
-AbsoluteSolution SolveAbsoluteValue(const AbsoluteBoxes& boxes) {
-  Steps steps;
-  AbsoluteSolution s = SolveAbsoluteValue(boxes, steps);
-  s.steps = std::move(steps);
-  return s;
-}
-
-AbsoluteSolution SolveAbsoluteValue(const AbsoluteBoxes& boxes, Steps& steps) {
-  steps.eastern_digits = HasEasternDigits({boxes.a, boxes.b, boxes.c, boxes.d, boxes.e});
-  const double a = ReadNumber("Text1", boxes.a);
-  const double b = ReadNumber("Text2", boxes.b);
-  const double c = ReadNumber("Text3", boxes.c);
-  const double d = ReadNumber("Text4", boxes.d);
-  const double e = ReadNumber("Text5", boxes.e);
+Answer SolveAbsoluteValue(Inputs in, Steps& steps) {
+  steps.eastern_digits = TypedInEasternDigits(in);
+  const auto [a, b, c, d, e] = ReadNumbers<5>(in);
   const std::string tb = ToText(b), tc = ToText(c), td = ToText(d), te = ToText(e);
   Equation q{a, b, c, d, e, ToText(a), tb, tc, td, te, Linear(tb, tc), Linear(td, te), 0., {}};
   steps.Add(StepKind::Equation, {Times(q.ta, "|" + q.inner + "|") + " = " + q.right});
@@ -156,16 +145,14 @@ AbsoluteSolution SolveAbsoluteValue(const AbsoluteBoxes& boxes, Steps& steps) {
   const double d2 = -ba == shown_d ? 0 : NormalizeStep(b * -a - d, "−b·a − d");
   Case first{1, q.ta, n1, d1, Bound::Everywhere, {}};
   Case second{2, ToText(-a), n2, d2, Bound::Everywhere, {}};
-  AbsoluteSolution s;
-  s.n1 = n1;
-  s.d1 = d1;
+  std::string first_box, second_box;
   Answers answers;
   if (b == 0) {
     // No x inside the bars: the constant's sign picks the one case there is.
     Case& only = c >= 0 ? first : second;
     only.condition = q.tc + (only.number == 1 ? " ≥ 0" : " < 0");
     steps.Add(StepKind::ConstantInner, {only.condition}, Verdict::None, only.number);
-    (only.number == 1 ? s.text6 : s.text7) = SolveCase(only, q, answers, steps);
+    (only.number == 1 ? first_box : second_box) = SolveCase(only, q, answers, steps);
   } else {
     q.x0 = NormalizeStep(-c / b, "−c / b");
     q.t0 = ToText(q.x0);
@@ -175,14 +162,17 @@ AbsoluteSolution SolveAbsoluteValue(const AbsoluteBoxes& boxes, Steps& steps) {
       k->condition = std::string("x ").append(Relation(k->bound)).append(" ") + q.t0;
     }
     steps.Add(StepKind::Cases, {q.inner, q.t0, first.condition, second.condition});
-    s.text6 = SolveCase(first, q, answers, steps);
-    s.text7 = SolveCase(second, q, answers, steps);
+    first_box = SolveCase(first, q, answers, steps);
+    second_box = SolveCase(second, q, answers, steps);
   }
   const int half_lines = static_cast<int>(answers.half_lines.size());
   std::vector<std::string> pieces = std::move(answers.roots);
   for (std::string& line : answers.half_lines) pieces.push_back(std::move(line));
   steps.Add(StepKind::SolutionSet, std::move(pieces), Verdict::None,
             answers.every_x ? kEveryX : half_lines);
+  Answer s;
+  s.Add(std::move(first_box));
+  s.Add(std::move(second_box));
   return s;
 }
 

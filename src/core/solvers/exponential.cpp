@@ -15,21 +15,22 @@ namespace {
 
 // Normalize(base ^ exponent) for one of the four powers. An undefined power is
 // blamed on its base: any exponent is fine for a positive base.
-double StoredPower(double base, double exponent, char base_name, char exponent_name,
-                   std::string_view base_box) {
+double StoredPower(double base, double exponent, char base_name, char exponent_name, Box base_box) {
   const std::string b(1, base_name);
   const std::string e(1, exponent_name);
   const std::string what = b + "^" + e;
   Checked c = TryPow(base, exponent);
   if (!c.ok() && c.fault() == ErrorKind::DivisionByZero) {
     Fail(ErrorKind::DivisionByZero,
-         b + " is 0 and " + e + " is negative, so " + what + " is undefined",
-         b + " تساوي 0 و " + e + " سالبة، فالقوة " + what + " غير معرّفة", base_box);
+         {b + " تساوي 0 و " + e + " سالبة، فالقوة " + what + " غير معرّفة",
+          b + " is 0 and " + e + " is negative, so " + what + " is undefined"},
+         base_box);
   }
   if (!c.ok() && c.fault() == ErrorKind::InvalidArgument) {
     Fail(ErrorKind::InvalidArgument,
-         b + " is negative and " + e + " is not a whole number, so " + what + " is undefined",
-         b + " سالبة و " + e + " ليست عددًا صحيحًا، فالقوة " + what + " غير معرّفة", base_box);
+         {b + " سالبة و " + e + " ليست عددًا صحيحًا، فالقوة " + what + " غير معرّفة",
+          b + " is negative and " + e + " is not a whole number, so " + what + " is undefined"},
+         base_box);
   }
   return NormalizeStep(c.ok() ? c.value() : HUGE_VAL, what);
 }
@@ -40,7 +41,7 @@ struct Side {
   std::string_view base_name;    // "p"
   std::string_view exponent_en;  // "q·x + r"
   std::string_view exponent_ar;
-  std::string_view base_box;
+  Box base_box;
 };
 
 // Normalize(Log(quotient)) of the quotient as computed, not rounded first; with
@@ -48,8 +49,8 @@ struct Side {
 // the root. A quotient of 0 or below is the caller's to explain.
 double StoredLog(double quotient, bool sizes, std::string_view formula) {
   if (!std::isfinite(quotient)) {
-    Fail(ErrorKind::Overflow, std::string(formula) + " is too large for a number",
-         std::string(formula) + " أكبر مما تتسع له الأعداد");
+    Fail(ErrorKind::Overflow, {std::string(formula) + " أكبر مما تتسع له الأعداد",
+                               std::string(formula) + " is too large for a number"});
   }
   return Normalize(std::log(sizes ? std::fabs(quotient) : quotient));
 }
@@ -72,11 +73,11 @@ double WholeExponentAt(const Side& side, double x) {
     const std::string at = ToText(x);
     const std::string b(side.base_name);
     Fail(ErrorKind::InvalidArgument,
-         b + " is negative, and at x = " + at + " the exponent " + std::string(side.exponent_en) +
-             " is not a whole number, so " + b + "^(" + std::string(side.exponent_en) +
-             ") is undefined there: the equation has no real root",
-         b + " سالبة، وعند س = " + at + " لا يكون الأس " + std::string(side.exponent_ar) +
-             " عددًا صحيحًا، فالقوة غير معرّفة هناك: لا حل حقيقي للمعادلة",
+         {b + " سالبة، وعند س = " + at + " لا يكون الأس " + std::string(side.exponent_ar) +
+              " عددًا صحيحًا، فالقوة غير معرّفة هناك: لا حل حقيقي للمعادلة",
+          b + " is negative, and at x = " + at + " the exponent " + std::string(side.exponent_en) +
+              " is not a whole number, so " + b + "^(" + std::string(side.exponent_en) +
+              ") is undefined there: the equation has no real root"},
          side.base_box);
   }
   return side.base < 0 ? whole : e;
@@ -91,11 +92,11 @@ void CheckRealRoot(const Side& left, const Side& right, const std::string& root,
   const int sign = SignWith(left, e_left);
   if (sign != SignWith(right, e_right)) {
     Fail(ErrorKind::InvalidArgument,
-         "at x = " + root +
-             ", the only candidate, the two sides have opposite signs: the equation has no real "
-             "root",
-         "عند س = " + root +
-             "، وهي القيمة الوحيدة الممكنة، يختلف الطرفان في الإشارة: لا حل حقيقي للمعادلة");
+         {"عند س = " + root +
+              "، وهي القيمة الوحيدة الممكنة، يختلف الطرفان في الإشارة: لا حل حقيقي للمعادلة",
+          "at x = " + root +
+              ", the only candidate, the two sides have opposite signs: the equation has no real "
+              "root"});
   }
   std::vector<std::string> parts{root};
   const Side* sides[] = {&left, &right};
@@ -142,17 +143,18 @@ double WholeGcd(double a, double b) {
   const bool at1 = g != 0 && agree(1);
   if (g == 0 && at0) {
     Fail(ErrorKind::DivisionByZero,
-         "the x terms cancel (ln|p^q / t^u| = 0) and the two sides have one sign for every x, so "
-         "there is no single solution: every x solves the equation",
-         "يختفي حد س (ln|p^q ÷ t^u| = 0) وللطرفين إشارة واحدة لكل س، فلا يوجد حل وحيد: كل س حل "
-         "للمعادلة");
+         {"يختفي حد س (ln|p^q ÷ t^u| = 0) وللطرفين إشارة واحدة لكل س، فلا يوجد حل وحيد: كل س حل "
+          "للمعادلة",
+          "the x terms cancel (ln|p^q / t^u| = 0) and the two sides have one sign for every x, so "
+          "there is no single solution: every x solves the equation"});
   }
   if (!at0 && !at1) {
-    Fail(ErrorKind::DivisionByZero,
+    Fail(
+        ErrorKind::DivisionByZero,
+        {"للطرفين القيمة المطلقة نفسها لكل س، لكن إشارتيهما مختلفتان حيثما كانا معرّفين، فلا يوجد س "
+         "يحقق المعادلة",
          "the two sides have the same size for every x but opposite signs wherever both are "
-         "defined, so no x solves the equation",
-         "للطرفين القيمة المطلقة نفسها لكل س، لكن إشارتيهما مختلفتان حيثما كانا معرّفين، فلا يوجد س "
-         "يحقق المعادلة");
+         "defined, so no x solves the equation"});
   }
   const double first = at0 ? 0 : 1 / g;
   const double apart = at0 && at1 ? 1 / g : 2 / g;
@@ -160,34 +162,21 @@ double WholeGcd(double a, double b) {
   for (int k = -1; k <= 2; ++k) family += ", " + ToText(first + k * apart);
   family += ", …";
   Fail(ErrorKind::InvalidArgument,
-       "the two sides have the same size for every x, and a negative base has a real power only "
-       "at a whole exponent: the sides are equal at x = " +
-           family + ", so the equation has many roots, not one",
-       "للطرفين القيمة المطلقة نفسها لكل س، وقوة الأساس السالب حقيقية فقط عند أس صحيح: يتساوى "
-       "الطرفان عند س = " +
-           family + "، فللمعادلة حلول كثيرة لا حل واحد");
+       {"للطرفين القيمة المطلقة نفسها لكل س، وقوة الأساس السالب حقيقية فقط عند أس صحيح: يتساوى "
+        "الطرفان عند س = " +
+            family + "، فللمعادلة حلول كثيرة لا حل واحد",
+        "the two sides have the same size for every x, and a negative base has a real power only "
+        "at a whole exponent: the sides are equal at x = " +
+            family + ", so the equation has many roots, not one"});
 }
 
 }  // namespace
 
-ExponentialSolution SolveExponential(const ExponentialBoxes& boxes) {
-  Steps steps;
-  ExponentialSolution solution = SolveExponential(boxes, steps);
-  solution.steps = std::move(steps);
-  return solution;
-}
-
-ExponentialSolution SolveExponential(const ExponentialBoxes& boxes, Steps& steps) {
-  steps.eastern_digits =
-      HasEasternDigits({boxes.p, boxes.q, boxes.r, boxes.s, boxes.t, boxes.u, boxes.v, boxes.w});
-  const double p = ReadNumber("Text20", boxes.p);
-  const double q = ReadNumber("Text21", boxes.q);
-  const double r = ReadNumber("Text22", boxes.r);
-  const double s = ReadNumber("Text23", boxes.s);
-  const double t = ReadNumber("Text24", boxes.t);
-  const double u = ReadNumber("Text25", boxes.u);
-  const double v = ReadNumber("Text26", boxes.v);
-  const double w = ReadNumber("Text27", boxes.w);
+Answer SolveExponential(Inputs in, Steps& steps) {
+  steps.eastern_digits = TypedInEasternDigits(in);
+  const auto [p, q, r, s, t, u, v, w] = ReadNumbers<8>(in);
+  // The boxes an error may name: the bases' and the factors'.
+  const auto [p_box, q_box, r_box, s_box, t_box, u_box, v_box, w_box] = Take<8>(in);
   const std::string tp = ToText(p), tq = ToText(q), tr = ToText(r), ts = ToText(s);
   const std::string tt = ToText(t), tu = ToText(u), tv = ToText(v), tw = ToText(w);
   steps.Add(StepKind::Equation,
@@ -198,53 +187,61 @@ ExponentialSolution SolveExponential(const ExponentialBoxes& boxes, Steps& steps
   // exponent still works.
   if (s == 0) {
     Fail(ErrorKind::DivisionByZero,
-         "the factor s is 0, so p^(q·x + r)·s is 0 for every x and has no logarithm",
-         "المعامل s يساوي 0، فيكون p^(q·س + r)·s صفرًا لكل س ولا لوغاريتم له", "Text23");
+         {"المعامل s يساوي 0، فيكون p^(q·س + r)·s صفرًا لكل س ولا لوغاريتم له",
+          "the factor s is 0, so p^(q·x + r)·s is 0 for every x and has no logarithm"},
+         s_box.box);
   }
   const double k = NormalizeStep(w / s, "w / s");
-  const double p1 = StoredPower(t, v, 't', 'v', "Text24");
-  const double p2 = StoredPower(p, r, 'p', 'r', "Text20");
-  const double p3 = StoredPower(p, q, 'p', 'q', "Text20");
-  const double p4 = StoredPower(t, u, 't', 'u', "Text24");
-  const Side left{p, q, r, s, "p", "q·x + r", "q·س + r", "Text20"};
-  const Side right{t, u, v, w, "t", "u·x + v", "u·س + v", "Text24"};
+  const double p1 = StoredPower(t, v, 't', 'v', t_box.box);
+  const double p2 = StoredPower(p, r, 'p', 'r', p_box.box);
+  const double p3 = StoredPower(p, q, 'p', 'q', p_box.box);
+  const double p4 = StoredPower(t, u, 't', 'u', t_box.box);
+  const Side left{p, q, r, s, "p", "q·x + r", "q·س + r", p_box.box};
+  const Side right{t, u, v, w, "t", "u·x + v", "u·س + v", t_box.box};
   const bool sizes = p < 0 || t < 0;
 
   if (p4 == 0) {  // t = 0 with u > 0
-    Fail(ErrorKind::DivisionByZero, "t^u is 0, so p^q / t^u is undefined",
-         "t^u تساوي 0، فلا تمكن القسمة p^q ÷ t^u", "Text24");
+    Fail(ErrorKind::DivisionByZero,
+         {"t^u تساوي 0، فلا تمكن القسمة p^q ÷ t^u", "t^u is 0, so p^q / t^u is undefined"},
+         t_box.box);
   }
   const double l1_argument = p3 / p4;
   // A quotient of 0 is p^q = 0: a base of 0, or a power too small for a double.
   if (l1_argument == 0 && p == 0) {
-    Fail(ErrorKind::InvalidArgument,
-         "p^q is 0 (the base p is 0), so p^(q·x + r)·s is 0 wherever q·x + r is above 0, and p^q / "
-         "t^u has no logarithm",
-         "p^q تساوي 0 (الأساس p صفر)، فيكون p^(q·س + r)·s صفرًا حيثما كان q·س + r أكبر من 0، ولا "
+    Fail(
+        ErrorKind::InvalidArgument,
+        {"p^q تساوي 0 (الأساس p صفر)، فيكون p^(q·س + r)·s صفرًا حيثما كان q·س + r أكبر من 0، ولا "
          "لوغاريتم للقسمة p^q ÷ t^u",
-         "Text20");
+         "p^q is 0 (the base p is 0), so p^(q·x + r)·s is 0 wherever q·x + r is above 0, and p^q / "
+         "t^u has no logarithm"},
+        p_box.box);
   }
   if (l1_argument == 0) {
-    Fail(ErrorKind::InvalidArgument, "p^q / t^u is 0, not above 0, so its logarithm is undefined",
-         "p^q ÷ t^u تساوي 0، وليست أكبر من 0، فلا لوغاريتم لها");
+    Fail(ErrorKind::InvalidArgument,
+         {"p^q ÷ t^u تساوي 0، وليست أكبر من 0، فلا لوغاريتم لها",
+          "p^q / t^u is 0, not above 0, so its logarithm is undefined"});
   }
   const double l1 = StoredLog(l1_argument, sizes, "p^q / t^u");
 
   if (p2 == 0) {
-    Fail(ErrorKind::DivisionByZero, "p^r is 0, so t^v·w / (s·p^r) is undefined",
-         "p^r تساوي 0، فلا تمكن القسمة t^v·w ÷ (s·p^r)", p == 0 ? "Text20" : "");
+    Fail(ErrorKind::DivisionByZero,
+         {"p^r تساوي 0، فلا تمكن القسمة t^v·w ÷ (s·p^r)",
+          "p^r is 0, so t^v·w / (s·p^r) is undefined"},
+         p == 0 ? std::optional(p_box.box) : std::nullopt);
   }
   const double l2_argument = p1 * k / p2;
   if (l2_argument == 0 && w == 0) {
     Fail(ErrorKind::InvalidArgument,
-         "the factor w is 0, so t^(u·x + v)·w is 0 for every x and has no logarithm",
-         "المعامل w يساوي 0، فيكون t^(u·س + v)·w صفرًا لكل س ولا لوغاريتم له", "Text27");
+         {"المعامل w يساوي 0، فيكون t^(u·س + v)·w صفرًا لكل س ولا لوغاريتم له",
+          "the factor w is 0, so t^(u·x + v)·w is 0 for every x and has no logarithm"},
+         w_box.box);
   }
   // t^u is not 0, so t = 0 has u = 0 here: the second side is 0^v·w.
   if (l2_argument == 0 && t == 0) {
     Fail(ErrorKind::InvalidArgument,
-         "t^v is 0 (the base t is 0), so t^(u·x + v)·w is 0 for every x and has no logarithm",
-         "t^v تساوي 0 (الأساس t صفر)، فيكون t^(u·س + v)·w صفرًا لكل س ولا لوغاريتم له", "Text24");
+         {"t^v تساوي 0 (الأساس t صفر)، فيكون t^(u·س + v)·w صفرًا لكل س ولا لوغاريتم له",
+          "t^v is 0 (the base t is 0), so t^(u·x + v)·w is 0 for every x and has no logarithm"},
+         t_box.box);
   }
   if (l2_argument == 0 || (l2_argument < 0 && !sizes)) {
     const std::string shown = ToText(l2_argument);
@@ -256,7 +253,7 @@ ExponentialSolution SolveExponential(const ExponentialBoxes& boxes, Steps& steps
       english += " (the two sides have opposite signs for every x)";
       arabic += " (إشارتا الطرفين مختلفتان لكل س)";
     }
-    Fail(ErrorKind::InvalidArgument, std::move(english), std::move(arabic));
+    Fail(ErrorKind::InvalidArgument, {std::move(arabic), std::move(english)});
   }
   const double l2 = StoredLog(l2_argument, sizes, "t^v·w / (s·p^r)");
 
@@ -271,16 +268,16 @@ ExponentialSolution SolveExponential(const ExponentialBoxes& boxes, Steps& steps
     const std::string cancel_en = sizes ? "ln|p^q / t^u| = 0" : "ln(p^q / t^u) = 0";
     const std::string cancel_ar = sizes ? "ln|p^q ÷ t^u| = 0" : "ln(p^q ÷ t^u) = 0";
     Fail(ErrorKind::DivisionByZero,
-         "the x terms cancel (" + cancel_en + "), so there is no single solution: " +
-             (l2 == 0 ? "every x solves the equation" : "no x solves it"),
-         "يختفي حد س (" + cancel_ar +
-             ")، فلا يوجد حل وحيد: " + (l2 == 0 ? "كل س حل للمعادلة" : "لا يوجد س يحققها"));
+         {"يختفي حد س (" + cancel_ar +
+              ")، فلا يوجد حل وحيد: " + (l2 == 0 ? "كل س حل للمعادلة" : "لا يوجد س يحققها"),
+          "the x terms cancel (" + cancel_en + "), so there is no single solution: " +
+              (l2 == 0 ? "every x solves the equation" : "no x solves it")});
   }
 
   const double x = NormalizeStep(l2 / l1, "x");
-  ExponentialSolution solution;
-  solution.text28 = ToText(x);
-  const std::string& root = solution.text28;
+  Answer solution;
+  solution.Add(ToText(x));
+  const std::string& root = solution[0];
   steps.Add(StepKind::LinearEquation, {l1_text, l2_text, root});
   // Both sides at the root as shown, which is what the pupil would put back.
   const double shown = ValOf(root);

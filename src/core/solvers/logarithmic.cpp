@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "numtext/boxread.h"
 #include "steps/formula.h"
@@ -10,16 +11,17 @@
 namespace plandrix {
 namespace {
 
-double ReadBase(std::string_view box, std::string_view name, std::string_view text) {
-  const double base = ReadNumber(box, text);
+double ReadBase(const BoxText& typed, std::string_view name) {
+  const double base = ReadNumber(typed);
   if (!(base > 0) || base == 1) {
     const std::string n(name);
     const std::string shown = ToText(base);
-    Fail(ErrorKind::InvalidArgument,
+    Fail(
+        ErrorKind::InvalidArgument,
+        {"الأساس " + n + " يساوي " + shown + "، وأساس اللوغاريتم يجب أن يكون أكبر من 0 ولا يساوي 1",
          "the base " + n + " is " + shown +
-             ", but a logarithm's base must be greater than 0 and not 1",
-         "الأساس " + n + " يساوي " + shown + "، وأساس اللوغاريتم يجب أن يكون أكبر من 0 ولا يساوي 1",
-         box);
+             ", but a logarithm's base must be greater than 0 and not 1"},
+        typed.box);
   }
   return base;
 }
@@ -29,31 +31,32 @@ bool IsBlankText(std::string_view text) {
 }
 
 // Both left logarithms are joined into one, which needs them to one base:
-// Text34 may stay empty or repeat m, nothing else.
-void CheckSecondBase(std::string_view text, double m) {
-  if (IsBlankText(text)) return;
-  const double n = ReadNumber("Text34", text);
+// n may stay empty or repeat m, nothing else.
+void CheckSecondBase(const BoxText& typed, double m) {
+  if (IsBlankText(typed.text)) return;
+  const double n = ReadNumber(typed);
   if (n == m) return;
   Fail(
       ErrorKind::InvalidArgument,
-      "the base n is " + ToText(n) + " and m is " + ToText(m) +
-          ": this panel needs the two left logarithms to one base; leave n empty or type m there",
-      "الأساس n يساوي " + ToText(n) + " والأساس m يساوي " + ToText(m) +
-          ": هذه اللوحة تحتاج أن يكون للوغاريتمين المجموعين أساس واحد؛ اترك n فارغة أو اكتب فيها m",
-      "Text34");
+      {"الأساس n يساوي " + ToText(n) + " والأساس m يساوي " + ToText(m) +
+           ": هذه اللوحة تحتاج أن يكون للوغاريتمين المجموعين أساس واحد؛ اترك n فارغة أو اكتب فيها "
+           "m",
+       "the base n is " + ToText(n) + " and m is " + ToText(m) +
+           ": this panel needs the two left logarithms to one base; leave n empty or type m there"},
+      typed.box);
 }
 
 // One side of the equation needs x: with a zero coefficient the product of the
 // two arguments is not a quadratic.
 void CheckCoefficient(double a, std::string_view name, std::string_view ordinal_en,
-                      std::string_view ordinal_ar, std::string_view box) {
+                      std::string_view ordinal_ar, Box box) {
   if (a != 0) return;
   const std::string n(name);
   Fail(ErrorKind::DivisionByZero,
-       n + " is 0, so the " + std::string(ordinal_en) +
-           " logarithm's argument has no x; this panel needs x in both arguments",
-       n + " تساوي 0، فلا يوجد س في وسيط اللوغاريتم " + std::string(ordinal_ar) +
-           "؛ هذه اللوحة تحتاج س في الوسيطين كليهما",
+       {n + " تساوي 0، فلا يوجد س في وسيط اللوغاريتم " + std::string(ordinal_ar) +
+            "؛ هذه اللوحة تحتاج س في الوسيطين كليهما",
+        n + " is 0, so the " + std::string(ordinal_en) +
+            " logarithm's argument has no x; this panel needs x in both arguments"},
        box);
 }
 
@@ -88,28 +91,22 @@ void Screen(std::string& root, double a1, double b1, double a2, double b2, doubl
 
 }  // namespace
 
-LogarithmicSolution SolveLogarithmic(const LogarithmicBoxes& boxes) {
-  Steps steps;
-  LogarithmicSolution solution = SolveLogarithmic(boxes, steps);
-  solution.steps = std::move(steps);
-  return solution;
-}
-
-LogarithmicSolution SolveLogarithmic(const LogarithmicBoxes& boxes, Steps& steps) {
-  steps.eastern_digits = HasEasternDigits(
-      {boxes.a1, boxes.b1, boxes.a2, boxes.b2, boxes.m, boxes.n, boxes.k, boxes.z});
-  const double a1 = ReadNumber("Text29", boxes.a1);
-  const double b1 = ReadNumber("Text30", boxes.b1);
-  const double a2 = ReadNumber("Text31", boxes.a2);
-  const double b2 = ReadNumber("Text32", boxes.b2);
-  const double m = ReadBase("Text33", "m", boxes.m);
-  CheckSecondBase(boxes.n, m);
-  const double k = ReadBase("Text35", "k", boxes.k);
-  const double z = ReadNumber("Text36", boxes.z);
+Answer SolveLogarithmic(Inputs in, Steps& steps) {
+  const auto [a1_box, b1_box, a2_box, b2_box, m_box, n_box, k_box, z_box] = Take<8>(in);
+  steps.eastern_digits = TypedInEasternDigits(in);
+  const double a1 = ReadNumber(a1_box);
+  const double b1 = ReadNumber(b1_box);
+  const double a2 = ReadNumber(a2_box);
+  const double b2 = ReadNumber(b2_box);
+  const double m = ReadBase(m_box, "m");
+  CheckSecondBase(n_box, m);
+  const double k = ReadBase(k_box, "k");
+  const double z = ReadNumber(z_box);
   if (!(z > 0)) {
     Fail(ErrorKind::InvalidArgument,
-         "z is " + ToText(z) + ", not above 0, so log_k(z) is undefined",
-         "z تساوي " + ToText(z) + "، وليست أكبر من 0، فلا معنى للوغاريتم log_k(z)", "Text36");
+         {"z تساوي " + ToText(z) + "، وليست أكبر من 0، فلا معنى للوغاريتم log_k(z)",
+          "z is " + ToText(z) + ", not above 0, so log_k(z) is undefined"},
+         z_box.box);
   }
   const Shown shown{ToText(m), ToText(k), ToText(z), Linear(ToText(a1), ToText(b1)),
                     Linear(ToText(a2), ToText(b2))};
@@ -122,8 +119,8 @@ LogarithmicSolution SolveLogarithmic(const LogarithmicBoxes& boxes, Steps& steps
   // E is a plain quotient; only C, which holds it, passes through text.
   const double power = std::pow(m, std::log(z) / std::log(k));
   if (!std::isfinite(power)) {
-    Fail(ErrorKind::Overflow, "m^(ln z / ln k) is too large for a number",
-         "m^(ln z ÷ ln k) أكبر مما تتسع له الأعداد");
+    Fail(ErrorKind::Overflow,
+         {"m^(ln z ÷ ln k) أكبر مما تتسع له الأعداد", "m^(ln z / ln k) is too large for a number"});
   }
   // The first factor needs no parentheses when it is a single term: x(x + 2).
   const std::string product =
@@ -148,33 +145,32 @@ LogarithmicSolution SolveLogarithmic(const LogarithmicBoxes& boxes, Steps& steps
   }
   if (d < 0) {
     Fail(ErrorKind::InvalidArgument,
-         "D = B² − 4·A·C is " + ToText(d) + ", below 0, so the equation has no real roots",
-         "المميز D = B² − 4·A·C يساوي " + ToText(d) + "، وهو أقل من 0، فلا جذور حقيقية للمعادلة");
+         {"المميز D = B² − 4·A·C يساوي " + ToText(d) + "، وهو أقل من 0، فلا جذور حقيقية للمعادلة",
+          "D = B² − 4·A·C is " + ToText(d) + ", below 0, so the equation has no real roots"});
   }
   const double s = NormalizeStep(std::sqrt(d), "√D");
   const double r1 = NormalizeStep(-b + s, "−B + √D");
   const double r2 = NormalizeStep(-b - s, "−B − √D");
   const double q = NormalizeStep(2 * a1 * a2, "2·A");
-  CheckCoefficient(a1, "a1", "first", "الأول", "Text29");
-  CheckCoefficient(a2, "a2", "second", "الثاني", "Text31");
+  CheckCoefficient(a1, "a1", "first", "الأول", a1_box.box);
+  CheckCoefficient(a2, "a2", "second", "الثاني", a2_box.box);
   if (q == 0) {
-    Fail(ErrorKind::DivisionByZero, "2·a1·a2 is 0, so the roots (−B ± √D) / (2·A) are undefined",
-         "2·a1·a2 تساوي 0، فالجذران (−B ± √D) ÷ (2·A) غير معرّفين");
+    Fail(ErrorKind::DivisionByZero, {"2·a1·a2 تساوي 0، فالجذران (−B ± √D) ÷ (2·A) غير معرّفين",
+                                     "2·a1·a2 is 0, so the roots (−B ± √D) / (2·A) are undefined"});
   }
 
-  LogarithmicSolution solution;
-  solution.text28 = ToText(NormalizeStep(r1 / q, "(−B + √D) / (2·A)"));
-  solution.text37 = ToText(NormalizeStep(r2 / q, "(−B − √D) / (2·A)"));
-  steps.Add(StepKind::QuadraticRoots,
-            {ToText(-b), ToText(s), ToText(q), solution.text28, solution.text37});
-  Screen(solution.text28, a1, b1, a2, b2, m, k, z, shown, steps);
-  Screen(solution.text37, a1, b1, a2, b2, m, k, z, shown, steps);
+  std::string roots[] = {ToText(NormalizeStep(r1 / q, "(−B + √D) / (2·A)")),
+                         ToText(NormalizeStep(r2 / q, "(−B − √D) / (2·A)"))};
+  steps.Add(StepKind::QuadraticRoots, {ToText(-b), ToText(s), ToText(q), roots[0], roots[1]});
   std::vector<std::string> kept;
-  for (const std::string* root : {&solution.text28, &solution.text37}) {
-    if (!root->empty()) kept.push_back(*root);
+  Answer answer;
+  for (std::string& root : roots) {
+    Screen(root, a1, b1, a2, b2, m, k, z, shown, steps);
+    if (!root.empty()) kept.push_back(root);
+    answer.Add(std::move(root));
   }
   steps.Add(StepKind::SolutionSet, std::move(kept));
-  return solution;
+  return answer;
 }
 
 }  // namespace plandrix

@@ -1,5 +1,7 @@
 #include "steps/format.h"
 
+#include "steps/template.h"
+
 namespace plandrix {
 
 StepStatus StatusOf(const Step& step) {
@@ -13,6 +15,13 @@ StepStatus StatusOf(const Step& step) {
       break;
   }
   return StepStatus::Plain;
+}
+
+std::string EnglishSentence(const Step& step) { return Render(kEnglishSentences, step, nullptr); }
+
+std::string ArabicSentence(const Step& step, bool eastern_digits) {
+  const Isolator formulas(eastern_digits);
+  return Render(kArabicSentences, step, &formulas);
 }
 
 std::string Sentence(const Step& step, Language language, bool eastern_digits) {

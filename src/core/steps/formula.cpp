@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "numtext/grammar.h"
+
 namespace plandrix {
 namespace {
 
@@ -64,7 +66,7 @@ std::string LogOf(std::string_view base, std::string_view argument) {
   static constexpr const char* kSubscripts[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
   std::string sub;
   for (char c : base) {
-    if (c < '0' || c > '9') {
+    if (!IsDigit(c)) {
       sub = std::string("_").append(Operand(base));
       break;
     }

@@ -1,5 +1,8 @@
 #include "steps/isolator.h"
 
+#include "numtext/arabicscript.h"
+#include "numtext/grammar.h"
+
 namespace plandrix {
 namespace {
 
@@ -9,22 +12,14 @@ constexpr std::string_view kNoBreak = "\u00A0";
 // A line may break after a bar, a hyphen or a slash, even before a no-break space.
 constexpr std::string_view kJoiner = "\u2060";  // WORD JOINER
 
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// The length in bytes of the digit at i: an ASCII, Eastern Arabic
-// (U+0660-U+0669, D9 A0-A9) or Persian (U+06F0-U+06F9, DB B0-B9) one; 0 for
-// anything else.
+// The length in bytes of the digit at i: an ASCII, Eastern Arabic or Persian
+// one; 0 for anything else.
 std::size_t DigitAt(std::string_view s, std::size_t i) {
   if (i >= s.size()) return 0;
-  if (IsAsciiDigit(s[i])) return 1;
-  if (i + 1 >= s.size()) return 0;
-  const auto lead = static_cast<unsigned char>(s[i]);
-  const auto next = static_cast<unsigned char>(s[i + 1]);
-  return (lead == 0xD9 && next >= 0xA0 && next <= 0xA9) ||
-                 (lead == 0xDB && next >= 0xB0 && next <= 0xB9)
-             ? 2
-             : 0;
+  if (IsDigit(s[i])) return 1;
+  return EasternDigitAt(s, i) >= 0 ? 2 : 0;
 }
 
 bool StartsWith(std::string_view s, std::size_t i, std::string_view what) {
@@ -80,7 +75,7 @@ std::size_t NumberEnd(std::string_view s, std::size_t i) {
 bool MaySign(std::string_view s, std::size_t i) {
   if (i == 0) return true;
   const char before = s[i - 1];
-  return !(IsAsciiDigit(before) || IsLetter(before) || before == ')' || before == '}');
+  return !(IsDigit(before) || IsLetter(before) || before == ')' || before == '}');
 }
 
 }  // namespace
@@ -88,7 +83,7 @@ bool MaySign(std::string_view s, std::size_t i) {
 void Isolator::Isolate(std::string_view piece, std::string& out) const {
   out += kLeftToRight;
   for (char c : piece) {
-    if (eastern_ && IsAsciiDigit(c)) {
+    if (eastern_ && IsDigit(c)) {
       out += '\xD9';  // U+0660 + digit is D9 A0 + digit in UTF-8
       out += static_cast<char>(0xA0 + (c - '0'));
     } else if (eastern_ && c == '.') {
@@ -115,7 +110,7 @@ std::string Isolator::operator()(std::string_view formula) const {
       // A name: letters, then the digits of its index ("a1").
       std::size_t end = i;
       while (end < formula.size() && IsLetter(formula[end])) ++end;
-      while (end < formula.size() && IsAsciiDigit(formula[end])) ++end;
+      while (end < formula.size() && IsDigit(formula[end])) ++end;
       const std::string_view name = formula.substr(i, end - i);
       if (name == "x") {
         out += "س";

@@ -3,7 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "convert/decimaltofraction.h"
+#include "numtext/grammar.h"
+#include "numtext/recurring.h"
 
 namespace plandrix {
 namespace {
@@ -13,7 +14,7 @@ int SignificantDigits(std::string_view shown) {
   int count = 0;
   for (char c : shown) {
     if (c == 'E') break;
-    if (c < '0' || c > '9') continue;
+    if (!IsDigit(c)) continue;
     if (count == 0 && c == '0') continue;
     ++count;
   }

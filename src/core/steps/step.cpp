@@ -55,19 +55,6 @@ std::string_view KindName(StepKind kind) {
   return "step";
 }
 
-bool HasEasternDigits(std::string_view text) {
-  // U+0660-U+0669 is D9 A0-A9 in UTF-8, U+06F0-U+06F9 is DB B0-B9.
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const auto next = static_cast<unsigned char>(text[i + 1]);
-    if ((lead == 0xD9 && next >= 0xA0 && next <= 0xA9) ||
-        (lead == 0xDB && next >= 0xB0 && next <= 0xB9)) {
-      return true;
-    }
-  }
-  return false;
-}
-
 bool HasEasternDigits(std::initializer_list<std::string_view> texts) {
   for (std::string_view text : texts) {
     if (HasEasternDigits(text)) return true;

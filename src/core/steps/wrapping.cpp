@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "numtext/grammar.h"
+
 namespace plandrix {
 namespace {
 
@@ -12,7 +14,6 @@ constexpr std::array<std::string_view, 13> kOperators = {"=", "+", "−", "÷", 
                                                          "<", ">", "≤", "≥", "^", "∪"};
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The character (in UTF-8) that ends at end, or that starts at start.
 std::string_view Before(std::string_view s, std::size_t end) {

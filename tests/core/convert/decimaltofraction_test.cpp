@@ -7,22 +7,19 @@
 
 #include "numtext/runerror.h"
 #include "support/raised.h"
+#include "support/tables/convert.h"
 
 namespace plandrix {
 namespace {
 
-struct Converted {
-  const char* name;
-  std::string typed;
-  std::string shown;  // txtBottom's text
-};
-
-std::string Twice(const std::string& group) { return group + group; }
+using tables::Converted;
+using tables::Refused;
 
 // The conversion's text, or what it raised, so that a failing row prints both.
 std::string Convert(const std::string& typed) {
   try {
-    return ConvertDecimalToFraction(typed);
+    Steps steps;
+    return ConvertDecimalToFraction(typed, steps);
   } catch (const RunError& e) {
     return "raised " + std::string(KindName(e.kind())) + ": " + e.english();
   }
@@ -35,139 +32,38 @@ void ExpectAll(const Converted* begin, const Converted* end) {
 }
 
 TEST(ConvertDecimalToFraction, TheTableThatMustHold) {
-  const Converted cases[] = {
-      {"a half", "0.5", "1/2"},
-      {"no whole part", ".5", "1/2"},
-      {"whole part, four blanks, fraction", "3.5", "3    1/2"},
-      {"reduced twice by 5", "0.25", "1/4"},
-      {"group 3 three times", "0.333", "1/3"},
-      {"group 3 twice", "0.33", "1/3"},
-      {"group 12 four times", "0.12121212", "4/33"},
-      {"6 after a prefix of one digit is too short to recur", "0.1666", "833/5000"},
-      {"a 1 again later is no group", "0.12341", "12341/100000"},
-      {"pi to five places", "3.14159", "3    14159/100000"},
-      {"group 142857 twice", "0.142857142857", "1/7"},
-      {"142857 once is exact", "0.1428571428", "357142857/2500000000"},
-      {"zeros then 1 is exact", "0.00001", "1/100000"},
-      {"a last digit one higher, but not from rounding", "0.33334", "16667/50000"},
-      {"rounded 2/3", "0.666666666666667", "2/3"},
-      {"prefix 8, group 3", "0.833333333333333", "5/6"},
-      {"group 9", "0.99", "1/1"},
-      {"a single 9 does not recur", "0.9", "9/10"},
-      {"zeros", "0.00", "0/1"},
-      {"no point", "3", ""},
-      {"nothing after the point", "3.", "3    0/1"},
-  };
-  ExpectAll(std::begin(cases), std::end(cases));
+  ExpectAll(std::begin(tables::kDecimalsThatMustHold), std::end(tables::kDecimalsThatMustHold));
 }
 
 TEST(ConvertDecimalToFraction, RecognisesRootsThatTheSolversShow) {
-  const Converted cases[] = {
-      {"prefix 58, group 3", "0.583333333333333", "7/12"},
-      {"1/7 rounded up in its third group", "0.142857142857143", "1/7"},
-      {"3/7 rounded up", "0.428571428571429", "3/7"},
-      {"5/7 cut where no rounding happens", "0.714285714285714", "5/7"},
-      {"2/11 rounded up after a partial group", "0.181818181818182", "2/11"},
-      {"1/12: prefix 08", "0.0833333333333333", "1/12"},
-      {"1/13 with a leading zero in its group", "0.0769230769230769", "1/13"},
-      {"prefix 1, group 9", "0.1999999", "1/5"},
-      {"a whole part before a recurring group", "12.454545", "12    5/11"},
-      {"a negative root keeps its sign in the whole part", "-0.5", "-0    1/2"},
-      {"a negative mixed number", "-2.75", "-2    3/4"},
-      {"93/11: its double rounds the last 5 up against the 4 after it", "8.45454545454546",
-       "8    5/11"},
-      {"29/28: the second group ends in the rounded digit", "1.03571428571429", "1    1/28"},
-      {"the same digits with one more 4 before the last are exact", "8.454545454545446",
-       "8    227272727272723/500000000000000"},
-  };
-  ExpectAll(std::begin(cases), std::end(cases));
+  ExpectAll(std::begin(tables::kRootsTheSolversShow), std::end(tables::kRootsTheSolversShow));
 }
 
 TEST(ConvertDecimalToFraction, RoundingIsOnlyEverTheLastDigit) {
-  const Converted cases[] = {
-      {"two full groups then a rounded one", "0.667", "2/3"},
-      {"one full group then a rounded one is exact", "0.67", "67/100"},
-      {"a following 4 never rounds up", "0.4445", "889/2000"},
-      {"a digit one higher before the last is no rounding", "0.3433", "3433/10000"},
-      {"9 has no digit one higher", "0.990", "99/100"},
-      {"a prefix needs six digits after it", "0.733333", "733333/1000000"},
-      {"six digits after the prefix, the rounded one included", "0.7333334", "3666667/5000000"},
-      {"six digits after the prefix, rounded up from a 6", "0.1666667", "1/6"},
-      // A rounding digit of 5: 0.5555... and 0.4545... and 0.1515... rounded up by hand.
-      {"5/9 rounded up to a 6", "0.556", "5/9"},
-      {"5/11 rounded up to a 5", "0.45455", "5/11"},
-      {"5/33 rounded up to a 2", "0.1515151515152", "5/33"},
-      {"zeros after a prefix are the exact decimal", "0.5000000", "1/2"},
-  };
-  ExpectAll(std::begin(cases), std::end(cases));
+  ExpectAll(std::begin(tables::kRoundingIsOnlyTheLastDigit),
+            std::end(tables::kRoundingIsOnlyTheLastDigit));
 }
 
 TEST(ConvertDecimalToFraction, ReadsWhatTheBoxMayHold) {
-  const Converted cases[] = {
-      {"blanks around", "  3.5  ", "3    1/2"},
-      {"Eastern Arabic digits and separator", "٣٫٥", "3    1/2"},
-      {"Eastern Arabic recurring", "٠٫٣٣٣", "1/3"},
-      {"Persian digits", "۰.۲۵", "1/4"},
-      {"Arabic separator with ASCII digits", "0٫125", "1/8"},
-      {"a plus sign stays as typed", "+1.5", "+1    1/2"},
-      {"a sign with no whole digits", "-.5", "-    1/2"},
-      {"exponent form", "1.25E-05", "1/80000"},
-      {"exponent form without a point", "1E-05", "1/100000"},
-      {"exponent form of a whole number", "1E+20", ""},
-      {"exponent form of a negative root", "-1.25E-05", "-0    1/80000"},
-      {"exponent form with a whole part left", "12.5E-1", "1    1/4"},
-      {"exponent form shifted to a whole number", "1.5e1", ""},
-      {"exponent form of a recurring root", "3.33333333333333E-02", "1/30"},
-      {"a huge exponent of zero", "0E-999999999999999", "0/1"},
-      {"a huge exponent to the left", "5E+999999999999999", ""},
-      {"a fraction beyond 64 bits", "0.00000000000000000001", "1/100000000000000000000"},
-      {"38 digits after the point still fit", "0." + std::string(37, '0') + "1",
-       "1/1" + std::string(38, '0')},
-      {"a group of 20 after a prefix of 18 still fits",
-       "0." + std::string(18, '0') +
-           Twice("1111111111111111111"
-                 "2"),
-       "462962962962962963/4166666666666666666625000000000000000"},
-  };
-  ExpectAll(std::begin(cases), std::end(cases));
+  ExpectAll(std::begin(tables::kWhatTheBoxMayHold), std::end(tables::kWhatTheBoxMayHold));
 }
 
-struct Refused {
-  const char* name;
-  std::string typed;
-  ErrorKind kind;
-};
-
 TEST(ConvertDecimalToFraction, RefusesWhatIsNoDecimalOrDoesNotFit) {
-  const Refused cases[] = {
-      {"letters after the digits", "3.5abc", ErrorKind::NotANumber},
-      {"a second point", "1.2.3", ErrorKind::NotANumber},
-      {"a blank after the point", "3. 5", ErrorKind::NotANumber},
-      {"a letter before the point", "x.5", ErrorKind::NotANumber},
-      {"an exponent letter without digits", "1.5E", ErrorKind::NotANumber},
-      {"a comma", "0.5,2", ErrorKind::NotANumber},
-      {"Arabic digits then a letter", "٣٫٥س", ErrorKind::NotANumber},
-      {"39 digits after the point", "0." + std::string(38, '0') + "1", ErrorKind::Overflow},
-      {"39 digits that never recur", "0.314159265358979323846264338327950288419",
-       ErrorKind::Overflow},
-      {"a tiny exponent form", "1E-200", ErrorKind::Overflow},
-      {"a group of 20 after a prefix of 19",
-       "0.1234567890123456789" + Twice("1111111111111111111"
-                                       "2"),
-       ErrorKind::Overflow},
-      {"a group of 40", "0." + Twice(std::string("1").append(38, '0').append("2")),
-       ErrorKind::Overflow},
-  };
-  for (const Refused& c : cases) {
+  for (const Refused& c : tables::kNoDecimalOrTooLong) {
     SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.typed + " gave \"" + Convert(c.typed) + "\"");
-    ExpectRaised(RaisedBy([&] { ConvertDecimalToFraction(c.typed); }), c.kind, "txtTop");
+    ExpectRaised(RaisedBy([&] {
+                   Steps steps;
+                   ConvertDecimalToFraction(c.typed, steps);
+                 }),
+                 c.kind, "txtTop");
   }
 }
 
 TEST(ConvertDecimalToFraction, SaysWhichTextIsNotADecimal) {
   try {
-    ConvertDecimalToFraction("3.5abc");
+    Steps steps;
+    ConvertDecimalToFraction("3.5abc", steps);
     ADD_FAILURE() << "3.5abc was taken as a decimal";
   } catch (const RunError& e) {
     EXPECT_EQ(e.english(), "\"3.5abc\" is not a decimal");

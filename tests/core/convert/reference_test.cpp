@@ -42,7 +42,8 @@ int DigitsAfterPoint(const std::string& text) {
 
 std::string Converted(const std::string& typed) {
   try {
-    return ConvertDecimalToFraction(typed);
+    Steps steps;
+    return ConvertDecimalToFraction(typed, steps);
   } catch (const RunError& e) {
     return "raised " + std::string(KindName(e.kind())) + ": " + e.english();
   }
@@ -85,7 +86,8 @@ TEST(FractionToDecimal, EveryFractionOverAtMost100) {
       const std::string want = ToText(Normalize(static_cast<double>(p) / q));
       std::string got;
       try {
-        got = ConvertFractionToDecimal(typed);
+        Steps steps;
+        got = ConvertFractionToDecimal(typed, steps);
       } catch (const RunError& e) {
         got = "raised " + std::string(KindName(e.kind()));
       }

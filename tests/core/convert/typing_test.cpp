@@ -6,7 +6,9 @@
 #include "convert/decimaltofraction.h"
 #include "convert/fractiontodecimal.h"
 #include "numtext/numtext.h"
-#include "support/literals.h"
+#include "support/tables/convert.h"
+#include "support/tables/gather.h"
+#include "support/tables/numtext.h"
 
 // Every prefix of every text in the number and conversion tests' tables, as
 // txtTop holds it while it is being typed, through both conversions: each
@@ -34,23 +36,33 @@ std::string Fault(const char* name, const Convert& convert, const Good& good,
     const std::string shown = convert(text);
     if (!good(shown)) return std::string(name) + " gave \"" + shown + "\"";
   } catch (const RunError& e) {
-    if (e.box() != "txtTop") return std::string(name) + " raised naming \"" + e.box() + "\"";
+    if (e.box() != Box::txtTop) {
+      return std::string(name) + " raised naming \"" +
+             std::string(e.box() ? BoxName(*e.box()) : "") + "\"";
+    }
   }
   return {};
 }
 
 TEST(Typing, EveryPrefixOfTheTablesTextsInBothConversions) {
-  std::set<std::string> inputs = TableInputs(PLANDRIX_TESTS_DIR "/core/convert");
-  inputs.merge(TableInputs(PLANDRIX_TESTS_DIR "/core/numtext"));
-  ASSERT_FALSE(inputs.empty()) << "no tables under " PLANDRIX_TESTS_DIR;
+  std::set<std::string> inputs = tables::ConvertTables().texts;
+  inputs.merge(tables::NumtextTables().texts);
   int faults = 0;
-  for (const std::string& prefix : Prefixes(inputs)) {
+  for (const std::string& prefix : tables::Prefixes(inputs)) {
     const bool slash = prefix.find('/') != std::string::npos;
     const std::string decimal = Fault(
-        "decimal to fraction", [](const std::string& t) { return ConvertDecimalToFraction(t); },
+        "decimal to fraction",
+        [](const std::string& t) {
+          Steps steps;
+          return ConvertDecimalToFraction(t, steps);
+        },
         [](const std::string& s) { return s.empty() || FractionShape(s); }, prefix);
     const std::string fraction = Fault(
-        "fraction to decimal", [](const std::string& t) { return ConvertFractionToDecimal(t); },
+        "fraction to decimal",
+        [](const std::string& t) {
+          Steps steps;
+          return ConvertFractionToDecimal(t, steps);
+        },
         [slash](const std::string& s) { return slash ? ToText(ValOf(s)) == s : s.empty(); },
         prefix);
     for (const std::string& fault : {decimal, fraction}) {

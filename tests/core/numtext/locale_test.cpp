@@ -8,6 +8,7 @@
 #include <string>
 
 #include "numtext/numtext.h"
+#include "support/tables/numtext.h"
 
 namespace plandrix {
 namespace {
@@ -45,14 +46,17 @@ class CommaLocale : public ::testing::Test {
 };
 
 TEST_F(CommaLocale, ConversionsStayWithThePoint) {
-  EXPECT_EQ(ToText(0.5), "0.5");
-  EXPECT_EQ(ToText(-1234.125), "-1234.125");
-  EXPECT_EQ(ToText(1.0 / 3), "0.333333333333333");
-  EXPECT_EQ(ToNumber("2.75"), 2.75);
-  EXPECT_EQ(ValOf("3.5abc"), 3.5);
-  EXPECT_EQ(ValOf("1,5"), 1);
+  for (const tables::Shown& c : tables::kShownInAnyLocale) {
+    EXPECT_EQ(ToText(c.x), c.text) << c.name;
+  }
+  for (const tables::Reading& r : tables::kStrictInAnyLocale) {
+    EXPECT_EQ(ToNumber(r.text), r.value) << r.name << ": " << r.text;
+  }
+  for (const tables::Reading& r : tables::kLenientInAnyLocale) {
+    EXPECT_EQ(ValOf(r.text), r.value) << r.name << ": " << r.text;
+  }
   EXPECT_EQ(Normalize(2.0 / 3), 0.666666666666667);
-  EXPECT_THROW(ToNumber("2,75"), RunError);
+  EXPECT_THROW(ToNumber(tables::kCommaIsNoPoint), RunError);
 }
 
 }  // namespace

@@ -16,8 +16,11 @@
 #include <vector>
 
 #include "numtext/numtext.h"
-#include "support/literals.h"
 #include "support/randomsets.h"
+#include "support/tables/convert.h"
+#include "support/tables/gather.h"
+#include "support/tables/numtext.h"
+#include "support/tables/solvers.h"
 
 // Normalize's exact road against its text road, bit for bit: where the exact
 // one answers it must give what ToText(x) read back gives, and TryNormalize
@@ -230,40 +233,19 @@ TEST(NormalizeRoads, AgreeOnTheLargestValuesWhereTheTextOverflows) {
 }
 
 TEST(NormalizeRoads, AgreeOnTheValuesOfEveryTestTable) {
-  std::set<double> numbers = TableNumbers(PLANDRIX_TESTS_DIR "/core");
-  numbers.merge(TableNumbers(PLANDRIX_TESTS_DIR "/scenarios"));
-  ASSERT_FALSE(numbers.empty()) << "no tables under " PLANDRIX_TESTS_DIR;
+  std::set<double> numbers = tables::NumtextTables().numbers;
+  numbers.merge(tables::ConvertTables().numbers);
+  numbers.merge(tables::SolverTables().numbers);
+  for (const auto& file : tables::ScenarioFiles(PLANDRIX_TESTS_DIR "/scenarios", true)) {
+    for (double x : tables::NumbersIn(tables::FileText(file))) numbers.insert(x);
+  }
   Roads roads;
   for (double x : numbers) roads.CompareBothSigns(x);
   EXPECT_EQ(roads.disagreements(), 0);
 }
 
 TEST(NormalizeExactly, AnswersAcrossItsRangeAndDeclinesOutside) {
-  struct Case {
-    const char* name;
-    double x;
-    bool answers;
-  };
-  const Case cases[] = {
-      {"zero", 0.0, true},
-      {"one", 1, true},
-      {"the plot's step", 0.001, true},
-      {"two thirds", 2.0 / 3, true},
-      {"a whole number of 17 digits", 12345678901234567.0, true},
-      {"10^22", 1e22, true},
-      {"the lowest value of the range, 2^-26", 0x1p-26, true},
-      {"just below it", std::nextafter(0x1p-26, 0.0), false},
-      {"the highest value of the range, below 2^120", std::nextafter(0x1p120, 0.0), true},
-      {"2^120", 0x1p120, false},
-      {"1E-09", 1e-9, false},
-      {"1E+300", 1e300, false},
-      {"the largest double", DBL_MAX, false},
-      {"the smallest normal", DBL_MIN, false},
-      {"the smallest subnormal", DBL_TRUE_MIN, false},
-      {"infinity", INFINITY, false},
-      {"NaN", NAN, false},
-  };
-  for (const Case& c : cases) {
+  for (const tables::ExactRoad& c : tables::kExactRoad) {
     for (double x : {c.x, -c.x}) {
       EXPECT_EQ(NormalizeExactly(x).has_value(), c.answers) << c.name << ": " << Shown(x);
     }

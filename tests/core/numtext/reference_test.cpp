@@ -11,6 +11,7 @@
 
 #include "numtext/numtext.h"
 #include "support/randomsets.h"
+#include "support/tables/numtext.h"
 
 // The readers and ToText against the C library, which serves as the oracle:
 // strtod for reading, printf("%.15G") for writing (-0 shown as 0).
@@ -102,53 +103,11 @@ TEST(ReadersAgainstStrtod, AMillionRandomTexts) {
 }
 
 TEST(ReadersAgainstStrtod, TheEndsOfTheRange) {
-  const char* const texts[] = {
-      "0",
-      "-0",
-      "-0.0E+00",
-      "4.9406564584124654E-324",  // the smallest subnormal
-      "-4.9406564584124654E-324",
-      "4.94065645841247E-324",    // as ToText shows it
-      "2.4703282292062328E-324",  // just above half of it: rounds up to it
-      "2.4703282292062327E-324",  // just below half: rounds to 0
-      "1E-310",
-      "-1.23456789012345E-315",
-      "2.2250738585072009E-308",  // the largest subnormal
-      "2.2250738585072014E-308",  // the smallest normal
-      "2.2250738585072011E-308",
-      "1.7976931348623157E+308",  // the largest finite
-      "-1.7976931348623157E+308",
-      "1.79769313486232E+308",    // its 15-digit text lies beyond it
-      "1.7976931348623158E+308",  // still rounds down to it
-      "1.797693134862315807E+308",
-      "1.7976931348623159E+308",  // rounds up, beyond the range
-      "1.79769313486231E+308",
-      "8.98846567431158E+307",
-      "1D308",
-      "1D-320",
-  };
-  for (const char* text : texts) EXPECT_EQ(Disagreement(text), "");
+  for (const char* text : tables::kRangeEndTexts) EXPECT_EQ(Disagreement(text), "");
 }
 
 TEST(ToTextAgainstPrintf, TheEndsOfTheRange) {
-  const double values[] = {
-      0.0,
-      -0.0,
-      DBL_TRUE_MIN,
-      -DBL_TRUE_MIN,
-      3 * DBL_TRUE_MIN,
-      DBL_MIN - DBL_TRUE_MIN,
-      DBL_MIN,
-      -DBL_MIN,
-      std::nextafter(DBL_MIN, 1.0),
-      1e-310,
-      DBL_MAX,
-      -DBL_MAX,
-      std::nextafter(DBL_MAX, 0.0),
-      DBL_MAX / 2,
-      1e308,
-  };
-  for (double x : values) {
+  for (double x : tables::kRangeEndValues) {
     const std::string text = ToText(x);
     EXPECT_EQ(text, Printf15(x));
     const Checked n = TryNormalize(x);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/randomsets.h"
+#include "support/tables/numtext.h"
 
 // The browser build writes and reads number texts with printf and strtod,
 // the desktop with to_chars and from_chars. Both ways are built here, so that
@@ -77,49 +78,13 @@ TEST(TextPath, BothWaysAgreeOnRandomDoubles) {
 }
 
 TEST(TextPath, BothWaysWriteTheEndsOfTheRange) {
-  const double values[] = {
-      DBL_TRUE_MIN,
-      -DBL_TRUE_MIN,
-      3 * DBL_TRUE_MIN,
-      DBL_MIN - DBL_TRUE_MIN,
-      DBL_MIN,
-      -DBL_MIN,
-      DBL_MAX,
-      -DBL_MAX,
-      1e15,
-      999999999999999.5,
-      1e-5,
-      0.0001,
-      123456789012345678.0,
-      std::nextafter(DBL_MAX, 0.0),
-  };
-  for (double x : values) {
+  for (double x : tables::kTextPathValues) {
     EXPECT_EQ(Written(WriteWithPrintf, x), Written(WriteWithToChars, x)) << Bits(x);
   }
 }
 
 TEST(TextPath, BothWaysReadTheEndsOfTheRange) {
-  const std::string zeros(400, '0');
-  const std::string texts[] = {
-      "0",
-      "-0",
-      "0e999999",
-      "-0.000E-999999",
-      "4.9406564584124654E-324",  // the smallest subnormal
-      "2.4703282292062328E-324",  // just above half of it: rounds up to it
-      "2.4703282292062327E-324",  // just below half: 0, beyond the range
-      "-2.4703282292062327e-324",
-      "1e-400",
-      std::string("0.").append(zeros).append("1"),
-      "2.2250738585072011E-308",
-      "1.7976931348623158E+308",  // rounds down to the largest finite
-      "1.7976931348623159E+308",  // rounds up, beyond the range
-      "-1.79769313486232E+308",
-      "1e400",
-      std::string("1").append(zeros),
-      std::string("-").append(zeros).append("1"),
-  };
-  for (const std::string& text : texts) EXPECT_EQ(ReadDisagreement(text), "");
+  for (const std::string& text : tables::kTextPathTexts) EXPECT_EQ(ReadDisagreement(text), "");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "numtext/numtext.h"
+#include "support/tables/numtext.h"
 
 namespace plandrix {
 namespace {
@@ -96,31 +97,7 @@ TEST(ToText, MatchesPrintfAndRoundTripsOnAMillionDoubles) {
 }
 
 TEST(ToText, ShowsTheFormsUsersSee) {
-  struct Case {
-    const char* name;
-    double x;
-    const char* text;
-  };
-  const Case cases[] = {
-      {"one third", 1.0 / 3, "0.333333333333333"},
-      {"two thirds rounded up", 2.0 / 3, "0.666666666666667"},
-      {"negative whole", -2, "-2"},
-      {"negative zero", -0.0, "0"},
-      {"zero", 0.0, "0"},
-      {"15 digits stay plain", 123456789012345.0, "123456789012345"},
-      {"16 digits take an exponent", 1234567890123456.0, "1.23456789012346E+15"},
-      {"small keeps plain form", 0.0001, "0.0001"},
-      {"smaller takes two exponent digits", 0.00001, "1E-05"},
-      {"three exponent digits", 1e100, "1E+100"},
-      {"largest double", DBL_MAX, "1.79769313486232E+308"},
-      {"smallest subnormal", 4.9406564584124654e-324, "4.94065645841247E-324"},
-      {"exact tie rounds half to even, down", 1234567890123425.0, "1.23456789012342E+15"},
-      {"exact tie rounds half to even, up", 1234567890123435.0, "1.23456789012344E+15"},
-      {"exact tie of a half, up to even", 123456789012345.5, "123456789012346"},
-      {"exact tie of a half, down to even", 123456789012344.5, "123456789012344"},
-      {"exact tie of an eighth", 1234567890123.125, "1234567890123.12"},
-  };
-  for (const Case& c : cases) {
+  for (const tables::Shown& c : tables::kShownForms) {
     EXPECT_EQ(ToText(c.x), c.text) << c.name;
   }
 }

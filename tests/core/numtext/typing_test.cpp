@@ -7,7 +7,8 @@
 #include <string>
 
 #include "numtext/numtext.h"
-#include "support/literals.h"
+#include "support/tables/gather.h"
+#include "support/tables/numtext.h"
 
 // Every prefix of every text in the numtext tests' tables, as a box holds it
 // while it is being typed: the readers raise only their own errors, agree
@@ -47,10 +48,8 @@ std::string Fault(const std::string& text) {
 }
 
 TEST(Typing, EveryPrefixOfTheTablesTexts) {
-  const std::set<std::string> inputs = TableInputs(PLANDRIX_TESTS_DIR "/core/numtext");
-  ASSERT_FALSE(inputs.empty()) << "no tables under " PLANDRIX_TESTS_DIR;
   int faults = 0;
-  for (const std::string& prefix : Prefixes(inputs)) {
+  for (const std::string& prefix : tables::Prefixes(tables::NumtextTables().texts)) {
     const std::string fault = Fault(prefix);
     if (!fault.empty() && ++faults <= 10) ADD_FAILURE() << '"' << prefix << "\": " << fault;
   }

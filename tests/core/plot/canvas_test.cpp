@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,6 @@ TEST(SetUpGraph, GivesTheGraphsScaleColourAndAxes) {
   Canvas canvas = GraphCanvas();
   EXPECT_EQ(canvas.scale(), (UserScale{-8, 6, 30, -13}));
   EXPECT_EQ(canvas.colour(), (Rgb{0x00, 0xFF, 0x00}));
-  EXPECT_TRUE(canvas.persistent());
   EXPECT_EQ(canvas.x_axis(), (UserLine{{-8, 0}, {8, 0}}));
   EXPECT_EQ(canvas.y_axis(), (UserLine{{0, -8}, {0, 8}}));
   EXPECT_TRUE(canvas.points().empty());
@@ -48,38 +46,6 @@ TEST(Canvas, MapsUserUnitsOntoAClientAreaOfAnySize) {
     PixelPoint at = canvas.ToPixel(c.point, c.width, c.height);
     EXPECT_DOUBLE_EQ(at.column, c.column);
     EXPECT_DOUBLE_EQ(at.row, c.row);
-  }
-}
-
-struct PixelCase {
-  const char* name;
-  UserPoint point;
-  std::optional<Pixel> pixel;
-};
-
-TEST(Canvas, GivesThePixelAPointSetsOrNoneOutsideTheClientArea) {
-  // 380 x 190: ten pixels to a unit.
-  const PixelCase cases[] = {
-      {"origin", {0, 0}, Pixel{80, 60}},
-      {"top-left corner", {-8, 6}, Pixel{0, 0}},
-      {"just inside the bottom-right corner", {29.99f, -12.99f}, Pixel{379, 189}},
-      {"right edge itself", {30, 0}, std::nullopt},
-      {"bottom edge itself", {0, -13}, std::nullopt},
-      {"above the top", {0, 6.5f}, std::nullopt},
-      {"left of the left edge", {-8.01f, 0}, std::nullopt},
-      // Far beyond int's range once mapped: must be refused, not converted.
-      {"cubic far below", {0, -3e38f}, std::nullopt},
-      {"far above", {0, 3e38f}, std::nullopt},
-  };
-  Canvas canvas = GraphCanvas();
-  for (const PixelCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::optional<Pixel> got = canvas.PixelOf(c.point, 380, 190);
-    ASSERT_EQ(got.has_value(), c.pixel.has_value());
-    if (got) {
-      EXPECT_EQ(got->column, c.pixel->column);
-      EXPECT_EQ(got->row, c.pixel->row);
-    }
   }
 }
 

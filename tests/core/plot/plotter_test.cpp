@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "numtext/runerror.h"
+#include "panels/lookup.h"
 #include "support/raised.h"
 
 namespace plandrix {
@@ -43,13 +44,10 @@ double Plain15(double v) {
 class PlotterTest : public ::testing::Test {
  protected:
   void Type(const Typing& typing) {
-    for (const auto& [n, text] : typing) boxes_[static_cast<std::size_t>(n)] = text;
+    for (const auto& [n, text] : typing) boxes_[static_cast<std::size_t>(Index(TextBox(n)))] = text;
   }
-  void Press(std::string_view kind) {
-    PlotCurve(
-        kind, [this](int n) -> std::string_view { return boxes_.at(static_cast<std::size_t>(n)); },
-        canvas_);
-  }
+  // The plot button, with the family's boxes as the panel table reads them.
+  void Press(CurveKind kind) { PlotFamily(kind, boxes_, canvas_); }
   const std::vector<UserPoint>& points() const { return canvas_.points(); }
 
   // Compares the points with the height expected at each sample (none: no
@@ -68,13 +66,13 @@ class PlotterTest : public ::testing::Test {
     }
   }
 
-  std::array<std::string, 38> boxes_;
+  std::array<std::string, kBoxCount> boxes_;
   Canvas canvas_;
 };
 
 TEST_F(PlotterTest, CubicSetsAPointAtEveryOneOf16000Samples) {
   Type(kCubic);
-  Press("x^2");
+  Press(CurveKind::PowerOfLinear);
   ExpectCurve([](double x) { return Plain15(1 * std::pow(1 * x + -3, 3)) + Plain15(0 * x + 0); });
   EXPECT_EQ(canvas_.run_count(), 1u);
   ASSERT_FALSE(points().empty());
@@ -83,7 +81,7 @@ TEST_F(PlotterTest, CubicSetsAPointAtEveryOneOf16000Samples) {
 
 struct PassCase {
   const char* name;
-  const char* kind;
+  CurveKind kind;
   Typing typing;
   double (*height)(double x);    // with each marked term passed through text
   double (*unpassed)(double x);  // the same heights computed straight through
@@ -94,14 +92,14 @@ TEST_F(PlotterTest, EachMarkedTermPassesThroughTextBeforeItIsUsed) {
   // height is mostly exactly 0, straight through it mostly is not.
   const PassCase cases[] = {
       {"quadratic: both terms",
-       "x^2",
+       CurveKind::PowerOfLinear,
        {{8, "0.1"}, {9, "3"}, {10, "0"}, {13, "1"}, {11, "-0.3"}, {12, "0"}},
        [](double x) { return Plain15(0.1 * std::pow(3 * x + 0, 1)) + Plain15(-0.3 * x + 0); },
        [](double x) { return 0.1 * (3 * x) + -0.3 * x; }},
       // A 15-digit u, raised to the power 1E8, differs from the unrounded one
       // in the seventh digit.
       {"rational: u",
-       "1/absx",
+       CurveKind::AbsolutePower,
        {{14, "1"}, {15, "1.23456789012345E-9"}, {16, "1"}, {19, "1E8"}, {17, "0"}, {18, "0"}},
        [](double x) {
          return Plain15(std::fabs(std::pow(Plain15(1.23456789012345e-9 * x + 1), 1e8)) * 1 +
@@ -109,14 +107,14 @@ TEST_F(PlotterTest, EachMarkedTermPassesThroughTextBeforeItIsUsed) {
        },
        [](double x) { return std::pow(1.23456789012345e-9 * x + 1, 1e8); }},
       {"rational: linear term",
-       "1/absx",
+       CurveKind::AbsolutePower,
        {{14, "10"}, {15, "0.1"}, {16, "0.2"}, {19, "1"}, {17, "-1"}, {18, "-2"}},
        [](double x) {
          return Plain15(std::fabs(std::pow(Plain15(0.1 * x + 0.2), 1)) * 10 + Plain15(-1 * x + -2));
        },
        [](double x) { return Plain15(std::fabs(Plain15(0.1 * x + 0.2)) * 10 + (-1 * x + -2)); }},
       {"absolute: both sides and x times b",
-       "absx",
+       CurveKind::AbsoluteEquation,
        {{1, "1"}, {2, "3"}, {3, "0.1"}, {4, "3"}, {5, "0.1"}},
        [](double x) { return Plain15(1 * std::fabs(Plain15(x * 3) + 0.1)) - Plain15(x * 3 + 0.1); },
        [](double x) { return std::fabs(x * 3 + 0.1) - (x * 3 + 0.1); }},
@@ -137,7 +135,7 @@ TEST_F(PlotterTest, EachMarkedTermPassesThroughTextBeforeItIsUsed) {
 TEST_F(PlotterTest, TheLastSampleLiesJustAbove7999AndNoneAt8) {
   // y = x - 7.999 shows the running x at double precision near the end.
   Type({{8, "0"}, {9, "1"}, {10, "0"}, {13, "1"}, {11, "1"}, {12, "-7.999"}});
-  Press("x^2");
+  Press(CurveKind::PowerOfLinear);
   ASSERT_EQ(points().size(), 16000u);
   double last = SampleXs().back();
   EXPECT_GT(last, 7.999);
@@ -147,17 +145,19 @@ TEST_F(PlotterTest, TheLastSampleLiesJustAbove7999AndNoneAt8) {
 }
 
 struct HalfPowerCase {
-  const char* kind;
+  CurveKind kind;
   Typing typing;
 };
 
 TEST_F(PlotterTest, FractionalPowerOfANegativeBaseLeavesAGapNotAFlatRun) {
   const HalfPowerCase cases[] = {
-      {"x^2", {{8, "1"}, {9, "1"}, {10, "-3"}, {13, "0.5"}, {11, "0"}, {12, "0"}}},
-      {"1/absx", {{14, "1"}, {15, "1"}, {16, "-3"}, {19, "0.5"}, {17, "0"}, {18, "0"}}},
+      {CurveKind::PowerOfLinear,
+       {{8, "1"}, {9, "1"}, {10, "-3"}, {13, "0.5"}, {11, "0"}, {12, "0"}}},
+      {CurveKind::AbsolutePower,
+       {{14, "1"}, {15, "1"}, {16, "-3"}, {19, "0.5"}, {17, "0"}, {18, "0"}}},
   };
   for (const HalfPowerCase& c : cases) {
-    SCOPED_TRACE(c.kind);
+    SCOPED_TRACE(CurveKindName(c.kind));
     Type(c.typing);
     Press(c.kind);
     ExpectCurve([](double x) -> std::optional<double> {
@@ -170,7 +170,7 @@ TEST_F(PlotterTest, FractionalPowerOfANegativeBaseLeavesAGapNotAFlatRun) {
 }
 
 struct PoleCase {
-  const char* kind;
+  CurveKind kind;
   Typing typing;
 };
 
@@ -178,12 +178,13 @@ TEST_F(PlotterTest, DivisionByZeroAtOneSampleIsOneGap) {
   // The base is exactly 0 only at the sample nearest 3, whose running x is
   // 3.0000000000007865.
   const PoleCase cases[] = {
-      {"x^2", {{8, "1"}, {9, "1"}, {10, "-3.0000000000007865"}, {13, "-1"}, {11, "0"}, {12, "0"}}},
-      {"1/absx",
+      {CurveKind::PowerOfLinear,
+       {{8, "1"}, {9, "1"}, {10, "-3.0000000000007865"}, {13, "-1"}, {11, "0"}, {12, "0"}}},
+      {CurveKind::AbsolutePower,
        {{14, "1"}, {15, "1"}, {16, "-3.0000000000007865"}, {19, "-1"}, {17, "0"}, {18, "0"}}},
   };
   for (const PoleCase& c : cases) {
-    SCOPED_TRACE(c.kind);
+    SCOPED_TRACE(CurveKindName(c.kind));
     Type(c.typing);
     Press(c.kind);
     ASSERT_EQ(points().size(), 15999u);
@@ -196,7 +197,7 @@ TEST_F(PlotterTest, DivisionByZeroAtOneSampleIsOneGap) {
 
 TEST_F(PlotterTest, AbsoluteFamilyCrossesTheXAxisAtTheEquationsRoots) {
   Type(kAbsolute);
-  Press("absx");
+  Press(CurveKind::AbsoluteEquation);
   ExpectCurve(
       [](double x) { return Plain15(1 * std::fabs(Plain15(x * 2) + -3)) - Plain15(x * 0 + 5); });
   std::vector<std::pair<float, float>> crossings;  // the x before and after a change of sign
@@ -225,10 +226,10 @@ TEST_F(PlotterTest, ThirdCoefficientOfTheAbsoluteFamilyIsReadLeniently) {
     SCOPED_TRACE(std::string("Text3 \"") + c.text3 + "\"");
     Type(kAbsolute);
     Type({{3, c.same_as}});
-    Press("absx");
+    Press(CurveKind::AbsoluteEquation);
     std::vector<UserPoint> want = points();
     Type({{3, c.text3}});
-    Press("absx");
+    Press(CurveKind::AbsoluteEquation);
     EXPECT_EQ(points().size(), 16000u);
     EXPECT_TRUE(points() == want);
   }
@@ -236,7 +237,7 @@ TEST_F(PlotterTest, ThirdCoefficientOfTheAbsoluteFamilyIsReadLeniently) {
 
 struct UnreadableCase {
   const char* name;
-  const char* kind;
+  CurveKind kind;
   Typing spoil;
   const char* box;
   ErrorKind error;
@@ -244,30 +245,54 @@ struct UnreadableCase {
 
 TEST_F(PlotterTest, AnUnreadableBoxIsReportedWithItsNameAndNothingIsDrawn) {
   const UnreadableCase cases[] = {
-      {"quadratic a empty", "x^2", {{8, ""}}, "Text8", ErrorKind::NotANumber},
-      {"quadratic b empty", "x^2", {{9, ""}}, "Text9", ErrorKind::NotANumber},
-      {"quadratic c blank", "x^2", {{10, "  "}}, "Text10", ErrorKind::NotANumber},
-      {"quadratic n text", "x^2", {{13, "two"}}, "Text13", ErrorKind::NotANumber},
-      {"quadratic d comma", "x^2", {{11, "1,5"}}, "Text11", ErrorKind::NotANumber},
-      {"quadratic e empty", "x^2", {{12, ""}}, "Text12", ErrorKind::NotANumber},
-      {"quadratic: first read of two", "x^2", {{13, ""}, {8, ""}}, "Text8", ErrorKind::NotANumber},
-      {"quadratic a out of range", "x^2", {{8, "1E999"}}, "Text8", ErrorKind::Overflow},
-      {"rational a empty", "1/absx", {{14, ""}}, "Text14", ErrorKind::NotANumber},
-      {"rational b empty", "1/absx", {{15, ""}}, "Text15", ErrorKind::NotANumber},
-      {"rational c text", "1/absx", {{16, "3x"}}, "Text16", ErrorKind::NotANumber},
-      {"rational d empty", "1/absx", {{17, ""}}, "Text17", ErrorKind::NotANumber},
-      {"rational e empty", "1/absx", {{18, ""}}, "Text18", ErrorKind::NotANumber},
-      {"rational n empty", "1/absx", {{19, ""}}, "Text19", ErrorKind::NotANumber},
+      {"quadratic a empty", CurveKind::PowerOfLinear, {{8, ""}}, "Text8", ErrorKind::NotANumber},
+      {"quadratic b empty", CurveKind::PowerOfLinear, {{9, ""}}, "Text9", ErrorKind::NotANumber},
+      {"quadratic c blank",
+       CurveKind::PowerOfLinear,
+       {{10, "  "}},
+       "Text10",
+       ErrorKind::NotANumber},
+      {"quadratic n text",
+       CurveKind::PowerOfLinear,
+       {{13, "two"}},
+       "Text13",
+       ErrorKind::NotANumber},
+      {"quadratic d comma",
+       CurveKind::PowerOfLinear,
+       {{11, "1,5"}},
+       "Text11",
+       ErrorKind::NotANumber},
+      {"quadratic e empty", CurveKind::PowerOfLinear, {{12, ""}}, "Text12", ErrorKind::NotANumber},
+      {"quadratic: first read of two",
+       CurveKind::PowerOfLinear,
+       {{13, ""}, {8, ""}},
+       "Text8",
+       ErrorKind::NotANumber},
+      {"quadratic a out of range",
+       CurveKind::PowerOfLinear,
+       {{8, "1E999"}},
+       "Text8",
+       ErrorKind::Overflow},
+      {"rational a empty", CurveKind::AbsolutePower, {{14, ""}}, "Text14", ErrorKind::NotANumber},
+      {"rational b empty", CurveKind::AbsolutePower, {{15, ""}}, "Text15", ErrorKind::NotANumber},
+      {"rational c text", CurveKind::AbsolutePower, {{16, "3x"}}, "Text16", ErrorKind::NotANumber},
+      {"rational d empty", CurveKind::AbsolutePower, {{17, ""}}, "Text17", ErrorKind::NotANumber},
+      {"rational e empty", CurveKind::AbsolutePower, {{18, ""}}, "Text18", ErrorKind::NotANumber},
+      {"rational n empty", CurveKind::AbsolutePower, {{19, ""}}, "Text19", ErrorKind::NotANumber},
       {"rational: power read before scale",
-       "1/absx",
+       CurveKind::AbsolutePower,
        {{14, ""}, {19, ""}},
        "Text19",
        ErrorKind::NotANumber},
-      {"absolute a empty", "absx", {{1, ""}}, "Text1", ErrorKind::NotANumber},
-      {"absolute b empty", "absx", {{2, ""}}, "Text2", ErrorKind::NotANumber},
-      {"absolute d text", "absx", {{4, "d"}}, "Text4", ErrorKind::NotANumber},
-      {"absolute e empty", "absx", {{5, ""}}, "Text5", ErrorKind::NotANumber},
-      {"absolute c out of range", "absx", {{3, "1E999"}}, "Text3", ErrorKind::Overflow},
+      {"absolute a empty", CurveKind::AbsoluteEquation, {{1, ""}}, "Text1", ErrorKind::NotANumber},
+      {"absolute b empty", CurveKind::AbsoluteEquation, {{2, ""}}, "Text2", ErrorKind::NotANumber},
+      {"absolute d text", CurveKind::AbsoluteEquation, {{4, "d"}}, "Text4", ErrorKind::NotANumber},
+      {"absolute e empty", CurveKind::AbsoluteEquation, {{5, ""}}, "Text5", ErrorKind::NotANumber},
+      {"absolute c out of range",
+       CurveKind::AbsoluteEquation,
+       {{3, "1E999"}},
+       "Text3",
+       ErrorKind::Overflow},
   };
   for (const UnreadableCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -287,18 +312,17 @@ TEST_F(PlotterTest, AnUnreadableBoxIsReportedWithItsNameAndNothingIsDrawn) {
 TEST_F(PlotterTest, FailuresOfTheArithmeticAreSilentGaps) {
   // Every sample overflows: nothing to draw, but the boxes are numbers.
   Type({{8, "1E300"}, {9, "1E300"}, {10, "0"}, {13, "2"}, {11, "0"}, {12, "0"}});
-  EXPECT_NO_THROW(Press("x^2"));
+  EXPECT_NO_THROW(Press(CurveKind::PowerOfLinear));
   EXPECT_EQ(points().size(), 0u);
 }
 
 TEST_F(PlotterTest, AKindThatIsNotAFamilyOnlyClears) {
-  const char* kinds[] = {"x", "", "X^2", "x^2 ", " absx", "ABSX", "1/absX", "1/x"};
   Type(kCubic);
   Type(kRational);
   Type(kAbsolute);
-  for (const char* kind : kinds) {
-    SCOPED_TRACE(std::string("CurveKind \"") + kind + "\"");
-    Press("absx");
+  for (CurveKind kind : {CurveKind::Inert, CurveKind::Unset}) {
+    SCOPED_TRACE(std::string("CurveKind \"").append(CurveKindName(kind)) + "\"");
+    Press(CurveKind::AbsoluteEquation);
     ASSERT_FALSE(points().empty());
     EXPECT_NO_THROW(Press(kind));
     EXPECT_EQ(points().size(), 0u);
@@ -307,7 +331,7 @@ TEST_F(PlotterTest, AKindThatIsNotAFamilyOnlyClears) {
 
 TEST_F(PlotterTest, AKindThatIsNotAFamilyReadsNoBox) {
   // Empty boxes everywhere: the start-up kind must not report any of them.
-  EXPECT_NO_THROW(Press("x"));
+  EXPECT_NO_THROW(Press(CurveKind::Inert));
   EXPECT_EQ(points().size(), 0u);
 }
 

@@ -9,34 +9,16 @@
 #include "numtext/numtext.h"
 #include "shell/texts.h"
 #include "steps/format.h"
+#include "support/fakeplatform.h"
+#include "support/printers.h"
 
 namespace plandrix {
 namespace {
 
-// Records what the window asks of the outside world, one line per call.
-class FakePlatform : public Platform {
- public:
-  std::vector<std::string> calls;
-
-  void ShowMessage(std::string_view text) override {
-    calls.push_back("message: " + std::string(text));
-  }
-  void ShowError(ErrorKind kind, std::string_view text) override {
-    calls.push_back("error: " + std::string(KindName(kind)) + ": " + std::string(text));
-  }
-  void Beep() override { calls.push_back("beep"); }
-  ScreenRect WindowRect() override { return {100, 50, 900, 650}; }
-  void DrawOnScreen(std::string_view direction, std::span<const ScreenRect> rects) override {
-    calls.push_back("zoom: " + std::string(direction) + " " + std::to_string(rects.size()));
-  }
-  void CloseWindow() override { calls.push_back("close"); }
-  void ExitProgram() override { calls.push_back("exit"); }
-};
-
 class Window : public ::testing::Test {
  protected:
   void SetUp() override {
-    window.Raise("frmPlandrix", Event::Load);
+    window.Raise(Control::frmPlandrix, Event::Load);
     platform.calls.clear();
   }
   void Type(int n, std::string_view text) { window.SetText(TextBox(n), text); }
@@ -58,23 +40,22 @@ TEST(WindowStartUp, SetsUpTheGraphThenGreets) {
   FakePlatform platform;
   frmPlandrix window(platform);
   EXPECT_EQ(window.Caption(Label::Label6), kLabel6Design);
-  ASSERT_TRUE(window.Raise("frmPlandrix", Event::Load));
+  ASSERT_TRUE(window.Raise(Control::frmPlandrix, Event::Load));
   const std::vector<std::string> want = {"zoom: I 1000", "beep",
                                          "message: " + std::string(kStartupMessage1),
                                          "message: " + std::string(kStartupMessage2)};
   EXPECT_EQ(platform.calls, want);
-  EXPECT_EQ(window.CurveKind(), "x");
+  EXPECT_EQ(CurveKindName(window.curve_kind()), "x");
   EXPECT_EQ(window.canvas().scale().left, -8);
   EXPECT_EQ(window.canvas().scale().bottom, -13);
   EXPECT_EQ(window.canvas().colour(), (Rgb{0, 0xFF, 0}));
-  EXPECT_TRUE(window.canvas().persistent());
   EXPECT_EQ(window.canvas().y_axis(), (UserLine{{0, -8}, {0, 8}}));
   EXPECT_TRUE(window.canvas().points().empty());
 }
 
 TEST_F(Window, SolvesTheAbsoluteValuePanel) {
   TypeAbsolute("1", "2", "-3", "0", "5");
-  window.Raise("Command1", Event::Click);
+  window.Raise(Control::Command1, Event::Click);
   EXPECT_EQ(Shown(6), "4");
   EXPECT_EQ(Shown(7), "-1");
   EXPECT_TRUE(platform.calls.empty());
@@ -84,15 +65,15 @@ TEST_F(Window, SolvesTheAbsoluteValuePanel) {
 
 TEST_F(Window, AFailedPressWritesNoResultAndNamesTheBox) {
   TypeAbsolute("1", "2", "-3", "0", "5");
-  window.Raise("Command1", Event::Click);
+  window.Raise(Control::Command1, Event::Click);
   Type(1, "");
   Type(6, "kept");
-  window.Raise("Command1", Event::Click);
+  window.Raise(Control::Command1, Event::Click);
   EXPECT_EQ(Shown(6), "kept");
   EXPECT_EQ(Shown(7), "-1");
   ASSERT_EQ(platform.calls.size(), 1u);
-  const std::string& shown = platform.calls[0];
-  EXPECT_EQ(shown.rfind("error: not-a-number: ", 0), 0u) << shown;
+  EXPECT_EQ(platform.calls[0], "error: not-a-number");
+  const std::string& shown = platform.last_error;
   EXPECT_NE(shown.find("Text1"), std::string::npos) << shown;
   EXPECT_NE(shown.find("ليس عددًا"), std::string::npos) << shown;
   EXPECT_NE(shown.find("Not a number"), std::string::npos) << shown;
@@ -101,70 +82,71 @@ TEST_F(Window, AFailedPressWritesNoResultAndNamesTheBox) {
   const Step& error = window.steps().list.back();
   EXPECT_EQ(error.kind, StepKind::Error);
   ASSERT_EQ(error.parts.size(), 2u);
-  EXPECT_EQ("error: not-a-number: " + error.parts[0] + "\n" + error.parts[1], shown);
+  EXPECT_EQ(error.parts[0] + "\n" + error.parts[1], shown);
   EXPECT_TRUE(window.running());
 
   Type(1, "1");
-  window.Raise("Command1", Event::Click);
+  window.Raise(Control::Command1, Event::Click);
   EXPECT_EQ(Shown(6), "4");
 }
 
 TEST_F(Window, SolvingNeverMovesTheCaptions) {
-  window.Raise("Timer3", Event::Tick);
+  window.Raise(Control::Timer3, Event::Tick);
   const std::string before = window.Caption(Label::Label4);
   TypeAbsolute("1", "2", "-3", "0", "5");  // D1 = 2 would move a shared counter
-  window.Raise("Command1", Event::Click);
+  window.Raise(Control::Command1, Event::Click);
   EXPECT_EQ(window.BannerCount(), 1);
-  window.Raise("Timer3", Event::Tick);
+  window.Raise(Control::Timer3, Event::Tick);
   EXPECT_EQ(window.BannerCount(), 2);
   EXPECT_EQ(window.Caption(Label::Label4), before);
 }
 
 TEST_F(Window, ClearingEmptiesTheNumberedBoxesOnly) {
   for (int n = 1; n <= kNumberedBoxes; ++n) Type(n, std::to_string(n));
-  window.SetText(kTxtTop, "0.5");
-  window.SetText(kTxtBottom, "1/2");
-  window.Raise("Command2", Event::Click);
+  window.SetText(Box::txtTop, "0.5");
+  window.SetText(Box::txtBottom, "1/2");
+  window.Raise(Control::Command2, Event::Click);
   for (int n = 1; n <= kNumberedBoxes; ++n) EXPECT_EQ(Shown(n), "") << "Text" << n;
-  EXPECT_EQ(window.Text(kTxtTop), "0.5");
-  EXPECT_EQ(window.Text(kTxtBottom), "1/2");
+  EXPECT_EQ(window.Text(Box::txtTop), "0.5");
+  EXPECT_EQ(window.Text(Box::txtBottom), "1/2");
 }
 
 TEST_F(Window, ClosingAnimatesAndBeepsButTheExitMenuDoesNot) {
   struct Way {
-    const char* control;
+    Control control;
     Event event;
     std::vector<std::string> calls;
   };
   const Way ways[] = {
-      {"Command3", Event::Click, {"zoom: O 2000", "beep", "close"}},
-      {"frmPlandrix", Event::Unload, {"zoom: O 2000", "beep", "close"}},
-      {"mnuExit", Event::Click, {"exit"}},
+      {Control::Command3, Event::Click, {"zoom: O 2000", "beep", "close"}},
+      {Control::frmPlandrix, Event::Unload, {"zoom: O 2000", "beep", "close"}},
+      {Control::mnuExit, Event::Click, {"exit"}},
   };
   for (const Way& way : ways) {
     FakePlatform p;
     frmPlandrix w(p);
-    w.Raise("frmPlandrix", Event::Load);
+    w.Raise(Control::frmPlandrix, Event::Load);
     p.calls.clear();
     w.Raise(way.control, way.event);
-    EXPECT_EQ(p.calls, way.calls) << way.control;
-    EXPECT_FALSE(w.running()) << way.control;
+    EXPECT_EQ(p.calls, way.calls) << ControlName(way.control);
+    EXPECT_FALSE(w.running()) << ControlName(way.control);
     p.calls.clear();
-    w.Raise("mnuAbout", Event::Click);
-    EXPECT_TRUE(p.calls.empty()) << "events after " << way.control << " must do nothing";
+    w.Raise(Control::mnuAbout, Event::Click);
+    EXPECT_TRUE(p.calls.empty()) << "events after " << ControlName(way.control)
+                                 << " must do nothing";
   }
 }
 
 TEST_F(Window, UnknownControlsAndEventsAreRefused) {
-  EXPECT_FALSE(window.Raise("Command7", Event::Click));
-  EXPECT_FALSE(window.Raise("Command1", Event::Tick));
-  EXPECT_FALSE(window.Raise("mnuFunc", Event::Click, 2));
-  EXPECT_FALSE(window.Raise("mnuFunc", Event::Click));
+  EXPECT_FALSE(FindControl("Command7")) << "names are read where they come in";
+  EXPECT_FALSE(window.Raise(Control::Command1, Event::Tick));
+  EXPECT_FALSE(window.Raise(Control::mnuFunc, Event::Click, 2));
+  EXPECT_FALSE(window.Raise(Control::mnuFunc, Event::Click));
   EXPECT_TRUE(platform.calls.empty());
 }
 
 TEST_F(Window, TheAboutItemShowsItsMessage) {
-  window.Raise("mnuAbout", Event::Click);
+  window.Raise(Control::mnuAbout, Event::Click);
   ASSERT_EQ(platform.calls.size(), 1u);
   EXPECT_EQ(platform.calls[0], "message: " + std::string(kAboutMessage));
 }
@@ -175,31 +157,31 @@ TEST_F(Window, ChoosingAFamilySetsCurveKind) {
     const char* kind;
   };
   for (Choice c : {Choice{1, "x^2"}, Choice{5, "1/absx"}, Choice{12, "absx"}}) {
-    ASSERT_TRUE(window.Raise("mnuFunc", Event::Click, c.index));
-    EXPECT_EQ(window.CurveKind(), c.kind);
+    ASSERT_TRUE(window.Raise(Control::mnuFunc, Event::Click, c.index));
+    EXPECT_EQ(CurveKindName(window.curve_kind()), c.kind);
   }
 }
 
 TEST_F(Window, BannerCaptionsFollowTheCounter) {
-  window.Raise("Timer3", Event::Tick);
+  window.Raise(Control::Timer3, Event::Tick);
   EXPECT_EQ(window.BannerCount(), 1);
   EXPECT_EQ(window.Caption(Label::Label4), kBannerCaptions[0].first);
   EXPECT_EQ(window.Caption(Label::Label25), kBannerCaptions[3].first);
   EXPECT_EQ(window.Caption(Label::Label5), "");
 
-  window.Raise("Timer4", Event::Tick);
+  window.Raise(Control::Timer4, Event::Tick);
   EXPECT_EQ(window.Caption(Label::Label5), kBannerCaptions[4].first);
 
-  while (window.BannerCount() < 40) window.Raise("Timer3", Event::Tick);
+  while (window.BannerCount() < 40) window.Raise(Control::Timer3, Event::Tick);
   const std::string at40 = window.Caption(Label::Label6);
-  window.Raise("Timer3", Event::Tick);  // at exactly 40 neither caption is set
+  window.Raise(Control::Timer3, Event::Tick);  // at exactly 40 neither caption is set
   EXPECT_EQ(window.Caption(Label::Label6), at40);
-  window.Raise("Timer3", Event::Tick);  // 41
+  window.Raise(Control::Timer3, Event::Tick);  // 41
   EXPECT_EQ(window.Caption(Label::Label6), kBannerCaptions[1].second);
   EXPECT_EQ(window.Caption(Label::Label4), "");
 
-  while (window.BannerCount() < 80) window.Raise("Timer3", Event::Tick);
-  window.Raise("Timer3", Event::Tick);
+  while (window.BannerCount() < 80) window.Raise(Control::Timer3, Event::Tick);
+  window.Raise(Control::Timer3, Event::Tick);
   EXPECT_EQ(window.BannerCount(), 1);
 }
 
@@ -221,19 +203,19 @@ TEST_F(Window, TellsTheObserverWhichBoxAnErrorNamedOnceItsMessageIsDismissed) {
   struct Press {
     const char* name;
     std::vector<std::pair<int, const char*>> typed;
-    const char* button;
+    Control button;
     std::vector<Box> named;
   };
   const Press presses[] = {
       {"a letter in c",
        {{1, "1"}, {2, "2"}, {3, "c"}, {4, "0"}, {5, "5"}},
-       "Command1",
+       Control::Command1,
        {TextBox(3)}},
       {"log base 1",
        {{29, "1"}, {30, "0"}, {31, "1"}, {32, "2"}, {33, "1"}, {35, "2"}, {36, "8"}},
-       "Command6",
+       Control::Command6,
        {TextBox(33)}},
-      {"a good press", {{1, "1"}, {2, "2"}, {3, "-3"}, {4, "0"}, {5, "5"}}, "Command1", {}},
+      {"a good press", {{1, "1"}, {2, "2"}, {3, "-3"}, {4, "0"}, {5, "5"}}, Control::Command1, {}},
   };
   for (const Press& press : presses) {
     observer.errors.clear();
@@ -251,7 +233,7 @@ TEST_F(Window, TellsTheObserverOfEveryBoxItWrites) {
   window.SetObserver(&observer);
   TypeAbsolute("1", "2", "-3", "0", "5");
   EXPECT_TRUE(observer.boxes.empty()) << "typing is the user's own change";
-  window.Raise("Command1", Event::Click);
+  window.Raise(Control::Command1, Event::Click);
   EXPECT_EQ(observer.boxes, (std::vector<Box>{TextBox(6), TextBox(7)}));
   window.SetObserver(nullptr);
 }
@@ -261,31 +243,31 @@ TEST_F(Window, KeepsTheStepsOfTheLastSolvingOrConvertingPress) {
   CountingObserver observer;
   window.SetObserver(&observer);
   TypeAbsolute("1", "2", "-3", "0", "5");
-  window.Raise("Command1", Event::Click);
+  window.Raise(Control::Command1, Event::Click);
   EXPECT_EQ(observer.steps_changed, 1);
   ASSERT_FALSE(window.steps().list.empty());
   EXPECT_EQ(window.steps().list.back().parts, (std::vector<std::string>{"4", "-1"}));
 
   // Plotting and clearing explain nothing and leave the steps alone.
-  window.Raise("mnuFunc", Event::Click, 12);
-  window.Raise("Command4", Event::Click);
-  window.Raise("Command2", Event::Click);
+  window.Raise(Control::mnuFunc, Event::Click, 12);
+  window.Raise(Control::Command4, Event::Click);
+  window.Raise(Control::Command2, Event::Click);
   EXPECT_EQ(observer.steps_changed, 1);
   EXPECT_EQ(window.steps().list.back().kind, StepKind::SolutionSet);
 
-  window.SetText(kTxtTop, "0.333");
-  window.Raise("cmdDecimal", Event::Click);
+  window.SetText(Box::txtTop, "0.333");
+  window.Raise(Control::cmdDecimal, Event::Click);
   EXPECT_EQ(observer.steps_changed, 2);
   EXPECT_EQ(window.steps().list.front().kind, StepKind::RecurringGroup);
-  window.SetText(kTxtTop, "1/3");
-  window.Raise("cmdFraction", Event::Click);
+  window.SetText(Box::txtTop, "1/3");
+  window.Raise(Control::cmdFraction, Event::Click);
   EXPECT_EQ(window.steps().list.back().kind, StepKind::RecurringRoot);
 
   // 3^(2x + 1) = 9^x·3: the steps go as far as the cancelling x terms, then the error.
   const char* exponential[] = {"3", "2", "1", "1", "9", "1", "0", "3"};
   for (int i = 0; i < 8; ++i) Type(20 + i, exponential[i]);
   Type(28, "kept");
-  window.Raise("Command5", Event::Click);
+  window.Raise(Control::Command5, Event::Click);
   EXPECT_EQ(observer.steps_changed, 4);
   EXPECT_EQ(Shown(28), "kept");
   const std::vector<Step>& list = window.steps().list;
@@ -345,11 +327,11 @@ TEST_F(Window, TheAbsolutePlotLiesOnTheAxisWhereTheBoxesSay) {
       {"1", "0", "-3", "0", "5"},   // |-3| = 5: no x
       {"1", "2", "-3", "0", "5"},   // |2x - 3| = 5: 4 and -1
   };
-  window.Raise("mnuFunc", Event::Click, 12);
+  window.Raise(Control::mnuFunc, Event::Click, 12);
   for (const auto& set : sets) {
     TypeAbsolute(set[0], set[1], set[2], set[3], set[4]);
-    window.Raise("Command1", Event::Click);
-    window.Raise("Command4", Event::Click);
+    window.Raise(Control::Command1, Event::Click);
+    window.Raise(Control::Command4, Event::Click);
     SCOPED_TRACE(std::string(set[0]) + "|" + set[1] + "x + " + set[2] + "| = " + set[3] + "x + " +
                  set[4] + ": \"" + Shown(6) + "\", \"" + Shown(7) + "\"");
     const ShownSet shown[] = {ReadShown(Shown(6)), ReadShown(Shown(7))};
@@ -374,19 +356,19 @@ TEST_F(Window, TheAbsolutePlotLiesOnTheAxisWhereTheBoxesSay) {
 TEST_F(Window, RemembersWhetherThePressWasTypedInEasternDigits) {
   const char* logarithmic[] = {"١", "٠", "١", "٢", "٢", "", "٢", "٨"};
   for (int i = 0; i < 8; ++i) Type(29 + i, logarithmic[i]);
-  window.Raise("Command6", Event::Click);
+  window.Raise(Control::Command6, Event::Click);
   EXPECT_EQ(Shown(28), "2");
   EXPECT_TRUE(window.steps().eastern_digits);
   EXPECT_NE(FormatSteps(window.steps(), Language::Arabic).find("٢"), std::string::npos);
 
   Type(29, "1");  // one Western box: the press's digits are mixed, still Eastern
-  window.Raise("Command6", Event::Click);
+  window.Raise(Control::Command6, Event::Click);
   EXPECT_TRUE(window.steps().eastern_digits);
   for (int i = 29; i <= 36; ++i) Type(i, i == 34 ? "" : "1");
   Type(30, "0");
   Type(33, "2");
   Type(35, "2");
-  window.Raise("Command6", Event::Click);
+  window.Raise(Control::Command6, Event::Click);
   EXPECT_FALSE(window.steps().eastern_digits);
 }
 

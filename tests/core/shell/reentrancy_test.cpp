@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "shell/frmplandrix.h"
-#include "support/countingplatform.h"
+#include "support/fakeplatform.h"
 
 namespace plandrix {
 namespace {
@@ -23,7 +23,7 @@ std::string Show(const Counts& c) {
 
 void PrintTo(const Counts& c, std::ostream* out) { *out << Show(c); }
 
-Counts CountsOf(const CountingPlatform& p) {
+Counts CountsOf(const FakePlatform& p) {
   return {p.zooms, p.beeps, p.messages, p.errors, p.closes, p.exits};
 }
 
@@ -33,7 +33,7 @@ struct Wait {
   const char* name;
   bool loaded;  // the window has been loaded before the operation starts
   bool boxes_filled;
-  const char* control;
+  Control control;
   Event event;
   int waits;  // how often the operation waits
   Counts counts;
@@ -44,17 +44,24 @@ const Wait kWaits[] = {
     {"the opening zoom and both greetings",
      false,
      true,
-     "frmPlandrix",
+     Control::frmPlandrix,
      Event::Load,
      3,
      {1, 1, 2, 0, 0, 0},
      true},
-    {"the about message", true, true, "mnuAbout", Event::Click, 1, {0, 0, 1, 0, 0, 0}, true},
-    {"an error's message", true, false, "Command1", Event::Click, 1, {0, 0, 0, 1, 0, 0}, true},
+    {"the about message", true, true, Control::mnuAbout, Event::Click, 1, {0, 0, 1, 0, 0, 0}, true},
+    {"an error's message",
+     true,
+     false,
+     Control::Command1,
+     Event::Click,
+     1,
+     {0, 0, 0, 1, 0, 0},
+     true},
     {"the closing zoom from the close box",
      true,
      true,
-     "frmPlandrix",
+     Control::frmPlandrix,
      Event::Unload,
      1,
      {1, 1, 0, 0, 1, 0},
@@ -62,7 +69,7 @@ const Wait kWaits[] = {
     {"the closing zoom from Command3",
      true,
      true,
-     "Command3",
+     Control::Command3,
      Event::Click,
      1,
      {1, 1, 0, 0, 1, 0},
@@ -73,36 +80,36 @@ const Wait kWaits[] = {
 // the test sees had it run: a second close or exit, a result box, the boxes,
 // the family, another message.
 struct Arrival {
-  const char* control;
+  Control control;
   Event event;
   int index;
 };
 
 const Arrival kArrivals[] = {
-    {"frmPlandrix", Event::Unload, 0}, {"Command3", Event::Click, 0},
-    {"Command1", Event::Click, 0},     {"Command2", Event::Click, 0},
-    {"Command4", Event::Click, 0},     {"cmdDecimal", Event::Click, 0},
-    {"mnuFunc", Event::Click, 1},      {"mnuAbout", Event::Click, 0},
-    {"mnuExit", Event::Click, 0},      {"frmPlandrix", Event::Load, 0},
+    {Control::frmPlandrix, Event::Unload, 0}, {Control::Command3, Event::Click, 0},
+    {Control::Command1, Event::Click, 0},     {Control::Command2, Event::Click, 0},
+    {Control::Command4, Event::Click, 0},     {Control::cmdDecimal, Event::Click, 0},
+    {Control::mnuFunc, Event::Click, 1},      {Control::mnuAbout, Event::Click, 0},
+    {Control::mnuExit, Event::Click, 0},      {Control::frmPlandrix, Event::Load, 0},
 };
 
 void FillAbsolutePanel(frmPlandrix& window) {
   const char* abs[] = {"1", "2", "-3", "0", "5"};  // |2x - 3| = 5
   for (int n = 1; n <= 5; ++n) ASSERT_TRUE(window.SetText(TextBox(n), abs[n - 1]));
-  ASSERT_TRUE(window.SetText(kTxtTop, "0.5"));
+  ASSERT_TRUE(window.SetText(Box::txtTop, "0.5"));
 }
 
 TEST(OneOperationAtATime, EventsThatArriveWhileAnOperationWaitsAreIgnoredButTicks) {
   for (const Wait& wait : kWaits) {
     SCOPED_TRACE(wait.name);
-    CountingPlatform platform;
+    FakePlatform platform;
     frmPlandrix window(platform);
     if (wait.loaded) {
-      window.Raise("frmPlandrix", Event::Load);
-      platform = CountingPlatform();
+      window.Raise(Control::frmPlandrix, Event::Load);
+      platform = FakePlatform();
     }
     if (wait.boxes_filled) FillAbsolutePanel(window);
-    const std::string curve = window.CurveKind();
+    const CurveKind curve = window.curve_kind();
 
     int waited = 0;
     int refused_typing = 0;
@@ -110,10 +117,10 @@ TEST(OneOperationAtATime, EventsThatArriveWhileAnOperationWaitsAreIgnoredButTick
       ++waited;
       EXPECT_TRUE(window.busy());
       for (const Arrival& a : kArrivals) {
-        EXPECT_TRUE(window.Raise(a.control, a.event, a.index)) << a.control;
+        EXPECT_TRUE(window.Raise(a.control, a.event, a.index)) << ControlName(a.control);
       }
       if (!window.SetText(TextBox(1), "9")) ++refused_typing;
-      window.Raise("Timer3", Event::Tick);
+      window.Raise(Control::Timer3, Event::Tick);
     };
     ASSERT_TRUE(window.Raise(wait.control, wait.event));
 
@@ -123,8 +130,9 @@ TEST(OneOperationAtATime, EventsThatArriveWhileAnOperationWaitsAreIgnoredButTick
     EXPECT_EQ(window.BannerCount(), wait.waits) << "the ticks go on";
     EXPECT_EQ(window.Text(TextBox(1)), wait.boxes_filled ? "1" : "");
     EXPECT_EQ(window.Text(TextBox(6)), "");
-    EXPECT_EQ(window.Text(kTxtBottom), "");
-    EXPECT_EQ(window.CurveKind(), wait.event == Event::Load ? "x" : curve);
+    EXPECT_EQ(window.Text(Box::txtBottom), "");
+    EXPECT_EQ(CurveKindName(window.curve_kind()),
+              wait.event == Event::Load ? "x" : CurveKindName(curve));
     EXPECT_EQ(window.running(), wait.running_after);
     EXPECT_FALSE(window.busy());
 
@@ -132,11 +140,11 @@ TEST(OneOperationAtATime, EventsThatArriveWhileAnOperationWaitsAreIgnoredButTick
     platform.while_waiting = nullptr;
     if (window.running()) {
       FillAbsolutePanel(window);
-      window.Raise("Command1", Event::Click);
+      window.Raise(Control::Command1, Event::Click);
       EXPECT_EQ(window.Text(TextBox(6)), "4");
     } else {
       EXPECT_FALSE(window.SetText(TextBox(1), "9"));
-      window.Raise("frmPlandrix", Event::Unload);
+      window.Raise(Control::frmPlandrix, Event::Unload);
       EXPECT_EQ(platform.zooms, 1) << "a closed window closes no more";
     }
   }

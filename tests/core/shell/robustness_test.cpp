@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "shell/frmplandrix.h"
-#include "support/countingplatform.h"
+#include "support/fakeplatform.h"
 
 namespace plandrix {
 namespace {
@@ -54,24 +54,26 @@ const char* const kTexts[] = {
 };
 
 struct Button {
-  const char* control;
+  Control control;
   int index;
   std::vector<int> writes;  // the numbered boxes a press may write; 0 for txtBottom
 };
 
 const Button kButtons[] = {
-    {"Command1", 0, {6, 7}}, {"Command5", 0, {28}},   {"Command6", 0, {28, 37}},
-    {"cmdDecimal", 0, {0}},  {"cmdFraction", 0, {0}}, {"Command4", 0, {}},
-    {"mnuFunc", 1, {}},      {"mnuFunc", 5, {}},      {"mnuFunc", 12, {}},
-    {"Timer3", 0, {}},       {"Timer4", 0, {}},
+    {Control::Command1, 0, {6, 7}},   {Control::Command5, 0, {28}},
+    {Control::Command6, 0, {28, 37}}, {Control::cmdDecimal, 0, {0}},
+    {Control::cmdFraction, 0, {0}},   {Control::Command4, 0, {}},
+    {Control::mnuFunc, 1, {}},        {Control::mnuFunc, 5, {}},
+    {Control::mnuFunc, 12, {}},       {Control::Timer3, 0, {}},
+    {Control::Timer4, 0, {}},
 };
 
 // Random typing and presses: every press leaves the window running, a failed
 // press changes no box, and a press that succeeds writes only its own boxes.
 TEST(WindowUnderRandomUse, NoPressCorruptsABox) {
-  CountingPlatform platform;
+  FakePlatform platform;
   frmPlandrix window(platform);
-  window.Raise("frmPlandrix", Event::Load);
+  window.Raise(Control::frmPlandrix, Event::Load);
   platform.messages = 0;
   std::mt19937 rng(4242);
   std::uniform_int_distribution<int> pick_box(0, kBoxCount - 1);
@@ -89,21 +91,23 @@ TEST(WindowUnderRandomUse, NoPressCorruptsABox) {
       before[static_cast<std::size_t>(i)] = window.Text(static_cast<Box>(i));
     const int errors_before = platform.errors;
 
-    const Event event = button.control[0] == 'T' ? Event::Tick : Event::Click;
-    ASSERT_TRUE(window.Raise(button.control, event, button.index)) << button.control;
+    const std::string_view name = ControlName(button.control);
+    const Event event = name[0] == 'T' ? Event::Tick : Event::Click;
+    ASSERT_TRUE(window.Raise(button.control, event, button.index)) << name;
     ASSERT_TRUE(window.running());
-    ASSERT_EQ(platform.messages, 0) << button.control;
+    ASSERT_EQ(platform.messages, 0) << name;
 
     const bool failed = platform.errors != errors_before;
     std::set<int> writable;
     if (!failed) {
-      for (int n : button.writes) writable.insert(n == 0 ? Index(kTxtBottom) : Index(TextBox(n)));
+      for (int n : button.writes)
+        writable.insert(n == 0 ? Index(Box::txtBottom) : Index(TextBox(n)));
     }
     for (int i = 0; i < kBoxCount; ++i) {
       if (writable.count(i)) continue;
       ASSERT_EQ(window.Text(static_cast<Box>(i)), before[static_cast<std::size_t>(i)])
-          << button.control << " " << button.index << (failed ? " failed" : " succeeded")
-          << " and changed " << BoxName(static_cast<Box>(i)) << " at step " << step;
+          << name << " " << button.index << (failed ? " failed" : " succeeded") << " and changed "
+          << BoxName(static_cast<Box>(i)) << " at step " << step;
     }
   }
   EXPECT_GT(platform.errors, 0) << "the texts should make some presses fail";

@@ -7,9 +7,11 @@
 
 #include "numtext/numtext.h"
 #include "shell/frmplandrix.h"
-#include "support/countingplatform.h"
-#include "support/literals.h"
+#include "support/fakeplatform.h"
 #include "support/shownanswer.h"
+#include "support/tables/gather.h"
+#include "support/tables/numtext.h"
+#include "support/tables/solvers.h"
 
 // Every prefix of every text in the number and solver tests' tables typed
 // into each coefficient box of each solver, the others holding a set that
@@ -20,31 +22,30 @@ namespace plandrix {
 namespace {
 
 struct Panel {
-  const char* button;
+  Control button;
   int first;
   std::vector<const char*> solving;  // boxes first, first + 1, ...
   std::set<int> results;
 };
 
 const Panel kPanels[] = {
-    {"Command1", 1, {"1", "2", "-3", "0", "5"}, {6, 7}},
-    {"Command5", 20, {"2", "1", "0", "1", "8", "0", "1", "1"}, {28}},
-    {"Command6", 29, {"1", "0", "1", "2", "2", "", "2", "8"}, {28, 37}},
+    {Control::Command1, 1, {"1", "2", "-3", "0", "5"}, {6, 7}},
+    {Control::Command5, 20, {"2", "1", "0", "1", "8", "0", "1", "1"}, {28}},
+    {Control::Command6, 29, {"1", "0", "1", "2", "2", "", "2", "8"}, {28, 37}},
 };
 
 TEST(Typing, EveryPrefixInEveryCoefficientBox) {
-  std::set<std::string> inputs = TableInputs(PLANDRIX_TESTS_DIR "/core/solvers");
-  inputs.merge(TableInputs(PLANDRIX_TESTS_DIR "/core/numtext"));
-  ASSERT_FALSE(inputs.empty()) << "no tables under " PLANDRIX_TESTS_DIR;
-  CountingPlatform platform;
+  std::set<std::string> inputs = tables::SolverTables().texts;
+  inputs.merge(tables::NumtextTables().texts);
+  FakePlatform platform;
   frmPlandrix window(platform);
-  window.Raise("frmPlandrix", Event::Load);
+  window.Raise(Control::frmPlandrix, Event::Load);
   const int messages = platform.messages;
   int faults = 0;
   auto fault = [&](const std::string& what) {
     if (++faults <= 10) ADD_FAILURE() << what;
   };
-  const std::set<std::string> prefixes = Prefixes(inputs, 64);
+  const std::set<std::string> prefixes = tables::Prefixes(inputs, 64);
   for (const Panel& panel : kPanels) {
     for (std::size_t box = 0; box < panel.solving.size(); ++box) {
       for (const std::string& prefix : prefixes) {
@@ -59,8 +60,8 @@ TEST(Typing, EveryPrefixInEveryCoefficientBox) {
         const int errors = platform.errors;
         window.Raise(panel.button, Event::Click);
         const bool failed = platform.errors != errors;
-        const std::string what = std::string(panel.button) + " with \"" + prefix + "\" in Text" +
-                                 std::to_string(panel.first + static_cast<int>(box));
+        const std::string what = std::string(ControlName(panel.button)) + " with \"" + prefix +
+                                 "\" in Text" + std::to_string(panel.first + static_cast<int>(box));
         if (!window.running() || platform.messages != messages) fault(what + " broke the window");
         for (int i = 0; i < kBoxCount; ++i) {
           const std::string& now = window.Text(static_cast<Box>(i));
@@ -68,7 +69,7 @@ TEST(Typing, EveryPrefixInEveryCoefficientBox) {
           if (failed || !panel.results.count(i + 1)) {
             fault(what + " changed " + std::string(BoxName(static_cast<Box>(i))));
           } else if (!now.empty() && ToText(ValOf(now)) != now &&
-                     !(panel.button == std::string_view("Command1") && IsShownAnswer(now))) {
+                     !(panel.button == Control::Command1 && IsShownAnswer(now))) {
             fault(what + " wrote \"" + now + "\"");
           }
         }

@@ -7,52 +7,22 @@
 
 #include "numtext/runerror.h"
 #include "support/raised.h"
+#include "support/solved.h"
+#include "support/tables/logarithmic.h"
 
 namespace plandrix {
 namespace {
 
-// log_m(a1·x + b1) + log_n(a2·x + b2) = log_k(z)
-struct Solves {
-  const char* name;
-  LogarithmicBoxes boxes;  // a1, b1, a2, b2, m, n, k, z
-  const char* text28;
-  const char* text37;
-};
-
-const Solves kSolves[] = {
-    {"log2(x) + log2(x + 2) = log2(8)", {"1", "0", "1", "2", "2", "", "2", "8"}, "2", ""},
-    {"log2(x) + log2(2x) = log2(8)", {"1", "0", "2", "0", "2", "", "2", "8"}, "2", ""},
-    // the zeros of the arguments lie at 5 and 0; both roots are between them
-    {"log10(-x + 5) + log10(x) = log10(4)", {"-1", "5", "1", "0", "10", "", "10", "4"}, "1", "4"},
-    // roots 2 and -1: the arguments -x and 1 - x are positive only at -1
-    {"both coefficients negative", {"-1", "0", "-1", "1", "2", "", "2", "2"}, "", "-1"},
-    {"right side to another base", {"1", "0", "1", "0", "2", "", "4", "16"}, "2", ""},
-    {"base below 1", {"1", "0", "1", "0", "0.5", "", "2", "4"}, "0.5", ""},
-    // x(-x + 4) = 4 has the double root 2
-    {"double root", {"1", "0", "-1", "4", "2", "", "2", "4"}, "2", "2"},
-    // (-1 + 3.60555127546399) / 2 shows with 15 digits
-    {"root rounded by the text form",
-     {"1", "0", "1", "1", "10", "", "10", "3"},
-     "1.302775637732",
-     ""},
-    // x(x + 1) = 1E-20: the roots show as 0 and -1, where an argument is 0
-    {"roots on the zeros of the arguments", {"1", "0", "1", "1", "10", "", "10", "1E-20"}, "", ""},
-    // (x + 1)·x = 1E-20: the first argument is 1 at the root 0, the second 0
-    {"root on the zero of the second argument",
-     {"1", "1", "1", "0", "10", "", "10", "1E-20"},
-     "",
-     ""},
-    {"Eastern Arabic digits", {"١", "٠", "١", "٢", "٢", "", "٢", "٨"}, "2", ""},
-    {"U+2212 minus and Arabic point", {"−١", "٥", "١", "٠", "١٠", "", "١٠", "٤٫٠"}, "1", "4"},
-};
+using Solves = tables::LogarithmicSolves;
+const auto& kSolves = tables::kLogarithmicSolves;
 
 TEST(SolveLogarithmic, KeepsTheRootsAtWhichBothLogarithmsExist) {
   for (const Solves& row : kSolves) {
     SCOPED_TRACE(row.name);
     try {
-      LogarithmicSolution s = SolveLogarithmic(row.boxes);
-      EXPECT_EQ(s.text28, row.text28);
-      EXPECT_EQ(s.text37, row.text37);
+      const Answer s = Solve(PanelId::Logarithmic, row.boxes).answer;
+      EXPECT_EQ(s[0], row.text28);
+      EXPECT_EQ(s[1], row.text37);
     } catch (const RunError& e) {
       ADD_FAILURE() << "raised " << Told(e);
     }
@@ -60,112 +30,23 @@ TEST(SolveLogarithmic, KeepsTheRootsAtWhichBothLogarithmsExist) {
 }
 
 TEST(SolveLogarithmic, SecondBaseEmptyOrEqualToMChangesNothing) {
-  for (const char* n : {"", "   ", "2", "2.0", "2E0", " 2 ", "٢"}) {
+  for (const char* n : tables::kSecondBasesLikeM) {
     SCOPED_TRACE(std::string("n = '") + n + "'");
     try {
-      LogarithmicSolution s = SolveLogarithmic({"1", "0", "1", "2", "2", n, "2", "8"});
-      EXPECT_EQ(s.text28, "2");
-      EXPECT_EQ(s.text37, "");
+      const Answer s = Solve(PanelId::Logarithmic, {"1", "0", "1", "2", "2", n, "2", "8"}).answer;
+      EXPECT_EQ(s[0], "2");
+      EXPECT_EQ(s[1], "");
     } catch (const RunError& e) {
       ADD_FAILURE() << "raised " << Told(e);
     }
   }
 }
 
-struct Fails {
-  const char* name;
-  LogarithmicBoxes boxes;
-  ErrorKind kind;
-  const char* box;    // the box the error names, "" for none
-  const char* words;  // part of the English message
-};
+using Fails = tables::LogarithmicFails;
+const auto& kFails = tables::kLogarithmicFails;
 
-const Fails kFails[] = {
-    {"empty a1", {"", "0", "1", "2", "2", "", "2", "8"}, ErrorKind::NotANumber, "Text29", ""},
-    {"comma in b2", {"1", "0", "1", "2,5", "2", "", "2", "8"}, ErrorKind::NotANumber, "Text32", ""},
-    {"letters in z",
-     {"1", "0", "1", "2", "2", "", "2", "abc"},
-     ErrorKind::NotANumber,
-     "Text36",
-     ""},
-    {"empty k", {"1", "0", "1", "2", "2", "", "", "8"}, ErrorKind::NotANumber, "Text35", ""},
-    {"m = 1",
-     {"1", "0", "1", "2", "1", "", "2", "8"},
-     ErrorKind::InvalidArgument,
-     "Text33",
-     "greater than 0 and not 1"},
-    {"m = 0",
-     {"1", "0", "1", "2", "0", "", "2", "8"},
-     ErrorKind::InvalidArgument,
-     "Text33",
-     "greater than 0 and not 1"},
-    {"negative m",
-     {"1", "0", "1", "2", "-2", "", "2", "8"},
-     ErrorKind::InvalidArgument,
-     "Text33",
-     "greater than 0 and not 1"},
-    {"k = 1",
-     {"1", "0", "1", "2", "2", "", "1", "8"},
-     ErrorKind::InvalidArgument,
-     "Text35",
-     "greater than 0 and not 1"},
-    {"k = 0",
-     {"1", "0", "1", "2", "2", "", "0", "8"},
-     ErrorKind::InvalidArgument,
-     "Text35",
-     "greater than 0 and not 1"},
-    {"negative k",
-     {"1", "0", "1", "2", "2", "", "-10", "8"},
-     ErrorKind::InvalidArgument,
-     "Text35",
-     "greater than 0 and not 1"},
-    {"n another number",
-     {"1", "0", "1", "2", "2", "3", "2", "8"},
-     ErrorKind::InvalidArgument,
-     "Text34",
-     "the two left logarithms to one base"},
-    {"n another number in Arabic digits",
-     {"1", "0", "1", "2", "2", "١٠", "2", "8"},
-     ErrorKind::InvalidArgument,
-     "Text34",
-     "one base"},
-    {"n not a number",
-     {"1", "0", "1", "2", "2", "two", "2", "8"},
-     ErrorKind::NotANumber,
-     "Text34",
-     ""},
-    {"z = 0",
-     {"1", "0", "1", "2", "2", "", "2", "0"},
-     ErrorKind::InvalidArgument,
-     "Text36",
-     "not above 0"},
-    {"negative z",
-     {"1", "0", "1", "2", "2", "", "2", "-8"},
-     ErrorKind::InvalidArgument,
-     "Text36",
-     "not above 0"},
-    // -x·x = 4 has no real root
-    {"D below 0",
-     {"1", "0", "-1", "0", "2", "", "2", "4"},
-     ErrorKind::InvalidArgument,
-     "",
-     "no real roots"},
-    {"a1 = 0", {"0", "3", "1", "2", "2", "", "2", "8"}, ErrorKind::DivisionByZero, "Text29", "a1"},
-    {"a2 = 0", {"1", "0", "0", "2", "2", "", "2", "8"}, ErrorKind::DivisionByZero, "Text31", "a2"},
-    {"4·A·C too large",
-     {"1E200", "0", "1E200", "0", "10", "", "10", "4"},
-     ErrorKind::Overflow,
-     "",
-     "D"},
-    {"m^E too large",
-     {"1", "0", "1", "0", "10", "", "1.0001", "1E100"},
-     ErrorKind::Overflow,
-     "",
-     "m^(ln z / ln k)"},
-};
-
-std::optional<RunError> Raised(const LogarithmicBoxes& boxes) {
-  return RaisedBy([&] { SolveLogarithmic(boxes); });
+std::optional<RunError> Raised(const Typed& boxes) {
+  return RaisedBy([&] { Solve(PanelId::Logarithmic, boxes); });
 }
 
 TEST(SolveLogarithmic, RaisesNamingTheBoxOrTheQuantity) {

@@ -10,7 +10,7 @@
 
 #include "numtext/numtext.h"
 #include "shell/frmplandrix.h"
-#include "support/countingplatform.h"
+#include "support/fakeplatform.h"
 #include "support/randomsets.h"
 #include "support/shownanswer.h"
 
@@ -33,11 +33,11 @@ bool Near(Real a, Real b) {
 
 class SolverPanel : public ::testing::Test {
  protected:
-  void SetUp() override { window_.Raise("frmPlandrix", Event::Load); }
+  void SetUp() override { window_.Raise(Control::frmPlandrix, Event::Load); }
 
   // Types the coefficients into boxes first, first + 1, ..., marks the result
   // boxes and presses button. Returns whether an error was shown.
-  bool Press(const char* button, int first, const std::vector<std::string>& texts,
+  bool Press(Control button, int first, const std::vector<std::string>& texts,
              std::initializer_list<int> results) {
     boxes_.clear();
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -86,7 +86,7 @@ class SolverPanel : public ::testing::Test {
   int wrong_ = 0;
 
  private:
-  CountingPlatform platform_;
+  FakePlatform platform_;
   frmPlandrix window_{platform_};
   std::string boxes_;
 };
@@ -98,7 +98,7 @@ TEST_F(SolverPanel, AbsoluteValueEquation) {
   for (int set = 0; set < kSets; ++set) {
     const std::vector<int> k = Draw(rng_, kAbsoluteRanges);
     const std::int64_t a = k[0], b = k[1], c = k[2], d = k[3], e = k[4];
-    if (Press("Command1", 1, Texts(k), {6, 7})) {
+    if (Press(Control::Command1, 1, Texts(k), {6, 7})) {
       Wrong("an error");
       continue;
     }
@@ -151,7 +151,7 @@ TEST_F(SolverPanel, ExponentialEquation) {
   for (int set = 0; set < kSets; ++set) {
     const std::vector<int> k = Draw(rng_, kExponentialRanges);
     const Real p = k[0], q = k[1], r = k[2], s = k[3], t = k[4], u = k[5], v = k[6], w = k[7];
-    const bool failed = Press("Command5", 20, Texts(k), {28});
+    const bool failed = Press(Control::Command5, 20, Texts(k), {28});
     const bool nonzero = p != 0 && t != 0 && s != 0 && w != 0;
     const Real slope = q * std::log(std::fabs(p)) - u * std::log(std::fabs(t));
     const bool cancels = nonzero && std::fabs(slope) < 1e-12L;
@@ -214,7 +214,7 @@ TEST_F(SolverPanel, LogarithmicEquation) {
     const Real a1 = k[0], b1 = k[1], a2 = k[2], b2 = k[3], m = k[4], base_k = k[6], z = k[7];
     std::vector<std::string> texts = Texts(k);
     texts[kSecondBase] = "";
-    const bool failed = Press("Command6", 29, texts, {28, 37});
+    const bool failed = Press(Control::Command6, 29, texts, {28, 37});
     const bool bad_input =
         m <= 0 || m == 1 || base_k <= 0 || base_k == 1 || z <= 0 || a1 == 0 || a2 == 0;
     if (bad_input) {

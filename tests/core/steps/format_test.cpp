@@ -11,6 +11,7 @@
 #include "solvers/exponential.h"
 #include "solvers/logarithmic.h"
 #include "support/marks.h"
+#include "support/solved.h"
 
 namespace plandrix {
 namespace {
@@ -22,21 +23,21 @@ constexpr std::string_view kEnd = "\u2069";
 std::vector<Steps> EveryPanel(bool eastern) {
   std::vector<Steps> all;
   if (eastern) {
-    all.push_back(SolveAbsoluteValue({"١", "١", "١", "٢", "٠"}).steps);
-    all.push_back(SolveAbsoluteValue({"١", "١", "-٢", "١", "-٢"}).steps);  // a half-line
-    all.push_back(SolveAbsoluteValue({"١", "٠", "٣", "٠", "٣"}).steps);    // b = 0, every x
-    all.push_back(SolveAbsoluteValue({"١", "٠", "-٣", "٠", "٥"}).steps);   // b = 0, no x
-    all.push_back(SolveExponential({"٢", "٣", "-١", "٥", "٤", "١", "٢", "١٠"}).steps);
-    all.push_back(SolveExponential({"-٨", "-٣", "-٢", "٢", "-٨", "-٢", "١", "٢"}).steps);
-    all.push_back(SolveLogarithmic({"١", "٠", "١", "٢", "٢", "", "٢", "٨"}).steps);
+    all.push_back(Solve(PanelId::Absolute, {"١", "١", "١", "٢", "٠"}).steps);
+    all.push_back(Solve(PanelId::Absolute, {"١", "١", "-٢", "١", "-٢"}).steps);  // a half-line
+    all.push_back(Solve(PanelId::Absolute, {"١", "٠", "٣", "٠", "٣"}).steps);    // b = 0, every x
+    all.push_back(Solve(PanelId::Absolute, {"١", "٠", "-٣", "٠", "٥"}).steps);   // b = 0, no x
+    all.push_back(Solve(PanelId::Exponential, {"٢", "٣", "-١", "٥", "٤", "١", "٢", "١٠"}).steps);
+    all.push_back(Solve(PanelId::Exponential, {"-٨", "-٣", "-٢", "٢", "-٨", "-٢", "١", "٢"}).steps);
+    all.push_back(Solve(PanelId::Logarithmic, {"١", "٠", "١", "٢", "٢", "", "٢", "٨"}).steps);
   } else {
-    all.push_back(SolveAbsoluteValue({"1", "1", "1", "2", "0"}).steps);
-    all.push_back(SolveAbsoluteValue({"1", "1", "-2", "1", "-2"}).steps);
-    all.push_back(SolveAbsoluteValue({"1", "0", "3", "0", "3"}).steps);
-    all.push_back(SolveAbsoluteValue({"1", "0", "-3", "0", "5"}).steps);
-    all.push_back(SolveExponential({"2", "3", "-1", "5", "4", "1", "2", "10"}).steps);
-    all.push_back(SolveExponential({"-8", "-3", "-2", "2", "-8", "-2", "1", "2"}).steps);
-    all.push_back(SolveLogarithmic({"1", "0", "1", "2", "2", "", "2", "8"}).steps);
+    all.push_back(Solve(PanelId::Absolute, {"1", "1", "1", "2", "0"}).steps);
+    all.push_back(Solve(PanelId::Absolute, {"1", "1", "-2", "1", "-2"}).steps);
+    all.push_back(Solve(PanelId::Absolute, {"1", "0", "3", "0", "3"}).steps);
+    all.push_back(Solve(PanelId::Absolute, {"1", "0", "-3", "0", "5"}).steps);
+    all.push_back(Solve(PanelId::Exponential, {"2", "3", "-1", "5", "4", "1", "2", "10"}).steps);
+    all.push_back(Solve(PanelId::Exponential, {"-8", "-3", "-2", "2", "-8", "-2", "1", "2"}).steps);
+    all.push_back(Solve(PanelId::Logarithmic, {"1", "0", "1", "2", "2", "", "2", "8"}).steps);
   }
   const char* decimals[][2] = {{"0.833333333333333", "٠٫٨٣٣٣٣٣٣٣٣٣٣٣٣٣٣"}, {"3.14159", "٣٫١٤١٥٩"}};
   for (const auto& typed : decimals) {
@@ -118,7 +119,7 @@ TEST(ArabicSentences, ShowEasternDigitsWhenThePressWasTypedInThem) {
 }
 
 TEST(ArabicSentences, WriteTheDecimalPointAsTheArabicSeparator) {
-  const AbsoluteSolution s = SolveAbsoluteValue({"١", "٢", "-٣", "٠", "٥"});
+  const Outcome s = Solve(PanelId::Absolute, {"١", "٢", "-٣", "٠", "٥"});
   // The formulas run right to left with the sentence; only the numbers are
   // isolated (⟨ ⟩), and the blanks inside a formula do not break (␣).
   EXPECT_EQ(Marked(ArabicSentence(s.steps.list[1], true)),
@@ -127,7 +128,7 @@ TEST(ArabicSentences, WriteTheDecimalPointAsTheArabicSeparator) {
 }
 
 TEST(FormattedSteps, CarryTheStatusForColouring) {
-  const AbsoluteSolution s = SolveAbsoluteValue({"1", "1", "1", "2", "0"});
+  const Outcome s = Solve(PanelId::Absolute, {"1", "1", "1", "2", "0"});
   std::vector<StepStatus> judged;
   for (const FormattedStep& step : FormatEachStep(s.steps, Language::Arabic)) {
     if (step.kind == StepKind::CaseRoot) {
@@ -141,7 +142,7 @@ TEST(FormattedSteps, CarryTheStatusForColouring) {
 }
 
 TEST(FormattedSteps, CopyAsOneLinePerStep) {
-  const LogarithmicSolution s = SolveLogarithmic({"1", "0", "1", "2", "2", "", "2", "8"});
+  const Outcome s = Solve(PanelId::Logarithmic, {"1", "0", "1", "2", "2", "", "2", "8"});
   for (Language language : {Language::Arabic, Language::English}) {
     std::string want;
     for (const FormattedStep& step : FormatEachStep(s.steps, language)) want += step.text + "\n";

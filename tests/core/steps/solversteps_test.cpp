@@ -13,6 +13,7 @@
 #include "steps/step.h"
 #include "support/marks.h"
 #include "support/raised.h"
+#include "support/solved.h"
 
 namespace plandrix {
 namespace {
@@ -34,7 +35,7 @@ std::vector<std::string> Parts(std::initializer_list<const char*> parts) {
 
 struct CaseVerdicts {
   const char* name;
-  AbsoluteBoxes boxes;  // a, b, c, d, e
+  Typed boxes;  // a, b, c, d, e
   std::string equation;
   // Each case's root, the condition it was checked against, and the verdict.
   std::vector<std::string> first, second;
@@ -89,7 +90,7 @@ TEST(AbsoluteSteps, SayWhichConditionEachRootMeetsOrFails) {
   };
   for (const CaseVerdicts& c : cases) {
     SCOPED_TRACE(c.name);
-    const AbsoluteSolution s = SolveAbsoluteValue(c.boxes);
+    const Outcome s = Solve(PanelId::Absolute, c.boxes);
     SCOPED_TRACE(Told(s.steps));
     ASSERT_FALSE(s.steps.list.empty());
     EXPECT_EQ(s.steps.list.front().kind, StepKind::Equation);
@@ -107,17 +108,17 @@ TEST(AbsoluteSteps, SayWhichConditionEachRootMeetsOrFails) {
 }
 
 TEST(AbsoluteSteps, ARejectedRootNamesTheConditionItFails) {
-  const AbsoluteSolution s = SolveAbsoluteValue({"1", "1", "1", "2", "0"});
+  const Outcome s = Solve(PanelId::Absolute, {"1", "1", "1", "2", "0"});
   const Step& rejected = *OfKind(s.steps, StepKind::CaseRoot)[1];
   EXPECT_EQ(EnglishSentence(rejected),
             "x = -0.333333333333333 is rejected: case 2 needs x ≤ -1, but -0.333333333333333 ≤ "
             "-1 is false");
   EXPECT_EQ(StatusOf(rejected), StepStatus::Rejected);
-  EXPECT_EQ(s.text7, "");
+  EXPECT_EQ(s.answer[1], "");
 }
 
 TEST(AbsoluteSteps, EachCaseShowsItsEquationAndTheSubstitutionBothSides) {
-  const AbsoluteSolution s = SolveAbsoluteValue({"1", "2", "-3", "0", "5"});
+  const Outcome s = Solve(PanelId::Absolute, {"1", "2", "-3", "0", "5"});
   SCOPED_TRACE(Told(s.steps));
   // The cases are named from the first as their roots are screened.
   EXPECT_EQ(s.steps.list[1].kind, StepKind::Cases);
@@ -140,7 +141,7 @@ TEST(AbsoluteSteps, EachCaseShowsItsEquationAndTheSubstitutionBothSides) {
 TEST(AbsoluteSteps, ACancelledCaseSaysWhetherItsSideSolvesIt) {
   struct Cancelled {
     const char* name;
-    AbsoluteBoxes boxes;
+    Typed boxes;
     int which;
     Verdict verdict;
     std::vector<std::string> parts;
@@ -170,7 +171,7 @@ TEST(AbsoluteSteps, ACancelledCaseSaysWhetherItsSideSolvesIt) {
   };
   for (const Cancelled& c : cases) {
     SCOPED_TRACE(c.name);
-    const AbsoluteSolution s = SolveAbsoluteValue(c.boxes);
+    const Outcome s = Solve(PanelId::Absolute, c.boxes);
     SCOPED_TRACE(Told(s.steps));
     const std::vector<const Step*> cancelled = OfKind(s.steps, StepKind::CaseCancels);
     ASSERT_EQ(cancelled.size(), 1u);
@@ -186,7 +187,7 @@ TEST(AbsoluteSteps, ACancelledCaseSaysWhetherItsSideSolvesIt) {
 TEST(AbsoluteSteps, TheSolutionSetIsAUnion) {
   struct Union {
     const char* name;
-    AbsoluteBoxes boxes;
+    Typed boxes;
     std::vector<std::string> parts;
     int which;
     std::string english;
@@ -216,7 +217,7 @@ TEST(AbsoluteSteps, TheSolutionSetIsAUnion) {
   };
   for (const Union& c : cases) {
     SCOPED_TRACE(c.name);
-    const AbsoluteSolution s = SolveAbsoluteValue(c.boxes);
+    const Outcome s = Solve(PanelId::Absolute, c.boxes);
     SCOPED_TRACE(Told(s.steps));
     const Step& set = s.steps.list.back();
     ASSERT_EQ(set.kind, StepKind::SolutionSet);
@@ -229,7 +230,7 @@ TEST(AbsoluteSteps, TheSolutionSetIsAUnion) {
 
 // With b = 0 the constant's sign picks the one case, and the steps say which box.
 TEST(AbsoluteSteps, AConstantInsideTheBarsPicksOneCase) {
-  const AbsoluteSolution s = SolveAbsoluteValue({"1", "0", "-3", "1", "5"});
+  const Outcome s = Solve(PanelId::Absolute, {"1", "0", "-3", "1", "5"});
   SCOPED_TRACE(Told(s.steps));
   std::vector<StepKind> kinds;
   for (const Step& step : s.steps.list) kinds.push_back(step.kind);
@@ -243,8 +244,8 @@ TEST(AbsoluteSteps, AConstantInsideTheBarsPicksOneCase) {
             "and its answer goes to the lower box");
   EXPECT_EQ(s.steps.list[2].parts, Parts({"-3 < 0", "-(-3) = x + 5", "-x = 2", "2 ÷ (-1)", "-2"}));
   EXPECT_EQ(s.steps.list[3].verdict, Verdict::Kept);
-  EXPECT_EQ(s.text6, "");
-  EXPECT_EQ(s.text7, "-2");
+  EXPECT_EQ(s.answer[0], "");
+  EXPECT_EQ(s.answer[1], "-2");
 }
 
 // A failed press keeps the steps taken before the failure.
@@ -252,7 +253,7 @@ TEST(AbsoluteSteps, AFailureKeepsTheStepsBeforeIt) {
   Steps steps;
   // b·a overflows: the equation is restated, then the press stops.
   ExpectRaised(RaisedBy([&] {
-                 SolveAbsoluteValue({"1E300", "1E300", "0", "0", "1"}, steps);
+                 Solve(PanelId::Absolute, {"1E300", "1E300", "0", "0", "1"}, steps);
                }),
                ErrorKind::Overflow, "");
   ASSERT_EQ(steps.list.size(), 1u);
@@ -260,12 +261,12 @@ TEST(AbsoluteSteps, AFailureKeepsTheStepsBeforeIt) {
 
   // An empty box: nothing to restate.
   steps = {};
-  EXPECT_TRUE(RaisedBy([&] { SolveAbsoluteValue({"", "1", "0", "1", "2"}, steps); }));
+  EXPECT_TRUE(RaisedBy([&] { Solve(PanelId::Absolute, {"", "1", "0", "1", "2"}, steps); }));
   EXPECT_TRUE(steps.list.empty());
 }
 
 struct Recurring {
-  AbsoluteBoxes boxes;
+  Typed boxes;
   const char* root;
   const char* bar;
   const char* fraction;
@@ -279,7 +280,7 @@ TEST(AbsoluteSteps, ARecurringRootShowsItsBarAndFraction) {
       {{"1", "6", "0", "0", "5"}, "0.833333333333333", "0.8(3)", "5/6"},
   };
   for (const Recurring& c : cases) {
-    const AbsoluteSolution s = SolveAbsoluteValue(c.boxes);
+    const Outcome s = Solve(PanelId::Absolute, c.boxes);
     SCOPED_TRACE(Told(s.steps));
     bool found = false;
     for (const Step* step : OfKind(s.steps, StepKind::RecurringRoot)) {
@@ -292,12 +293,12 @@ TEST(AbsoluteSteps, ARecurringRootShowsItsBarAndFraction) {
   }
   // A root with fewer than 15 digits is exact as it is shown.
   EXPECT_TRUE(
-      OfKind(SolveAbsoluteValue({"1", "1", "0", "0", "1.11"}).steps, StepKind::RecurringRoot)
+      OfKind(Solve(PanelId::Absolute, {"1", "1", "0", "0", "1.11"}).steps, StepKind::RecurringRoot)
           .empty());
 }
 
 TEST(ExponentialSteps, ShowTheLogarithmsTheLinearEquationAndTheCheck) {
-  const ExponentialSolution s = SolveExponential({"2", "1", "0", "1", "8", "0", "1", "1"});
+  const Outcome s = Solve(PanelId::Exponential, {"2", "1", "0", "1", "8", "0", "1", "1"});
   SCOPED_TRACE(Told(s.steps));
   std::vector<StepKind> kinds;
   for (const Step& step : s.steps.list) kinds.push_back(step.kind);
@@ -315,7 +316,7 @@ TEST(ExponentialSteps, ShowTheLogarithmsTheLinearEquationAndTheCheck) {
 
 TEST(ExponentialSteps, ANegativeBaseTakesTheSizesAndChecksTheSigns) {
   // (-2)^x = 4^(x - 1)
-  const ExponentialSolution s = SolveExponential({"-2", "1", "0", "1", "4", "1", "-1", "1"});
+  const Outcome s = Solve(PanelId::Exponential, {"-2", "1", "0", "1", "4", "1", "-1", "1"});
   SCOPED_TRACE(Told(s.steps));
   std::vector<StepKind> kinds;
   for (const Step& step : s.steps.list) kinds.push_back(step.kind);
@@ -337,7 +338,7 @@ TEST(ExponentialSteps, ANegativeBaseTakesTheSizesAndChecksTheSigns) {
   EXPECT_EQ(s.steps.list[4].parts, Parts({"2", "(-2)^2", "4", "4^(2 − 1)", "4"}));
 
   // (-8)^(-3x - 2)·2 = (-8)^(-2x + 1)·2: both exponents 7 at x = -3, both sides negative.
-  const ExponentialSolution both = SolveExponential({"-8", "-3", "-2", "2", "-8", "-2", "1", "2"});
+  const Outcome both = Solve(PanelId::Exponential, {"-8", "-3", "-2", "2", "-8", "-2", "1", "2"});
   const std::vector<const Step*> kept = OfKind(both.steps, StepKind::RealRoot);
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(kept[0]->which, 2);
@@ -346,7 +347,7 @@ TEST(ExponentialSteps, ANegativeBaseTakesTheSizesAndChecksTheSigns) {
 
 TEST(ExponentialSteps, CancellingTermsSayWhetherEveryXOrNoneSolvesIt) {
   struct Cancels {
-    ExponentialBoxes boxes;
+    Typed boxes;
     int which;
   };
   const Cancels cases[] = {
@@ -357,7 +358,7 @@ TEST(ExponentialSteps, CancellingTermsSayWhetherEveryXOrNoneSolvesIt) {
   };
   for (const Cancels& c : cases) {
     Steps steps;
-    EXPECT_TRUE(RaisedBy([&] { SolveExponential(c.boxes, steps); }));
+    EXPECT_TRUE(RaisedBy([&] { Solve(PanelId::Exponential, c.boxes, steps); }));
     SCOPED_TRACE(Told(steps));
     ASSERT_FALSE(steps.list.empty());
     EXPECT_EQ(steps.list.back().kind, StepKind::LinearEquation);
@@ -368,7 +369,7 @@ TEST(ExponentialSteps, CancellingTermsSayWhetherEveryXOrNoneSolvesIt) {
 }
 
 TEST(LogarithmicSteps, RejectTheRootWhereTheArgumentsAreNotPositive) {
-  const LogarithmicSolution s = SolveLogarithmic({"1", "0", "1", "2", "2", "", "2", "8"});
+  const Outcome s = Solve(PanelId::Logarithmic, {"1", "0", "1", "2", "2", "", "2", "8"});
   SCOPED_TRACE(Told(s.steps));
   EXPECT_EQ(s.steps.list[0].parts, Parts({"log₂(x) + log₂(x + 2) = log₂(8)"}));
   EXPECT_EQ(OfKind(s.steps, StepKind::Domain)[0]->parts, Parts({"x", "x + 2", "2", "2", "8"}));
@@ -395,7 +396,7 @@ TEST(LogarithmicSteps, RejectTheRootWhereTheArgumentsAreNotPositive) {
 
 TEST(LogarithmicSteps, NameOnlyTheArgumentThatIsNotPositive) {
   // log10(x) + log10(x + 1) = log10(1E-20): roots 0 and -1.
-  const LogarithmicSolution s = SolveLogarithmic({"1", "0", "1", "1", "10", "", "10", "1E-20"});
+  const Outcome s = Solve(PanelId::Logarithmic, {"1", "0", "1", "1", "10", "", "10", "1E-20"});
   const std::vector<const Step*> roots = OfKind(s.steps, StepKind::DomainRoot);
   ASSERT_EQ(roots.size(), 2u);
   EXPECT_EQ(roots[0]->which, 1);
@@ -408,7 +409,9 @@ TEST(LogarithmicSteps, NameOnlyTheArgumentThatIsNotPositive) {
 
 TEST(LogarithmicSteps, NoRealRootsStopAfterTheDiscriminant) {
   Steps steps;
-  EXPECT_TRUE(RaisedBy([&] { SolveLogarithmic({"1", "0", "-1", "0", "2", "", "2", "4"}, steps); }));
+  EXPECT_TRUE(RaisedBy([&] {
+    Solve(PanelId::Logarithmic, {"1", "0", "-1", "0", "2", "", "2", "4"}, steps);
+  }));
   ASSERT_FALSE(steps.list.empty());
   EXPECT_EQ(steps.list.back().kind, StepKind::Quadratic);
   EXPECT_EQ(steps.list.back().parts, Parts({"-x² − 4 = 0", "-1", "0", "-4", "-16"}));

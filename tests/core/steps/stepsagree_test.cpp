@@ -14,6 +14,7 @@
 #include "solvers/exponential.h"
 #include "solvers/logarithmic.h"
 #include "steps/step.h"
+#include "support/solved.h"
 
 namespace plandrix {
 namespace {
@@ -105,8 +106,8 @@ TEST(StepsAgreeWithTheBoxes, AbsoluteValue) {
             const std::string t[] = {std::to_string(a), std::to_string(b), std::to_string(c),
                                      std::to_string(d), std::to_string(e)};
             SCOPED_TRACE(t[0] + "|" + t[1] + "x + " + t[2] + "| = " + t[3] + "x + " + t[4]);
-            const AbsoluteSolution s = SolveAbsoluteValue({t[0], t[1], t[2], t[3], t[4]});
-            ExpectAbsoluteStepsAgree(s.steps, s.text6, s.text7);
+            const Outcome s = Solve(PanelId::Absolute, {t[0], t[1], t[2], t[3], t[4]});
+            ExpectAbsoluteStepsAgree(s.steps, s.answer[0], s.answer[1]);
           }
         }
       }
@@ -128,9 +129,9 @@ TEST(StepsAgreeWithTheBoxes, Logarithmic) {
               SCOPED_TRACE("log_" + std::string(m) + "(" + t[0] + "x + " + t[1] + ") + (" + t[2] +
                            "x + " + t[3] + ") = log_2(" + z + ")");
               try {
-                const LogarithmicSolution s =
-                    SolveLogarithmic({t[0], t[1], t[2], t[3], m, "", "2", z});
-                ExpectStepsAgree(s.steps, StepKind::DomainRoot, {s.text28, s.text37});
+                const Outcome s =
+                    Solve(PanelId::Logarithmic, {t[0], t[1], t[2], t[3], m, "", "2", z});
+                ExpectStepsAgree(s.steps, StepKind::DomainRoot, {s.answer[0], s.answer[1]});
               } catch (const RunError&) {
                 // No real roots, or no x in an argument.
               }
@@ -157,11 +158,11 @@ TEST(StepsAgreeWithTheBoxes, Exponential) {
               SCOPED_TRACE(std::string(p) + "^(" + tq + "x + " + tr + ") = " + t + "^(" + tu +
                            "x + 1)·" + w);
               try {
-                const ExponentialSolution s = SolveExponential({p, tq, tr, "1", t, tu, "1", w});
-                ASSERT_EQ(s.steps.list.back().parts, std::vector<std::string>{s.text28});
+                const Outcome s = Solve(PanelId::Exponential, {p, tq, tr, "1", t, tu, "1", w});
+                ASSERT_EQ(s.steps.list.back().parts, std::vector<std::string>{s.answer[0]});
                 for (const Step& step : s.steps.list) {
                   if (step.kind != StepKind::Check) continue;
-                  EXPECT_EQ(step.parts[0], s.text28);
+                  EXPECT_EQ(step.parts[0], s.answer[0]);
                   const double first = ValOf(step.parts[2]);
                   const double second = ValOf(step.parts[4]);
                   const double scale = std::max({1.0, std::abs(first), std::abs(second)});

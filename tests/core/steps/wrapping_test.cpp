@@ -12,6 +12,7 @@
 #include "solvers/logarithmic.h"
 #include "steps/format.h"
 #include "support/marks.h"
+#include "support/solved.h"
 
 namespace plandrix {
 namespace {
@@ -49,10 +50,10 @@ TEST(KeepFormulasWhole, JoinsTheBlanksOfFormulasOnly) {
 // The sentence itself, word for word, whatever it joins.
 TEST(KeepFormulasWhole, ChangesNothingButTheBlanksItJoins) {
   std::vector<Steps> presses = {
-      SolveAbsoluteValue({"1", "2", "-3", "0", "5"}).steps,
-      SolveAbsoluteValue({"1", "1", "-2", "1", "-2"}).steps,
-      SolveExponential({"2", "3", "-1", "5", "4", "1", "2", "10"}).steps,
-      SolveLogarithmic({"1", "0", "1", "2", "2", "", "2", "8"}).steps,
+      Solve(PanelId::Absolute, {"1", "2", "-3", "0", "5"}).steps,
+      Solve(PanelId::Absolute, {"1", "1", "-2", "1", "-2"}).steps,
+      Solve(PanelId::Exponential, {"2", "3", "-1", "5", "4", "1", "2", "10"}).steps,
+      Solve(PanelId::Logarithmic, {"1", "0", "1", "2", "2", "", "2", "8"}).steps,
   };
   for (const char* typed : {"-3 1/2", "3    1/2"}) {
     Steps steps;

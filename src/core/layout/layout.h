@@ -1,0 +1,89 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "controls/controls.h"
+#include "plot/canvas.h"
+
+namespace plandrix {
+
+// The window's design client area, in twips (15 to a pixel at 96 dpi).
+inline constexpr int kDesignWidth = 11880;
+inline constexpr int kDesignHeight = 8310;
+inline constexpr int kTwipsPerPixel = 15;
+
+enum class ControlKind : unsigned char { TextBox, Label, Button, Line, List };
+enum class Align : unsigned char { Left, Centre, Right };
+
+// Stacking, lowest first. The plotted points lie beneath every layer.
+enum class Layer : unsigned char {
+  AxisLines,   // Line1, Line2: beneath every label
+  Background,  // Label13: hides the curve behind the lower-left panels
+  Labels,      // symbol, tick and banner labels, and the line controls
+  Controls,    // text boxes, buttons and the list
+};
+
+// The axis a tick label marks.
+enum class Axis : unsigned char { None, X, Y };
+
+struct FontSpec {
+  std::string_view family;  // "Arial", "MS Sans Serif"
+  double points = 9;
+  bool bold = true;
+};
+
+// One control as the designer placed it. Geometry is in twips inside the
+// design client area: left, top, width, height; for a line control, the two
+// end points x1, y1, x2, y2.
+struct ControlSpec {
+  std::string_view name;  // designer name: "Text2", "Label1", "Lin1", "Command1"
+  int index = -1;         // control-array index; -1 for a control that is not in one
+  ControlKind kind = ControlKind::Label;
+  std::optional<Box> box;          // the box a text box is
+  std::optional<Control> control;  // the control a button raises
+  int left = 0, top = 0, width = 0, height = 0;
+  std::string_view caption;  // labels and buttons; empty for boxes, lines and the list
+  Rgb fore;                  // text colour, or a line's colour
+  Rgb back;
+  FontSpec font;
+  Align align = Align::Left;
+  int line_width = 1;  // line controls, in pixels
+  Layer layer = Layer::Labels;
+  int focus = -1;              // position in the focus order, 0 first; -1 when not in it
+  bool right_to_left = false;  // the text reads right to left (Arabic captions, the help list)
+  // A tick label's axis and the unit it marks, in user units; the window
+  // centres the label on that unit wherever the mapping puts it.
+  Axis tick_axis = Axis::None;
+  int tick_unit = 0;
+  // Role of a box or button in its formula, for a screen reader: Arabic, then English.
+  std::string_view role_arabic;
+  std::string_view role_english;
+};
+
+// Every control of the window, in stacking order (lowest first).
+std::span<const ControlSpec> Controls();
+
+struct MenuItemSpec {
+  Control control;             // mnuExit, mnuFunc or mnuAbout
+  int index = -1;              // mnuFunc's index: 1, 5 or 12
+  std::string_view caption;    // "&" marks the access key
+  std::string_view keys = {};  // its shortcut, as "Ctrl+1" or "F1"; empty for none
+};
+struct MenuSpec {
+  std::string_view name;  // "mnuFile", "mnuPlandrix", "mnuHelp"
+  std::string_view caption;
+  std::span<const MenuItemSpec> items;
+};
+// The menu bar, left to right as designed.
+std::span<const MenuSpec> Menus();
+
+// The window's caption, blanks included.
+std::string WindowCaption();
+
+// The help list's 23 lines, in order.
+std::span<const std::string_view> HelpLines();
+
+}  // namespace plandrix

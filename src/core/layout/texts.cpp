@@ -1,0 +1,78 @@
+// The window's fixed words outside the panels: its caption, menu bar and help list.
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "layout/layout.h"
+#include "panels/panel.h"
+
+namespace plandrix {
+namespace {
+
+constexpr MenuItemSpec kFileItems[] = {{Control::mnuExit, -1, "خروج"}};
+// The key reaches the greeting with any keyboard layout.
+constexpr MenuItemSpec kHelpItems[] = {
+    {Control::mnuAbout, -1, "&السلام عليكم جميعا ورحمة اللة وبركاتة", "F1"}};
+
+// Trailing blanks are part of the lines as the users know them.
+constexpr std::string_view kHelpLines[] = {
+    " qorveltأقرأ قبل الآستخدام **الأستاذ / Zelvanu",
+    "لحل معادلة المقياس نملأ الفراغات جميعا",
+    "فمثلا ",
+    "مقياس | 2س - 3 | =5 ثم نضغط على مجموعة الحل",
+    "نضع فى الخانات الفارغة بالترتيب من اليمين لليسار",
+    "1 ، 2 ، -3، 0 ، 5، ",
+    "ولرسم الدوال نفعل كما سبق",
+    "فمثلا",
+    "د(س)=(س-3)^3",
+    "نختار من أعلى  الدوال",
+    "ونضغط على تربيعية",
+    "وندخل القيم 1 ، 1 ، -3 ، والأس 3 ، 0 ، 0 ،",
+    "وكذلك فى الكسرية الأس دائما ( -1) ثم",
+    "أضط على مفتاح رسم الدالة أسفل",
+    "وبنفس الطريقة كسرية المقياس ",
+    "نختار من القائمة الأعلى وندخل البيانات",
+    "تستطيع رسم دوال كثيرة",
+    "كما يمكنك حل المقياس بيانيا",
+    "بعد الحل الجبرىللمعادلة",
+    "أختار من أعلى الدوال",
+    "حل معادلات المقياس ",
+    "وإضغط على رسم الدالة",
+    "مع تحيات الأستاذ / Zelvanu     مدرس الرياضيات",
+};
+static_assert(std::size(kHelpLines) == 23);
+
+}  // namespace
+
+std::span<const MenuSpec> Menus() {
+  // The function menu holds the plotted families, as the panel table has them.
+  static const std::vector<MenuItemSpec> kFunctionItems = [] {
+    std::vector<MenuItemSpec> items;
+    for (const Family& family : Families()) {
+      items.push_back({Control::mnuFunc, family.menu_index, family.caption, family.keys});
+    }
+    return items;
+  }();
+  static const MenuSpec kMenus[] = {
+      {"mnuFile", "&ملف", kFileItems},
+      {"mnuPlandrix", "الدوال", kFunctionItems},
+      {"mnuHelp", "&مساعدة", kHelpItems},
+  };
+  return kMenus;
+}
+
+std::string WindowCaption() {
+  // The runs of blanks push the two parts of the title apart on the title bar.
+  std::string caption(41, ' ');
+  caption += "الأستاذ/ Zelvanu";
+  caption.append(4, ' ');
+  caption += "مدرس الرياضيات";
+  caption.append(17, ' ');
+  caption += "رسم الدوال  وحل معادلات المقياس  جبريا وبيانيا";
+  caption.append(6, ' ');
+  return caption;
+}
+
+std::span<const std::string_view> HelpLines() { return kHelpLines; }
+
+}  // namespace plandrix

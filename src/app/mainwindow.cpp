@@ -18,6 +18,7 @@
 #include "app/windowroles.h"
 #include "layout/layout.h"
 #include "panels/lookup.h"
+#include "shell/texts.h"
 
 namespace plandrix::app {
 
@@ -66,7 +67,7 @@ void MainWindow::BuildMenus() {
     }
     if (spec.name == "mnuHelp") {
       // Beyond the designed menus: how the last answer was reached.
-      QAction* steps = menu->addAction(QStringLiteral("خطوات الحل (Solution steps)"));
+      QAction* steps = menu->addAction(Q(kStepsMenuItem));
       steps->setObjectName(QStringLiteral("mnuSteps"));
       steps->setShortcut(QKeySequence(Qt::Key_F2));
       connect(steps, &QAction::triggered, this, [this] { OpenSteps(); });

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/style.h"
+#include "shell/texts.h"
 #include "steps/format.h"
 #include "steps/wrapping.h"
 
@@ -58,7 +59,7 @@ StepsDialog::~StepsDialog() {
 
 StepsDialog::StepsDialog(QWidget* parent) : QDialog(parent), view_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("stepsDialog"));
-  setWindowTitle(QStringLiteral("خطوات الحل — Solution steps"));
+  setWindowTitle(Q(kStepsTitle));
   setLayoutDirection(Qt::RightToLeft);
   setModal(false);
   setSizeGripEnabled(true);
@@ -74,14 +75,12 @@ StepsDialog::StepsDialog(QWidget* parent) : QDialog(parent), view_(new QTextBrow
   view_->setOpenLinks(false);
   // Lines break between words only; a formula wider than the window scrolls.
   view_->setWordWrapMode(QTextOption::WordWrap);
-  view_->setAccessibleName(QStringLiteral("خطوات الحل — Solution steps"));
+  view_->setAccessibleName(Q(kStepsTitle));
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* copy =
-      buttons->addButton(QStringLiteral("نسخ — Copy"), QDialogButtonBox::ActionRole);
+  QPushButton* copy = buttons->addButton(Q(kCopyStepsCaption), QDialogButtonBox::ActionRole);
   copy->setObjectName(QStringLiteral("copySteps"));
-  QPushButton* close =
-      buttons->addButton(QStringLiteral("إغلاق — Close"), QDialogButtonBox::RejectRole);
+  QPushButton* close = buttons->addButton(Q(kCloseStepsCaption), QDialogButtonBox::RejectRole);
   connect(copy, &QPushButton::clicked, this, [this] { CopyToClipboard(); });
   connect(close, &QPushButton::clicked, this, &QDialog::close);
 
@@ -93,10 +92,9 @@ StepsDialog::StepsDialog(QWidget* parent) : QDialog(parent), view_(new QTextBrow
 
 void StepsDialog::Show(const Steps& steps) {
   if (steps.list.empty()) {
-    view_->setHtml(QStringLiteral(
-        "<p dir='rtl'>لا خطوات بعد: اكتب المعاملات واضغط زر الحل أو التحويل.</p>"
-        "<p dir='ltr' align='left' style='font-size:13pt'>No steps yet: type the coefficients "
-        "and press a solve or convert button.</p>"));
+    view_->setHtml(QStringLiteral("<p dir='rtl'>%1</p><p dir='ltr' align='left' "
+                                  "style='font-size:13pt'>%2</p>")
+                       .arg(Q(kNoStepsArabic).toHtmlEscaped(), Q(kNoStepsEnglish).toHtmlEscaped()));
     plain_.clear();
     return;
   }

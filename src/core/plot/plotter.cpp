@@ -93,7 +93,11 @@ std::string_view CurveKindName(CurveKind kind) {
   return "";
 }
 
-void PlotCurve(CurveKind kind, const Coefficients& coefficients, Canvas& canvas) {
+// Never inlined: with the browser build's exceptions, a call that may throw
+// inside a function that has a handler or a destructor to run becomes a call
+// through JavaScript, and the sampling loop, inlined into such a caller,
+// would make three of those per sample.
+[[gnu::noinline]] void PlotCurve(CurveKind kind, const Coefficients& coefficients, Canvas& canvas) {
   canvas.ClearPlot();
   switch (kind) {
     case CurveKind::PowerOfLinear:

@@ -28,8 +28,12 @@ void QtPlatform::ShowMessage(std::string_view text) {
   if (!quiet_) Show(window_, QMessageBox::NoIcon, text);
 }
 
-void QtPlatform::ShowError(ErrorKind, std::string_view text) {
-  if (!quiet_) Show(window_, QMessageBox::Warning, text);
+void QtPlatform::ShowError(ErrorKind kind, std::string_view text) {
+  if (collect_) {
+    error_ = std::string(KindName(kind)).append(": ").append(text);
+  } else if (!quiet_) {
+    Show(window_, QMessageBox::Warning, text);
+  }
 }
 
 void QtPlatform::Beep() {

@@ -2,6 +2,9 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "shell/platform.h"
 
@@ -15,6 +18,11 @@ class QtPlatform : public Platform {
   // the start-up.
   explicit QtPlatform(bool quiet = false) : quiet_(quiet) {}
   void SetWindow(QWidget* window) { window_ = window; }
+  // For a script: quiet, and an error that ended an operation is kept for
+  // TakeError instead of shown.
+  void CollectErrors() { quiet_ = collect_ = true; }
+  // The error kept since the last call, its lines joined; nothing if none.
+  std::optional<std::string> TakeError() { return std::exchange(error_, std::nullopt); }
 
   void ShowMessage(std::string_view text) override;
   void ShowError(ErrorKind kind, std::string_view text) override;
@@ -26,6 +34,8 @@ class QtPlatform : public Platform {
 
  private:
   bool quiet_;
+  bool collect_ = false;
+  std::optional<std::string> error_;
   QPointer<QWidget> window_;
 };
 

@@ -1,0 +1,139 @@
+#include "app/export.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cmath>
+
+namespace plandrix::app {
+namespace {
+
+// The page's margins in millimetres, and the header's type size in points.
+constexpr double kMarginMm = 12;
+constexpr double kHeaderPoints = 10;
+
+QString Failed(const QString& path, const QString& why) {
+  return QStringLiteral("تعذر حفظ الملف %1\nCould not save %1: %2")
+      .arg(QFileInfo(path).fileName(), why);
+}
+
+bool WritePng(Picture& picture, QIODevice& out) {
+  QImageWriter writer(&out, "png");
+  // PNG's strongest compression: most of a sheet is one black.
+  writer.setQuality(0);
+  return writer.write(picture.Image());
+}
+
+bool WriteSvg(Picture& picture, QIODevice& out) {
+  QSvgGenerator svg;
+  svg.setOutputDevice(&out);
+  svg.setSize(picture.size());
+  svg.setViewBox(QRect(QPoint(), picture.size()));
+  // Fonts are sized in pixels: at 96 dots per inch an SVG's px and a
+  // pixel agree.
+  svg.setResolution(96);
+  svg.setTitle(QStringLiteral("Plandrix"));
+  QPainter painter;
+  if (!painter.begin(&svg)) return false;
+  picture.Paint(painter);
+  return painter.end();
+}
+
+bool WritePdf(Picture& picture, QIODevice& out) {
+  QPdfWriter pdf(&out);
+  pdf.setCreator(QStringLiteral("Plandrix"));
+  pdf.setTitle(QStringLiteral("Plandrix"));
+  pdf.setResolution(kPageDpi);
+  SetUpPage(pdf, picture.kind());
+  QPainter painter;
+  if (!painter.begin(&pdf)) return false;
+  PaintPage(painter, picture);
+  return painter.end();
+}
+
+}  // namespace
+
+std::optional<FileFormat> FormatOf(const QString& path) {
+  const QString extension = QFileInfo(path).suffix().toLower();
+  if (extension == QLatin1String("png")) return FileFormat::Png;
+  if (extension == QLatin1String("svg")) return FileFormat::Svg;
+  if (extension == QLatin1String("pdf")) return FileFormat::Pdf;
+  return std::nullopt;
+}
+
+void SetUpPage(QPagedPaintDevice& device, PictureKind kind) {
+  device.setPageLayout(
+      QPageLayout(QPageSize(QPageSize::A4),
+                  kind == PictureKind::Sheet ? QPageLayout::Landscape : QPageLayout::Portrait,
+                  QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
+}
+
+void PaintPage(QPainter& painter, Picture& picture) {
+  const QPaintDevice& device = *painter.device();
+  const QRectF page(0, 0, device.width(), device.height());
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(std::max(1, qRound(kHeaderPoints * device.logicalDpiY() / 72)));
+  const double header = QFontMetricsF(font).height();
+
+  // The picture as large as the page holds it, centred under the header.
+  const QRectF room(page.left(), page.top() + 1.5 * header, page.width(),
+                    page.height() - 1.5 * header);
+  const QSizeF size = picture.size();
+  picture.SetScale(picture.scale() *
+                   std::min(room.width() / size.width(), room.height() / size.height()));
+  const QRect at(QPoint(static_cast<int>(
+                            std::lround(room.left() + (room.width() - picture.size().width()) / 2)),
+                        static_cast<int>(std::lround(room.top()))),
+                 picture.size());
+  painter.save();
+  painter.translate(at.topLeft());
+  picture.Paint(painter);
+  painter.restore();
+  // A clip would cut into the controls as a page device draws them; the
+  // paper round the picture, margins included, is painted over instead,
+  // where a caption or an axis runs past the sheet's edge.
+  const QRect whole = page.toAlignedRect();
+  const QRegion paper =
+      QRegion(whole.adjusted(-whole.width(), -whole.height(), whole.width(), whole.height()))
+          .subtracted(at);
+  for (const QRect& band : paper) painter.fillRect(band, Qt::white);
+
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  const QString today = QDate::currentDate().toString(Qt::ISODate);
+  const QRectF line(page.left(), page.top(), page.width(), header);
+  painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Plandrix"));
+  painter.drawText(line, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter, today);
+}
+
+std::optional<QString> WritePicture(Picture& picture, const QString& path, FileFormat format) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return Failed(path, file.errorString());
+  bool written = false;
+  switch (format) {
+    case FileFormat::Png:
+      written = WritePng(picture, file);
+      break;
+    case FileFormat::Svg:
+      written = WriteSvg(picture, file);
+      break;
+    case FileFormat::Pdf:
+      written = WritePdf(picture, file);
+      break;
+  }
+  if (!written) {
+    file.cancelWriting();
+    return Failed(path, file.errorString());
+  }
+  if (!file.commit()) return Failed(path, file.errorString());
+  return std::nullopt;
+}
+
+}  // namespace plandrix::app

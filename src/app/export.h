@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "app/picture.h"
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace plandrix::app {
+
+enum class FileFormat : unsigned char { Png, Svg, Pdf };
+
+// The format a file name asks for by its extension (.png, .svg, .pdf, in
+// any case); nothing for another.
+std::optional<FileFormat> FormatOf(const QString& path);
+
+// A page's resolution, dots per inch: fine enough for the curve's pixels.
+inline constexpr int kPageDpi = 300;
+
+// The picture's page: A4, landscape for the sheet and upright for the graph,
+// with a small header (the program's name and today's date).
+void SetUpPage(QPagedPaintDevice& device, PictureKind kind);
+// Paints the page on a painter open on a device set up by SetUpPage; the
+// picture is laid out again at the size the page gives it.
+void PaintPage(QPainter& painter, Picture& picture);
+
+// Writes the picture to path in format: PNG compressed, SVG and PDF with
+// the curve as paths and the texts as text. The file is replaced only once
+// the whole picture is written, so a failure leaves an existing one as it
+// was. Returns what went wrong, in Arabic and English, or nothing.
+std::optional<QString> WritePicture(Picture& picture, const QString& path, FileFormat format);
+
+}  // namespace plandrix::app

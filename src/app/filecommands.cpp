@@ -1,0 +1,96 @@
+#include "app/filecommands.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "app/export.h"
+#include "app/savedialog.h"
+#include "app/style.h"
+#include "app/windowroles.h"
+#include "steps/format.h"
+
+namespace plandrix::app {
+
+void FileCommands::Run(FrontCommand command) {
+  switch (command) {
+    case FrontCommand::SaveSheet:
+      Save(PictureKind::Sheet);
+      break;
+    case FrontCommand::SaveGraph:
+      Save(PictureKind::Graph);
+      break;
+    case FrontCommand::Print:
+      Print();
+      break;
+    case FrontCommand::CopyResults:
+      CopyResults();
+      break;
+  }
+}
+
+void FileCommands::Tell(const QString& text) const {
+  QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Ok, &window_);
+  box.setTextFormat(Qt::PlainText);
+  box.setWindowRole(QLatin1String(kMessageRole));
+  box.exec();
+}
+
+void FileCommands::Save(PictureKind kind) {
+  const bool sheet = kind == PictureKind::Sheet;
+  const QString path =
+      AskSavePath(&window_,
+                  sheet ? QStringLiteral("حفظ صورة اللوحة — Save the sheet")
+                        : QStringLiteral("حفظ الرسم البياني — Save the graph"),
+                  sheet ? QStringLiteral("plandrix") : QStringLiteral("plandrix-graph"),
+                  {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf")});
+  if (path.isEmpty()) return;
+  const std::optional<FileFormat> format = FormatOf(path);
+  if (!format) {
+    Tell(QStringLiteral("لا يمكن الحفظ بهذا الامتداد: اختر png أو svg أو pdf\n"
+                        "Cannot save as '%1': choose a name ending in .png, .svg or .pdf.")
+             .arg(path));
+    return;
+  }
+  Picture picture(model_, kind, kPictureScale);
+  if (std::optional<QString> error = WritePicture(picture, path, *format)) Tell(*error);
+}
+
+void FileCommands::Print() {
+  QPrinter printer(QPrinter::HighResolution);
+  // As fine as the PDF: finer only makes the page slower to lay out.
+  printer.setResolution(kPageDpi);
+  SetUpPage(printer, PictureKind::Sheet);
+  QPrintPreviewDialog preview(&printer, &window_);
+  preview.setObjectName(QStringLiteral("printPreview"));
+  preview.setWindowTitle(QStringLiteral("طباعة — Print"));
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                   [this](QPrinter* device) {
+                     QPainter painter(device);
+                     Picture picture(model_, PictureKind::Sheet, kPictureScale);
+                     PaintPage(painter, picture);
+                   });
+  preview.exec();
+}
+
+void FileCommands::CopyResults() {
+  const std::string text = ResultsText(model_.steps());
+  if (text.empty()) {
+    Tell(
+        QStringLiteral("لا نتائج بعد: اكتب المعاملات واضغط زر الحل أو التحويل.\n"
+                       "No results yet: type the coefficients and press a solve or convert "
+                       "button."));
+    return;
+  }
+  if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(Q(text));
+}
+
+void FileCommands::CopyGraph() {
+  Picture picture(model_, PictureKind::Graph, kPictureScale);
+  if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setImage(picture.Image());
+}
+
+}  // namespace plandrix::app

@@ -7,6 +7,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
@@ -18,6 +20,12 @@ namespace {
 // The page's margins in millimetres, and the header's type size in points.
 constexpr double kMarginMm = 12;
 constexpr double kHeaderPoints = 10;
+
+QPageLayout A4(QPageLayout::Orientation orientation) {
+  return QPageLayout(QPageSize(QPageSize::A4), orientation,
+                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                     QPageLayout::Millimeter);
+}
 
 QString Failed(const QString& path, const QString& why) {
   return QStringLiteral("تعذر حفظ الملف %1\nCould not save %1: %2")
@@ -70,9 +78,21 @@ std::optional<FileFormat> FormatOf(const QString& path) {
 
 void SetUpPage(QPagedPaintDevice& device, PictureKind kind) {
   device.setPageLayout(
-      QPageLayout(QPageSize(QPageSize::A4),
-                  kind == PictureKind::Sheet ? QPageLayout::Landscape : QPageLayout::Portrait,
-                  QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
+      A4(kind == PictureKind::Sheet ? QPageLayout::Landscape : QPageLayout::Portrait));
+}
+
+void PrintWithPreview(QWidget* parent, QPageLayout::Orientation orientation,
+                      const std::function<void(QPrinter& printer)>& paint) {
+  QPrinter printer(QPrinter::HighResolution);
+  // As fine as the PDF: finer only makes the page slower to lay out.
+  printer.setResolution(kPageDpi);
+  printer.setPageLayout(A4(orientation));
+  QPrintPreviewDialog preview(&printer, parent);
+  preview.setObjectName(QStringLiteral("printPreview"));
+  preview.setWindowTitle(QStringLiteral("طباعة — Print"));
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                   [&paint](QPrinter* device) { paint(*device); });
+  preview.exec();
 }
 
 void PaintPage(QPainter& painter, Picture& picture) {
@@ -113,27 +133,30 @@ void PaintPage(QPainter& painter, Picture& picture) {
   painter.drawText(line, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter, today);
 }
 
-std::optional<QString> WritePicture(Picture& picture, const QString& path, FileFormat format) {
+std::optional<QString> WriteWhole(const QString& path,
+                                  const std::function<bool(QIODevice& out)>& write) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return Failed(path, file.errorString());
-  bool written = false;
-  switch (format) {
-    case FileFormat::Png:
-      written = WritePng(picture, file);
-      break;
-    case FileFormat::Svg:
-      written = WriteSvg(picture, file);
-      break;
-    case FileFormat::Pdf:
-      written = WritePdf(picture, file);
-      break;
-  }
-  if (!written) {
+  if (!write(file)) {
     file.cancelWriting();
     return Failed(path, file.errorString());
   }
   if (!file.commit()) return Failed(path, file.errorString());
   return std::nullopt;
+}
+
+std::optional<QString> WritePicture(Picture& picture, const QString& path, FileFormat format) {
+  return WriteWhole(path, [&picture, format](QIODevice& out) {
+    switch (format) {
+      case FileFormat::Png:
+        return WritePng(picture, out);
+      case FileFormat::Svg:
+        return WriteSvg(picture, out);
+      case FileFormat::Pdf:
+        return WritePdf(picture, out);
+    }
+    return false;
+  });
 }
 
 }  // namespace plandrix::app

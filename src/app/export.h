@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QPageLayout>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "app/picture.h"
 
+class QIODevice;
+class QPrinter;
+class QWidget;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -26,10 +31,19 @@ void SetUpPage(QPagedPaintDevice& device, PictureKind kind);
 // picture is laid out again at the size the page gives it.
 void PaintPage(QPainter& painter, Picture& picture);
 
-// Writes the picture to path in format: PNG compressed, SVG and PDF with
-// the curve as paths and the texts as text. The file is replaced only once
-// the whole picture is written, so a failure leaves an existing one as it
+// The print preview of an A4 page at kPageDpi, upright or landscape, whose
+// pages paint draws; the user prints them from it.
+void PrintWithPreview(QWidget* parent, QPageLayout::Orientation orientation,
+                      const std::function<void(QPrinter& printer)>& paint);
+
+// Writes a file by write, which answers whether it wrote it all. The file is
+// replaced only once it is whole, so a failure leaves an existing one as it
 // was. Returns what went wrong, in Arabic and English, or nothing.
+std::optional<QString> WriteWhole(const QString& path,
+                                  const std::function<bool(QIODevice& out)>& write);
+
+// Writes the picture to path in format: PNG compressed, SVG and PDF with
+// the curve as paths and the texts as text, by WriteWhole.
 std::optional<QString> WritePicture(Picture& picture, const QString& path, FileFormat format);
 
 }  // namespace plandrix::app

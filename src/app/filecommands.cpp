@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include "app/export.h"
@@ -60,20 +59,11 @@ void FileCommands::Save(PictureKind kind) {
 }
 
 void FileCommands::Print() {
-  QPrinter printer(QPrinter::HighResolution);
-  // As fine as the PDF: finer only makes the page slower to lay out.
-  printer.setResolution(kPageDpi);
-  SetUpPage(printer, PictureKind::Sheet);
-  QPrintPreviewDialog preview(&printer, &window_);
-  preview.setObjectName(QStringLiteral("printPreview"));
-  preview.setWindowTitle(QStringLiteral("طباعة — Print"));
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                   [this](QPrinter* device) {
-                     QPainter painter(device);
-                     Picture picture(model_, PictureKind::Sheet, kPictureScale);
-                     PaintPage(painter, picture);
-                   });
-  preview.exec();
+  PrintWithPreview(&window_, QPageLayout::Landscape, [this](QPrinter& printer) {
+    QPainter painter(&printer);
+    Picture picture(model_, PictureKind::Sheet, kPictureScale);
+    PaintPage(painter, picture);
+  });
 }
 
 void FileCommands::CopyResults() {

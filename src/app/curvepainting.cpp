@@ -8,6 +8,12 @@
 #include "app/style.h"
 
 namespace plandrix::app {
+namespace {
+
+// In pixels.
+constexpr double kDotLength = 1.0 / 64;
+
+}  // namespace
 
 void CurvePainting::LayOut(const Canvas& canvas, QSizeF area, double scale) {
   paths_.clear();
@@ -35,10 +41,10 @@ void CurvePainting::LayOut(const Canvas& canvas, QSizeF area, double scale) {
           std::abs(last.y() - pixel.y()) <= join) {
         if (last != pixel) path.lineTo(pixel);
       } else {
-        // A point of its own: a line of no length, which the square cap
-        // draws as a dot.
+        // A point of its own: a line too short to see, which the square
+        // cap draws as a dot (a path drops a line of no length).
         path.moveTo(pixel);
-        path.lineTo(pixel);
+        path.lineTo(pixel + QPointF(kDotLength, 0));
       }
       last = pixel;
       joins = true;

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -15,6 +16,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/curvepainting.h"
 #include "app/fixture.h"
 #include "app/picture.h"
 #include "app/stepsdialog.h"
@@ -319,6 +321,32 @@ class ExportTest : public QObject {
     QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1"));
     QVERIFY(QGuiApplication::clipboard()->image().isNull());
+  }
+
+  // A sample far from its neighbours (a steep stretch, a run of one) is
+  // still drawn, as a dot, in its run's one path.
+  void aLonePointIsStillDrawn() {
+    Canvas canvas;
+    SetUpGraph(canvas);
+    canvas.PlotPoint(0, 0);
+    canvas.PlotPoint(2, 5);  // beyond joining distance of the first
+    canvas.BreakRun();
+    canvas.PlotPoint(-4, 3);
+    CurvePainting curve;
+    curve.LayOut(canvas, QSizeF(kSheetWidth, kSheetHeight), 1);
+    QCOMPARE(curve.paths().size(), std::size_t(2));
+    QImage image(kSheetWidth, kSheetHeight, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+      QPainter painter(&image);
+      curve.Paint(painter);
+    }
+    for (UserPoint p : canvas.points()) {
+      const PixelPoint at = canvas.ToPixel(p, kSheetWidth, kSheetHeight);
+      QVERIFY2(Green(image.pixel(int(at.column), int(at.row))),
+               qPrintable(QStringLiteral("no dot at (%1, %2)").arg(p.x).arg(p.y)));
+    }
+    QCOMPARE(CountOf(image, image.rect(), Green), 3);
   }
 
   void theFileMenuComesBeforeExit() {

@@ -34,8 +34,6 @@ QString Failed(const QString& path, const QString& why) {
 
 bool WritePng(Picture& picture, QIODevice& out) {
   QImageWriter writer(&out, "png");
-  // PNG's strongest compression: most of a sheet is one black.
-  writer.setQuality(0);
   return writer.write(picture.Image());
 }
 
@@ -145,18 +143,21 @@ std::optional<QString> WriteWhole(const QString& path,
   return std::nullopt;
 }
 
+bool WriteTo(Picture& picture, QIODevice& out, FileFormat format) {
+  switch (format) {
+    case FileFormat::Png:
+      return WritePng(picture, out);
+    case FileFormat::Svg:
+      return WriteSvg(picture, out);
+    case FileFormat::Pdf:
+      return WritePdf(picture, out);
+  }
+  return false;
+}
+
 std::optional<QString> WritePicture(Picture& picture, const QString& path, FileFormat format) {
-  return WriteWhole(path, [&picture, format](QIODevice& out) {
-    switch (format) {
-      case FileFormat::Png:
-        return WritePng(picture, out);
-      case FileFormat::Svg:
-        return WriteSvg(picture, out);
-      case FileFormat::Pdf:
-        return WritePdf(picture, out);
-    }
-    return false;
-  });
+  return WriteWhole(path,
+                    [&picture, format](QIODevice& out) { return WriteTo(picture, out, format); });
 }
 
 }  // namespace plandrix::app

@@ -42,6 +42,9 @@ void PrintWithPreview(QWidget* parent, QPageLayout::Orientation orientation,
 std::optional<QString> WriteWhole(const QString& path,
                                   const std::function<bool(QIODevice& out)>& write);
 
+// Writes the picture to out in format; false when it could not.
+bool WriteTo(Picture& picture, QIODevice& out, FileFormat format);
+
 // Writes the picture to path in format: PNG compressed, SVG and PDF with
 // the curve as paths and the texts as text, by WriteWhole.
 std::optional<QString> WritePicture(Picture& picture, const QString& path, FileFormat format);

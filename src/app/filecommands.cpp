@@ -14,7 +14,10 @@
 
 namespace plandrix::app {
 
+bool FileCommands::Idle() const { return model_.running() && !model_.busy(); }
+
 void FileCommands::Run(FrontCommand command) {
+  if (!Idle()) return;
   switch (command) {
     case FrontCommand::SaveSheet:
       Save(PictureKind::Sheet);
@@ -79,6 +82,7 @@ void FileCommands::CopyResults() {
 }
 
 void FileCommands::CopyGraph() {
+  if (!Idle()) return;
   Picture picture(model_, PictureKind::Graph, kPictureScale);
   if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setImage(picture.Image());
 }

@@ -17,18 +17,20 @@ class FileCommands {
  public:
   FileCommands(const frmPlandrix& model, QWidget& window) : model_(model), window_(window) {}
 
+  // Each does nothing while the model waits (in a message box, or while the
+  // zoom is drawn) or once it has closed, as the model's own events do.
   void Run(FrontCommand command);
+  // The graph as a picture, for pasting into a document.
+  void CopyGraph();
 
+ private:
   // Asks where, then saves the picture there in the format its name says.
   void Save(PictureKind kind);
   // The sheet's page in the print preview, which prints it.
   void Print();
   // The last press's equation and results, in Arabic and English.
   void CopyResults();
-  // The graph as a picture, for pasting into a document.
-  void CopyGraph();
-
- private:
+  bool Idle() const;
   void Tell(const QString& text) const;
 
   const frmPlandrix& model_;

@@ -349,6 +349,19 @@ class ExportTest : public QObject {
     QCOMPARE(CountOf(image, image.rect(), Green), 3);
   }
 
+  // Once the window has ended, as while it waits, the File menu does nothing.
+  void nothingLeavesAClosedWindow() {
+    w_->TypeAll({{"Text1", "1"}, {"Text2", "2"}, {"Text3", "-3"}, {"Text4", "0"}, {"Text5", "5"}});
+    w_->Click("Command1");
+    w_->Action("mnuExit")->trigger();
+    QVERIFY(!w_->model.running());
+    QGuiApplication::clipboard()->clear();
+    w_->Action("mnuCopyResults")->trigger();
+    w_->window.file_commands().CopyGraph();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    QVERIFY(QGuiApplication::clipboard()->image().isNull());
+  }
+
   void theFileMenuComesBeforeExit() {
     QMenu* file = w_->window.menuBar()->findChild<QMenu*>("mnuFile");
     QVERIFY(file);

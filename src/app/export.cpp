@@ -21,12 +21,6 @@ namespace {
 constexpr double kMarginMm = 12;
 constexpr double kHeaderPoints = 10;
 
-QPageLayout A4(QPageLayout::Orientation orientation) {
-  return QPageLayout(QPageSize(QPageSize::A4), orientation,
-                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                     QPageLayout::Millimeter);
-}
-
 QString Failed(const QString& path, const QString& why) {
   return QStringLiteral("تعذر حفظ الملف %1\nCould not save %1: %2")
       .arg(QFileInfo(path).fileName(), why);
@@ -57,7 +51,7 @@ bool WritePdf(Picture& picture, QIODevice& out) {
   pdf.setCreator(QStringLiteral("Plandrix"));
   pdf.setTitle(QStringLiteral("Plandrix"));
   pdf.setResolution(kPageDpi);
-  SetUpPage(pdf, picture.kind());
+  SetUpA4(pdf, OrientationOf(picture.kind()));
   QPainter painter;
   if (!painter.begin(&pdf)) return false;
   PaintPage(painter, picture);
@@ -74,9 +68,10 @@ std::optional<FileFormat> FormatOf(const QString& path) {
   return std::nullopt;
 }
 
-void SetUpPage(QPagedPaintDevice& device, PictureKind kind) {
-  device.setPageLayout(
-      A4(kind == PictureKind::Sheet ? QPageLayout::Landscape : QPageLayout::Portrait));
+void SetUpA4(QPagedPaintDevice& device, QPageLayout::Orientation orientation) {
+  device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation,
+                                   QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                   QPageLayout::Millimeter));
 }
 
 void PrintWithPreview(QWidget* parent, QPageLayout::Orientation orientation,
@@ -84,7 +79,7 @@ void PrintWithPreview(QWidget* parent, QPageLayout::Orientation orientation,
   QPrinter printer(QPrinter::HighResolution);
   // As fine as the PDF: finer only makes the page slower to lay out.
   printer.setResolution(kPageDpi);
-  printer.setPageLayout(A4(orientation));
+  SetUpA4(printer, orientation);
   QPrintPreviewDialog preview(&printer, parent);
   preview.setObjectName(QStringLiteral("printPreview"));
   preview.setWindowTitle(QStringLiteral("طباعة — Print"));

@@ -24,10 +24,14 @@ std::optional<FileFormat> FormatOf(const QString& path);
 // A page's resolution, dots per inch: fine enough for the curve's pixels.
 inline constexpr int kPageDpi = 300;
 
-// The picture's page: A4, landscape for the sheet and upright for the graph,
-// with a small header (the program's name and today's date).
-void SetUpPage(QPagedPaintDevice& device, PictureKind kind);
-// Paints the page on a painter open on a device set up by SetUpPage; the
+// An A4 page with the program's margins, upright or landscape.
+void SetUpA4(QPagedPaintDevice& device, QPageLayout::Orientation orientation);
+// The picture's page: landscape for the sheet and upright for the graph.
+inline QPageLayout::Orientation OrientationOf(PictureKind kind) {
+  return kind == PictureKind::Sheet ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+// Paints the picture's page, with a small header (the program's name and
+// today's date), on a painter open on a device set up by SetUpA4; the
 // picture is laid out again at the size the page gives it.
 void PaintPage(QPainter& painter, Picture& picture);
 

@@ -2,14 +2,13 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 
 #include "app/export.h"
+#include "app/qtplatform.h"
 #include "app/savedialog.h"
 #include "app/style.h"
-#include "app/windowroles.h"
 #include "steps/format.h"
 
 namespace plandrix::app {
@@ -34,12 +33,7 @@ void FileCommands::Run(FrontCommand command) {
   }
 }
 
-void FileCommands::Tell(const QString& text) const {
-  QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Ok, &window_);
-  box.setTextFormat(Qt::PlainText);
-  box.setWindowRole(QLatin1String(kMessageRole));
-  box.exec();
-}
+void FileCommands::Tell(const QString& text) const { ShowMessageBox(&window_, true, text); }
 
 void FileCommands::Save(PictureKind kind) {
   const bool sheet = kind == PictureKind::Sheet;

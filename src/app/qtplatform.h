@@ -10,6 +10,11 @@
 
 namespace plandrix::app {
 
+// A modal message box with a single OK button over window (when it is
+// shown), a warning or a plain message, in the window's role for message
+// boxes; returns once it is dismissed.
+void ShowMessageBox(QWidget* window, bool warning, const QString& text);
+
 // The window model's outside world, with Qt: message boxes with a single OK
 // button, the system beep, the zoom drawn over the screen, closing and exit.
 class QtPlatform : public Platform {

@@ -3,8 +3,6 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
-#include <QMessageBox>
-#include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
@@ -14,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/export.h"
+#include "app/qtplatform.h"
 #include "app/savedialog.h"
 #include "app/style.h"
 #include "steps/format.h"
@@ -145,8 +144,7 @@ std::optional<QString> StepsDialog::WritePdf(const QString& path) const {
     pdf.setCreator(QStringLiteral("Plandrix"));
     pdf.setTitle(windowTitle());
     pdf.setResolution(kPageDpi);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    SetUpA4(pdf, QPageLayout::Portrait);
     view_->document()->print(&pdf);
     return true;
   });
@@ -156,11 +154,7 @@ void StepsDialog::SavePdf() {
   const QString path = AskSavePath(this, QStringLiteral("حفظ PDF — Save as PDF"),
                                    QStringLiteral("plandrix-steps"), {QStringLiteral("pdf")});
   if (path.isEmpty()) return;
-  if (std::optional<QString> error = WritePdf(path)) {
-    QMessageBox box(QMessageBox::Warning, QString(), *error, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-  }
+  if (std::optional<QString> error = WritePdf(path)) ShowMessageBox(this, true, *error);
 }
 
 void StepsDialog::Print() {

@@ -99,14 +99,20 @@ void PaintPage(QPainter& painter, Picture& picture) {
   const QRectF room(page.left(), page.top() + 1.5 * header, page.width(),
                     page.height() - 1.5 * header);
   const QSizeF size = picture.size();
+  // Laid out in pixels of a 96 dpi screen and drawn scaled to the page: at
+  // the page's own resolution the style draws the help list's scroll bar
+  // wrongly.
+  const double dots = device.logicalDpiX() / 96.0;
   picture.SetScale(picture.scale() *
-                   std::min(room.width() / size.width(), room.height() / size.height()));
-  const QRect at(QPoint(static_cast<int>(
-                            std::lround(room.left() + (room.width() - picture.size().width()) / 2)),
-                        static_cast<int>(std::lround(room.top()))),
-                 picture.size());
+                   std::min(room.width() / size.width(), room.height() / size.height()) / dots);
+  const QSizeF shown = QSizeF(picture.size()) * dots;
+  const QRect at(
+      QPoint(static_cast<int>(std::lround(room.left() + (room.width() - shown.width()) / 2)),
+             static_cast<int>(std::lround(room.top()))),
+      shown.toSize());
   painter.save();
   painter.translate(at.topLeft());
+  painter.scale(dots, dots);
   picture.Paint(painter);
   painter.restore();
   // A clip would cut into the controls as a page device draws them; the

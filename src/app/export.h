@@ -32,7 +32,8 @@ inline QPageLayout::Orientation OrientationOf(PictureKind kind) {
 }
 // Paints the picture's page, with a small header (the program's name and
 // today's date), on a painter open on a device set up by SetUpA4; the
-// picture is laid out again at the size the page gives it.
+// picture is laid out again at the size the page gives it, not stretched, so
+// that its texts keep their places.
 void PaintPage(QPainter& painter, Picture& picture);
 
 // The print preview of an A4 page at kPageDpi, upright or landscape, whose

@@ -48,6 +48,16 @@ void BM_Command2Press(benchmark::State& state) {
 }
 BENCHMARK(BM_Command2Press);
 
+// Finding an event's operation: a click that no row handles is the longest
+// search, through the window's own rows and every panel's presses.
+void BM_RaiseUnhandled(benchmark::State& state) {
+  bench::LoadedWindow loaded;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(loaded.window.Raise(Control::Timer4, Event::Click));
+  }
+}
+BENCHMARK(BM_RaiseUnhandled);
+
 // The same families and coefficients as the plotter's own benchmarks.
 const Typing kCubic = {{8, "1"}, {9, "1"}, {10, "-3"}, {13, "3"}, {11, "0"}, {12, "0"}};
 const Typing kHalfPower = {{8, "1"}, {9, "1"}, {10, "-3"}, {13, "0.5"}, {11, "0"}, {12, "0"}};

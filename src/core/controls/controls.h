@@ -81,6 +81,18 @@ constexpr std::string_view LabelName(Label label) {
 }
 std::optional<Label> FindLabel(std::string_view name);
 
+// The window's panels, each a group of boxes and the buttons that work on
+// them; the panel table gives each its row.
+enum class PanelId : std::uint8_t {
+  Conversion,
+  Absolute,
+  Quadratic,
+  Rational,
+  Exponential,
+  Logarithmic,
+};
+inline constexpr int kPanelCount = static_cast<int>(PanelId::Logarithmic) + 1;
+
 // The controls whose events the window handles: the form itself, its
 // buttons, its menu items (mnuFunc with an index) and its timers.
 enum class Control : std::uint8_t {

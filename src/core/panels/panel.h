@@ -58,16 +58,6 @@ struct Stop {
   std::optional<Control> button;
 };
 
-enum class PanelId : unsigned char {
-  Conversion,
-  Absolute,
-  Quadratic,
-  Rational,
-  Exponential,
-  Logarithmic,
-};
-inline constexpr int kPanelCount = 6;
-
 // No panel reads more boxes than this; the table's checks hold it to that.
 inline constexpr std::size_t kMostInputs = 8;
 

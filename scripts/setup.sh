@@ -4,6 +4,8 @@
 # What building and running Plandrix needs; scripts/run installs only these.
 PLANDRIX_BUILD_PACKAGES=(
   cmake ninja-build g++ qt6-base-dev
+  # SVG export (Print Support comes with qt6-base-dev)
+  qt6-svg-dev
   # looked for by Qt's own CMake files: without it every configure says
   # "Could NOT find XKB"
   libxkbcommon-dev
@@ -22,6 +24,8 @@ PLANDRIX_TEST_PACKAGES=(
   desktop-file-utils appstream
   # the Debian package: dpkg-shlibdeps, file (for CPack) and lintian
   dpkg-dev file lintian
+  # the exported PDFs, rendered and read back
+  poppler-utils
   # fuzzing and leak checks
   clang-14 libclang-rt-14-dev valgrind
   # the page's tests in headless Chromium

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QMenuBar>
 #include <algorithm>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/iconimage.h"
@@ -23,7 +25,10 @@
 namespace plandrix::app {
 
 MainWindow::MainWindow(frmPlandrix& model, QWidget* parent)
-    : QMainWindow(parent), model_(model), sheet_(new Sheet(model.canvas(), this)) {
+    : QMainWindow(parent),
+      model_(model),
+      sheet_(new Sheet(model.canvas(), this)),
+      file_commands_(model, *this) {
   // A close box and a minimise button, but no maximise button: the sheet is
   // made for the maximised window.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -54,14 +59,23 @@ void MainWindow::BuildMenus() {
     menu->setLayoutDirection(Qt::RightToLeft);
     for (const MenuItemSpec& item : spec.items) {
       QAction* action = menu->addAction(Q(item.caption));
-      const QString name = Q(ControlName(item.control));
+      const QString name = Q(MenuItemName(item));
       action->setObjectName(item.index < 0 ? name
                                            : name + QLatin1Char('_') + QString::number(item.index));
       if (!item.keys.empty()) {
         action->setShortcut(QKeySequence(Q(item.keys), QKeySequence::PortableText));
       }
-      const Control control = item.control;
+      if (const auto* command = std::get_if<FrontCommand>(&item.does)) {
+        connect(action, &QAction::triggered, this,
+                [this, command = *command] { file_commands_.Run(command); });
+        continue;
+      }
+      const Control control = std::get<Control>(item.does);
       const int index = item.index < 0 ? 0 : item.index;
+      // The designed exit stands apart from what the menu gained before it.
+      if (control == Control::mnuExit && menu->actions().size() > 1) {
+        menu->insertSeparator(action);
+      }
       connect(action, &QAction::triggered, this,
               [this, control, index] { Raise(control, Event::Click, index); });
     }
@@ -81,6 +95,20 @@ void MainWindow::BuildMenus() {
   connect(open, &QAction::triggered, this,
           [this] { menuBar()->setActiveAction(menuBar()->actions().value(0)); });
   addAction(open);
+
+  // A box being edited takes Ctrl+C for its own text before the window sees it.
+  auto* copy = new QAction(this);
+  copy->setObjectName(QStringLiteral("copyGraph"));
+  copy->setShortcut(QKeySequence::Copy);
+  connect(copy, &QAction::triggered, this, [this] { CopyGraphIfThere(); });
+  addAction(copy);
+}
+
+void MainWindow::CopyGraphIfThere() {
+  const QPointF pointer = sheet_->mapFromGlobal(QCursor::pos());
+  if (sheet_->hasFocus() || sheet_->GraphArea().contains(pointer)) {
+    file_commands_.CopyGraph();
+  }
 }
 
 void MainWindow::WireControls() {

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include "app/filecommands.h"
 #include "shell/frmplandrix.h"
 
 namespace plandrix::app {
@@ -33,6 +34,7 @@ class MainWindow : public QMainWindow, public ModelObserver {
 
   // The steps of the last press, in their own window (made on first use).
   StepsDialog* OpenSteps();
+  FileCommands& file_commands() { return file_commands_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -41,10 +43,14 @@ class MainWindow : public QMainWindow, public ModelObserver {
   void BuildMenus();
   void WireControls();
   void Raise(Control control, Event event, int index = 0);
+  // Ctrl+C where no box takes it: the graph, when it is under the pointer or
+  // was clicked last.
+  void CopyGraphIfThere();
 
   frmPlandrix& model_;
   Sheet* sheet_;
   StepsDialog* steps_ = nullptr;
+  FileCommands file_commands_;
   QTimer timer3_;
   QTimer timer4_;
 };

@@ -3,12 +3,17 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QPdfWriter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "app/export.h"
+#include "app/qtplatform.h"
+#include "app/savedialog.h"
 #include "app/style.h"
 #include "shell/texts.h"
 #include "steps/format.h"
@@ -81,7 +86,13 @@ StepsDialog::StepsDialog(QWidget* parent) : QDialog(parent), view_(new QTextBrow
   QPushButton* copy = buttons->addButton(Q(kCopyStepsCaption), QDialogButtonBox::ActionRole);
   copy->setObjectName(QStringLiteral("copySteps"));
   QPushButton* close = buttons->addButton(Q(kCloseStepsCaption), QDialogButtonBox::RejectRole);
+  QPushButton* pdf = buttons->addButton(QStringLiteral("حفظ PDF"), QDialogButtonBox::ActionRole);
+  pdf->setObjectName(QStringLiteral("saveStepsPdf"));
+  QPushButton* print = buttons->addButton(QStringLiteral("طباعة"), QDialogButtonBox::ActionRole);
+  print->setObjectName(QStringLiteral("printSteps"));
   connect(copy, &QPushButton::clicked, this, [this] { CopyToClipboard(); });
+  connect(pdf, &QPushButton::clicked, this, [this] { SavePdf(); });
+  connect(print, &QPushButton::clicked, this, [this] { Print(); });
   connect(close, &QPushButton::clicked, this, &QDialog::close);
 
   auto* layout = new QVBoxLayout(this);
@@ -123,6 +134,30 @@ void StepsDialog::SaveSize() const { QSettings().setValue(kSizeKey, size()); }
 void StepsDialog::hideEvent(QHideEvent* event) {
   SaveSize();
   QDialog::hideEvent(event);
+}
+
+std::optional<QString> StepsDialog::WritePdf(const QString& path) const {
+  return WriteWhole(path, [this](QIODevice& out) {
+    QPdfWriter pdf(&out);
+    pdf.setCreator(QStringLiteral("Plandrix"));
+    pdf.setTitle(windowTitle());
+    pdf.setResolution(kPageDpi);
+    SetUpA4(pdf, QPageLayout::Portrait);
+    view_->document()->print(&pdf);
+    return true;
+  });
+}
+
+void StepsDialog::SavePdf() {
+  const QString path = AskSavePath(this, QStringLiteral("حفظ PDF — Save as PDF"),
+                                   QStringLiteral("plandrix-steps"), {QStringLiteral("pdf")});
+  if (path.isEmpty()) return;
+  if (std::optional<QString> error = WritePdf(path)) ShowMessageBox(this, true, *error);
+}
+
+void StepsDialog::Print() {
+  PrintWithPreview(this, QPageLayout::Portrait,
+                   [this](QPrinter& printer) { view_->document()->print(&printer); });
 }
 
 void StepsDialog::CopyToClipboard() const {

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "controls/controls.h"
 #include "layout/layout.h"
@@ -177,7 +178,8 @@ void WriteMenus(Json& json) {
     json.Key("items").Begin('[');
     for (const MenuItemSpec& item : menu.items) {
       json.Begin('{');
-      json.Key("name").String(ControlName(item.control)).Key("index").Number(item.index);
+      json.Key("name").String(MenuItemName(item)).Key("index").Number(item.index);
+      json.Key("front").Bool(std::holds_alternative<FrontCommand>(item.does));
       json.Key("caption").String(item.caption).Key("keys").String(item.keys);
       json.End('}');
     }

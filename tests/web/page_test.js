@@ -286,6 +286,8 @@ test('each family\'s shortcut chooses its curve, as the function menu lists it',
 test('the menu bar by keyboard: F10, the arrows, Enter; Escape gives the caret back', async () => {
   const { page, errors } = await open();
   await page.keyboard.press('F10');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'mnuPrint');
+  await page.keyboard.press('ArrowDown');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'mnuExit');
   await page.keyboard.press('ArrowLeft');  // right to left: the next menu stands to the left
   assert.equal(await page.evaluate(() => document.activeElement.id), 'mnuFunc_1');

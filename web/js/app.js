@@ -20,8 +20,16 @@
         blocked: [$('#stage'), $('#menubar'), $('#side')],
         onIdle: () => this.idle(),
       });
-      const menus = this.tables.menus.map((m) => (m.name !== 'mnuHelp' ? m : {
-        ...m, items: [...m.items, { name: 'mnuSteps', index: -1, caption: this.tables.steps.menuItem, keys: 'F2' }],
+      // The desktop's own File items that a page has: printing is the
+      // browser's, and its print dialog also saves the sheet as a PDF.
+      const pageCommands = { mnuPrint: () => window.print() };
+      this.pageCommands = pageCommands;
+      const menus = this.tables.menus.map((m) => ({
+        ...m,
+        items: [
+          ...m.items.filter((i) => !i.front || i.name in pageCommands),
+          ...(m.name === 'mnuHelp' ? [{ name: 'mnuSteps', index: -1, caption: this.tables.steps.menuItem, keys: 'F2' }] : []),
+        ],
       }));
       this.menus = new Plandrix.Menus($('#menubar'), menus, (item) => this.chooseMenu(item));
       this.steps = new Plandrix.StepsPanel($('#side'), this.tables.steps, {
@@ -141,6 +149,8 @@
     chooseMenu(item) {
       if (item.name === 'mnuSteps') {
         this.steps.toggle(true);
+      } else if (item.front) {
+        this.pageCommands[item.name]();
       } else {
         this.raise(item.name, item.index < 0 ? 0 : item.index);
       }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "controls/controls.h"
 #include "plot/canvas.h"
@@ -66,12 +68,24 @@ struct ControlSpec {
 // Every control of the window, in stacking order (lowest first).
 std::span<const ControlSpec> Controls();
 
+// A menu item the front end answers itself, with no event of the window
+// model: what the sheet shows leaving the window.
+enum class FrontCommand : unsigned char { SaveSheet, SaveGraph, Print, CopyResults };
+inline constexpr std::array<std::string_view, 4> kFrontCommandNames = {
+    "mnuSaveSheet", "mnuSaveGraph", "mnuPrint", "mnuCopyResults"};
+constexpr std::string_view FrontCommandName(FrontCommand command) {
+  return kFrontCommandNames[static_cast<std::size_t>(command)];
+}
+
 struct MenuItemSpec {
-  Control control;             // mnuExit, mnuFunc or mnuAbout
+  // A control of the model (mnuExit, mnuFunc, mnuAbout) or the front end's own.
+  std::variant<Control, FrontCommand> does;
   int index = -1;              // mnuFunc's index: 1, 5 or 12
   std::string_view caption;    // "&" marks the access key
   std::string_view keys = {};  // its shortcut, as "Ctrl+1" or "F1"; empty for none
 };
+// The item's name: its control's, or its command's.
+std::string_view MenuItemName(const MenuItemSpec& item);
 struct MenuSpec {
   std::string_view name;  // "mnuFile", "mnuPlandrix", "mnuHelp"
   std::string_view caption;

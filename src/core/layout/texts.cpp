@@ -9,7 +9,14 @@
 namespace plandrix {
 namespace {
 
-constexpr MenuItemSpec kFileItems[] = {{Control::mnuExit, -1, "خروج"}};
+// What the sheet shows leaves the window from here, before the designed exit.
+constexpr MenuItemSpec kFileItems[] = {
+    {FrontCommand::SaveSheet, -1, "حفظ صورة اللوحة…", "Ctrl+S"},
+    {FrontCommand::SaveGraph, -1, "حفظ الرسم البياني…", "Ctrl+Shift+S"},
+    {FrontCommand::Print, -1, "طباعة…", "Ctrl+P"},
+    {FrontCommand::CopyResults, -1, "نسخ النتائج", "Ctrl+Shift+C"},
+    {Control::mnuExit, -1, "خروج"},
+};
 // The key reaches the greeting with any keyboard layout.
 constexpr MenuItemSpec kHelpItems[] = {
     {Control::mnuAbout, -1, "&السلام عليكم جميعا ورحمة اللة وبركاتة", "F1"}};
@@ -59,6 +66,11 @@ std::span<const MenuSpec> Menus() {
       {"mnuHelp", "&مساعدة", kHelpItems},
   };
   return kMenus;
+}
+
+std::string_view MenuItemName(const MenuItemSpec& item) {
+  if (const Control* control = std::get_if<Control>(&item.does)) return ControlName(*control);
+  return FrontCommandName(std::get<FrontCommand>(item.does));
 }
 
 std::string WindowCaption() {

@@ -546,7 +546,13 @@ TEST(WindowTexts, MenusWithTheirItemsAndAccessKeys) {
     std::vector<Item> items;
   };
   const std::vector<Menu> expected = {
-      {"mnuFile", "&ملف", {{"mnuExit", -1, "خروج"}}},
+      {"mnuFile",
+       "&ملف",
+       {{"mnuSaveSheet", -1, "حفظ صورة اللوحة…"},
+        {"mnuSaveGraph", -1, "حفظ الرسم البياني…"},
+        {"mnuPrint", -1, "طباعة…"},
+        {"mnuCopyResults", -1, "نسخ النتائج"},
+        {"mnuExit", -1, "خروج"}}},
       {"mnuPlandrix",
        "الدوال",
        {{"mnuFunc", 1, "f(x)=تربيعية"},
@@ -562,7 +568,7 @@ TEST(WindowTexts, MenusWithTheirItemsAndAccessKeys) {
     EXPECT_EQ(menus[m].caption, expected[m].caption);
     ASSERT_EQ(menus[m].items.size(), expected[m].items.size());
     for (std::size_t i = 0; i < expected[m].items.size(); ++i) {
-      EXPECT_EQ(ControlName(menus[m].items[i].control), expected[m].items[i].name);
+      EXPECT_EQ(MenuItemName(menus[m].items[i]), expected[m].items[i].name);
       EXPECT_EQ(menus[m].items[i].index, expected[m].items[i].index);
       EXPECT_EQ(menus[m].items[i].caption, expected[m].items[i].caption);
     }

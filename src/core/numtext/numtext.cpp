@@ -1,11 +1,19 @@
 #include "numtext/numtext.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "numtext/arabicscript.h"
 #include "numtext/grammar.h"
 #include "numtext/normalize.h"
 #include "numtext/textpath.h"
+
+#ifdef PLANDRIX_FLOAT_CHARCONV
+#include <charconv>
+#endif
 
 namespace plandrix {
 namespace {
@@ -131,6 +139,29 @@ double ValOf(std::string_view text) {
 std::string ToText(double x) {
   char buf[kTextRoom];
   return std::string(buf, WriteText(x, buf));
+}
+
+double RoundToDigits(double x, int significant) {
+  if (x == 0 || significant >= 15) return x;
+  char buf[kTextRoom];
+  const int decimals = std::max(0, significant - 1);
+#ifdef PLANDRIX_FLOAT_CHARCONV
+  const auto written =
+      std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, decimals);
+  double rounded = x;
+  std::from_chars(buf, written.ptr, rounded);
+#else
+  // The browser build's C library has the point in every locale.
+  std::snprintf(buf, sizeof buf, "%.*e", decimals, x);
+  const double rounded = std::strtod(buf, nullptr);
+#endif
+  // Only the largest doubles round beyond the range; they keep their value.
+  return std::isfinite(rounded) ? rounded : x;
+}
+
+std::string ToShortText(double x, int significant) {
+  char buf[kTextRoom];
+  return std::string(buf, WriteText(RoundToDigits(x, significant), buf));
 }
 
 Checked NormalizeByText(double x) {

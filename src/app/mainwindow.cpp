@@ -1,12 +1,14 @@
 #include "app/mainwindow.h"
 
 #include <QAbstractButton>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -15,11 +17,21 @@
 #include "app/sheet.h"
 #include "app/stepsdialog.h"
 #include "app/style.h"
+#include "app/valuesdialog.h"
 #include "app/windowroles.h"
 #include "layout/layout.h"
 #include "panels/lookup.h"
 
 namespace plandrix::app {
+namespace {
+
+// Where the Tools menu's choices are kept between runs.
+const QString kDigitsKey = QStringLiteral("tools/digits");
+const QString kMarksKey = QStringLiteral("tools/marks");
+const QString kTraceKey = QStringLiteral("tools/trace");
+const QString kWidthKey = QStringLiteral("tools/curveWidth");
+
+}  // namespace
 
 MainWindow::MainWindow(frmPlandrix& model, QWidget* parent)
     : QMainWindow(parent), model_(model), sheet_(new Sheet(model.canvas(), this)) {
@@ -51,19 +63,7 @@ void MainWindow::BuildMenus() {
     QMenu* menu = menuBar()->addMenu(Q(spec.caption));
     menu->setObjectName(Q(spec.name));
     menu->setLayoutDirection(Qt::RightToLeft);
-    for (const MenuItemSpec& item : spec.items) {
-      QAction* action = menu->addAction(Q(item.caption));
-      const QString name = Q(ControlName(item.control));
-      action->setObjectName(item.index < 0 ? name
-                                           : name + QLatin1Char('_') + QString::number(item.index));
-      if (!item.keys.empty()) {
-        action->setShortcut(QKeySequence(Q(item.keys), QKeySequence::PortableText));
-      }
-      const Control control = item.control;
-      const int index = item.index < 0 ? 0 : item.index;
-      connect(action, &QAction::triggered, this,
-              [this, control, index] { Raise(control, Event::Click, index); });
-    }
+    for (const MenuItemSpec& item : spec.items) AddMenuItem(menu, item);
     if (spec.name == "mnuHelp") {
       // Beyond the designed menus: how the last answer was reached.
       QAction* steps = menu->addAction(QStringLiteral("خطوات الحل (Solution steps)"));
@@ -72,6 +72,7 @@ void MainWindow::BuildMenus() {
       connect(steps, &QAction::triggered, this, [this] { OpenSteps(); });
     }
   }
+  ToolsChanged();
   // F10 opens the menu bar whatever the keyboard layout, where an access key
   // would need a Latin one; the arrow keys then walk it.
   auto* open = new QAction(this);
@@ -80,6 +81,41 @@ void MainWindow::BuildMenus() {
   connect(open, &QAction::triggered, this,
           [this] { menuBar()->setActiveAction(menuBar()->actions().value(0)); });
   addAction(open);
+}
+
+void MainWindow::AddMenuItem(QMenu* menu, const MenuItemSpec& item) {
+  QMenu* into = menu;
+  if (item.kind == ItemKind::Choice) {
+    // A choice's set has a submenu of its own, made with its first item.
+    into = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->menu() && action->text() == Q(item.group)) into = action->menu();
+    }
+    if (!into) {
+      into = menu->addMenu(Q(item.group));
+      into->setLayoutDirection(Qt::RightToLeft);
+      into->setObjectName(menu->objectName() + QLatin1Char('_') + Q(ControlName(item.control)));
+      auto* group = new QActionGroup(into);
+      group->setExclusive(true);
+    }
+  }
+  QAction* action = into->addAction(Q(item.caption));
+  const QString name = Q(ControlName(item.control));
+  action->setObjectName(item.index < 0 ? name
+                                       : name + QLatin1Char('_') + QString::number(item.index));
+  if (!item.keys.empty()) {
+    action->setShortcut(QKeySequence(Q(item.keys), QKeySequence::PortableText));
+  }
+  action->setCheckable(item.kind != ItemKind::Command);
+  if (item.kind == ItemKind::Choice) into->findChild<QActionGroup*>()->addAction(action);
+  const Control control = item.control;
+  if (control == Control::mnuValues) {
+    connect(action, &QAction::triggered, this, [this] { OpenValues(); });
+    return;
+  }
+  const int index = item.index < 0 ? 0 : item.index;
+  connect(action, &QAction::triggered, this,
+          [this, control, index] { Raise(control, Event::Click, index); });
 }
 
 void MainWindow::WireControls() {
@@ -138,7 +174,82 @@ void MainWindow::CaptionChanged(Label label) {
   sheet_->SetCaption(label, QString::fromStdString(model_.Caption(label)));
 }
 
-void MainWindow::PlotChanged() { sheet_->PlotChanged(); }
+void MainWindow::PlotChanged() {
+  ShowMarks();
+  sheet_->PlotChanged();
+  if (values_) values_->Refresh();
+}
+
+void MainWindow::ShowMarks() {
+  std::vector<ShownMark> shown;
+  if (model_.tools().marks) {
+    for (const Mark& mark : model_.marks()) shown.push_back({mark, Q(model_.MarkLabel(mark))});
+  }
+  sheet_->SetMarks(std::move(shown));
+}
+
+void MainWindow::ShowTrace() {
+  if (!model_.tools().tracing) {
+    sheet_->SetTracer({});
+    return;
+  }
+  sheet_->SetTracer([this](double x, double snap) -> std::optional<Sheet::TracePoint> {
+    const std::optional<Traced> point = model_.TraceAt(x, snap);
+    if (!point) return std::nullopt;
+    return Sheet::TracePoint{{static_cast<float>(point->x), static_cast<float>(point->y)},
+                             Q(model_.TraceLabel(*point))};
+  });
+}
+
+void MainWindow::ToolsChanged() {
+  const Tools& tools = model_.tools();
+  // The menu's checks say what the model holds, however it was changed.
+  const auto check = [this](const QString& name, bool on) {
+    if (QAction* action = menuBar()->findChild<QAction*>(name)) action->setChecked(on);
+  };
+  check(QStringLiteral("mnuMarks"), tools.marks);
+  check(QStringLiteral("mnuTrace"), tools.tracing);
+  check(QStringLiteral("mnuDigits_%1").arg(static_cast<int>(tools.digits)), true);
+  check(QStringLiteral("mnuWidth_%1").arg(tools.curve_width), true);
+  sheet_->SetCurveWidth(tools.curve_width);
+  ShowMarks();
+  ShowTrace();
+  if (values_) values_->Refresh();
+  if (!keep_tools_) return;
+  QSettings settings;
+  settings.setValue(kDigitsKey, static_cast<int>(tools.digits));
+  settings.setValue(kMarksKey, tools.marks);
+  settings.setValue(kTraceKey, tools.tracing);
+  settings.setValue(kWidthKey, tools.curve_width);
+}
+
+void MainWindow::KeepToolsBetweenRuns() {
+  const QSettings settings;
+  const Tools& tools = model_.tools();
+  const int digits = settings.value(kDigitsKey, static_cast<int>(tools.digits)).toInt();
+  const int width = settings.value(kWidthKey, tools.curve_width).toInt();
+  // A value the model does not take (an edited file) is refused by it.
+  Raise(Control::mnuDigits, Event::Click, digits);
+  Raise(Control::mnuWidth, Event::Click, width);
+  if (settings.value(kMarksKey, tools.marks).toBool() != tools.marks) {
+    Raise(Control::mnuMarks, Event::Click);
+  }
+  if (settings.value(kTraceKey, tools.tracing).toBool() != tools.tracing) {
+    Raise(Control::mnuTrace, Event::Click);
+  }
+  keep_tools_ = true;
+}
+
+ValuesDialog* MainWindow::OpenValues() {
+  if (!values_) {
+    values_ = new ValuesDialog([this](double step) { return model_.ValuesTable(step); }, this);
+  }
+  values_->Refresh();
+  values_->show();
+  values_->raise();
+  values_->activateWindow();
+  return values_;
+}
 
 void MainWindow::StepsChanged() {
   if (steps_) steps_->Show(model_.steps());

@@ -3,11 +3,13 @@
 #include <QLineF>
 #include <QPointF>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "app/graphmarks.h"
 #include "controls/controls.h"
 #include "layout/layout.h"
 #include "plot/canvas.h"
@@ -21,6 +23,8 @@ namespace plandrix::app {
 class CaptionControl;
 class LineControl;
 class ScrollBarStyle;
+class MarksLayer;
+class TraceOverlay;
 
 // The black design sheet: every control of the layout at its design place,
 // scaled by one factor to fit, and the plotted points painted beneath them.
@@ -58,10 +62,36 @@ class Sheet : public QWidget {
   // A banner label's caption changed.
   void SetCaption(Label label, const QString& text);
 
+  // The marks drawn over the curve; none to draw none.
+  void SetMarks(std::vector<ShownMark> marks);
+  // The curve's width in design pixels.
+  void SetCurveWidth(int width);
+  // Where the trace stands for the pointer at user x, with snap the user
+  // width of 3 pixels, and its label; nothing where the curve is undefined.
+  struct TracePoint {
+    UserPoint at;
+    QString label;
+  };
+  using Tracer = std::function<std::optional<TracePoint>(double x, double snap)>;
+  // Tracing follows the pointer over the graph, and the arrow keys while the
+  // sheet has the focus; an empty tracer turns it off.
+  void SetTracer(Tracer tracer);
+  // Traces at user x as the pointer would (drawn to a mark within 3 pixels
+  // when snap_to_marks); false where nothing shows.
+  bool TraceTo(double x, bool snap_to_marks = true);
+  const TraceOverlay* trace() const { return trace_; }
+  // The user point at a position of this widget.
+  UserPoint ToUser(QPointF at) const;
+
  protected:
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;
   void changeEvent(QEvent*) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  // The pointer over a label or line of the graph moves the trace as well.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* Build(const ControlSpec& spec);
@@ -77,6 +107,10 @@ class Sheet : public QWidget {
   QRect CaptionRoom(const Placed& placed, QRect box) const;
   void Fit(const Placed& placed);
   void FitList(QListWidget& list, QFont font) const;
+  GraphArea Graph() const { return {canvas_, DesignArea().size(), scale_}; }
+  // The pointer at this position of the sheet: the trace where it is over the graph.
+  void PointerAt(QPointF at);
+  void ClearTrace();
 
   const Canvas& canvas_;
   std::vector<Placed> controls_;
@@ -92,6 +126,11 @@ class Sheet : public QWidget {
   ScrollBarStyle* scroll_style_;          // the help list's, owned by this widget
   std::vector<QPointF> dots_;
   std::vector<QLineF> joins_;
+  MarksLayer* marks_;
+  int curve_width_ = 1;
+  Tracer tracer_;
+  TraceOverlay* trace_;
+  std::optional<double> trace_x_;  // where the trace stands, in user units
 };
 
 }  // namespace plandrix::app

@@ -66,14 +66,20 @@ struct ControlSpec {
 // Every control of the window, in stacking order (lowest first).
 std::span<const ControlSpec> Controls();
 
+// How a menu item behaves: a command, a choice that is on or off, or one of
+// a set of choices of which one holds (shown in a submenu of their own).
+enum class ItemKind : unsigned char { Command, Toggle, Choice };
+
 struct MenuItemSpec {
-  Control control;             // mnuExit, mnuFunc or mnuAbout
-  int index = -1;              // mnuFunc's index: 1, 5 or 12
+  Control control;             // mnuExit, mnuFunc, mnuAbout or one of the Tools items
+  int index = -1;              // mnuFunc's index (1, 5 or 12), mnuDigits' or mnuWidth's
   std::string_view caption;    // "&" marks the access key
   std::string_view keys = {};  // its shortcut, as "Ctrl+1" or "F1"; empty for none
+  ItemKind kind = ItemKind::Command;
+  std::string_view group = {};  // a choice's submenu, by its caption
 };
 struct MenuSpec {
-  std::string_view name;  // "mnuFile", "mnuPlandrix", "mnuHelp"
+  std::string_view name;  // "mnuFile", "mnuPlandrix", "mnuTools", "mnuHelp"
   std::string_view caption;
   std::span<const MenuItemSpec> items;
 };

@@ -1,0 +1,192 @@
+#include "script/interpreter.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <istream>
+#include <ostream>
+
+#include "steps/format.h"
+
+namespace plandrix {
+namespace {
+
+// Splits off the first word of rest (up to one blank) and returns it.
+std::string_view Word(std::string_view& rest) {
+  std::size_t blank = rest.find(' ');
+  std::string_view word = rest.substr(0, blank);
+  rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+  return word;
+}
+
+std::optional<int> WholeNumber(std::string_view s) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return value;
+}
+
+// printf rather than to_chars, which the browser build's library lacks for
+// doubles; the driver never leaves the C locale.
+std::string Shortest17(double v) {
+  char buf[40];
+  const int n = std::snprintf(buf, sizeof buf, "%.17g", v);
+  return std::string(buf, static_cast<std::size_t>(n));
+}
+
+void Deliver(frmPlandrix& window, std::string_view name, int index, std::string_view what) {
+  const std::optional<Control> control = FindControl(name);
+  if (!control || !window.Raise(*control, Event::Click, index)) {
+    std::string full(name);
+    if (index != 0) full += " " + std::to_string(index);
+    throw ScriptError{"unknown " + std::string(what) + " '" + full + "'"};
+  }
+}
+
+bool Type(ScriptInterpreter& script, std::string_view rest) {
+  std::string_view name = Word(rest);
+  auto box = FindBox(name);
+  if (!box) throw ScriptError{"unknown box '" + std::string(name) + "'"};
+  script.window().SetText(*box, rest);
+  return true;
+}
+
+bool Click(ScriptInterpreter& script, std::string_view rest) {
+  Deliver(script.window(), rest, 0, "button");
+  return true;
+}
+
+bool Menu(ScriptInterpreter& script, std::string_view rest) {
+  std::string_view name = Word(rest);
+  int index = 0;
+  if (!rest.empty()) {
+    auto n = WholeNumber(rest);
+    if (!n) throw ScriptError{"menu index '" + std::string(rest) + "' is not a whole number"};
+    index = *n;
+  }
+  Deliver(script.window(), name, index, "menu item");
+  return true;
+}
+
+bool Tick(ScriptInterpreter& script, std::string_view rest) {
+  std::string_view name = Word(rest);
+  int count = 1;
+  if (!rest.empty()) {
+    auto n = WholeNumber(rest);
+    if (!n || *n < 0) throw ScriptError{"tick count '" + std::string(rest) + "' is not a count"};
+    count = *n;
+  }
+  const std::optional<Control> timer = FindControl(name);
+  if (timer != Control::Timer3 && timer != Control::Timer4) {
+    throw ScriptError{"unknown timer '" + std::string(name) + "'"};
+  }
+  frmPlandrix& window = script.window();
+  for (int i = 0; i < count && window.running(); ++i) window.Raise(*timer, Event::Tick);
+  return true;
+}
+
+bool Close(ScriptInterpreter& script, std::string_view rest) {
+  if (!rest.empty()) return false;
+  script.window().Raise(Control::frmPlandrix, Event::Unload);
+  return true;
+}
+
+bool Show(ScriptInterpreter& script, std::string_view name) {
+  const frmPlandrix& window = script.window();
+  std::string_view value;
+  std::string number;
+  if (auto box = FindBox(name)) {
+    value = window.Text(*box);
+  } else if (auto label = FindLabel(name)) {
+    value = window.Caption(*label);
+  } else if (name == "CurveKind") {
+    value = CurveKindName(window.curve_kind());
+  } else if (name == "BannerCount") {
+    number = Shortest17(window.BannerCount());
+    value = number;
+  } else {
+    throw ScriptError{"unknown box or label '" + std::string(name) + "'"};
+  }
+  script.out() << name << '=' << value << '\n';
+  return true;
+}
+
+bool Points(ScriptInterpreter& script, std::string_view file) {
+  const auto& points = script.window().canvas().points();
+  if (!file.empty()) {
+    std::ofstream out{std::string(file)};
+    if (!out) throw ScriptError{"cannot write '" + std::string(file) + "'"};
+    for (const UserPoint& p : points) out << Shortest17(p.x) << ' ' << Shortest17(p.y) << '\n';
+    if (!out) throw ScriptError{"cannot write '" + std::string(file) + "'"};
+  }
+  script.out() << "points=" << points.size() << '\n';
+  return true;
+}
+
+bool PrintSteps(ScriptInterpreter& script, std::string_view rest) {
+  if (!rest.empty() && rest != "ar") return false;
+  const Language language = rest.empty() ? Language::English : Language::Arabic;
+  for (const FormattedStep& step : FormatEachStep(script.window().steps(), language)) {
+    script.out() << "step: " << KindName(step.kind) << ": " << OneLine(step.text) << '\n';
+  }
+  return true;
+}
+
+// One command: its first word, and what it does with the rest of the line.
+// It answers false when the rest does not fit it, which makes the whole line
+// an unknown command; it throws ScriptError for a name it does not know.
+struct ScriptCommand {
+  std::string_view name;
+  bool (*run)(ScriptInterpreter& script, std::string_view rest);
+};
+
+constexpr ScriptCommand kCommands[] = {
+    {"type", Type},   {"click", Click}, {"menu", Menu},     {"tick", Tick},
+    {"close", Close}, {"show", Show},   {"points", Points}, {"steps", PrintSteps},
+};
+
+}  // namespace
+
+std::string OneLine(std::string_view text) {
+  std::string line;
+  for (char c : text) {
+    if (c == '\n') {
+      line += " | ";
+    } else {
+      line += c;
+    }
+  }
+  return line;
+}
+
+void ScriptInterpreter::Run(std::string_view line) {
+  std::string_view rest = line;
+  const std::string_view name = Word(rest);
+  for (const ScriptCommand& command : kCommands) {
+    if (command.name == name) {
+      if (command.run(*this, rest)) return;
+      break;
+    }
+  }
+  throw ScriptError{"unknown command '" + std::string(line) + "'"};
+}
+
+std::optional<ScriptFailure> RunScript(ScriptInterpreter& script, std::istream& in,
+                                       const std::function<void()>& after_line) {
+  std::string line;
+  int number = 0;
+  while (script.window().running() && std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line.front() == '#') continue;
+    try {
+      script.Run(line);
+      if (after_line) after_line();
+    } catch (const ScriptError& e) {
+      return ScriptFailure{number, e.message};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace plandrix

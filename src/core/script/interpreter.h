@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "shell/frmplandrix.h"
+
+namespace plandrix {
+
+// A script line that cannot run: what to tell the user.
+struct ScriptError {
+  std::string message;
+};
+
+// A text on one line: its line breaks (an error's Arabic and English lines)
+// become " | ".
+std::string OneLine(std::string_view text);
+
+// Runs the scripted driver's commands (type, click, menu, tick, close, show,
+// points, steps) on a window model; what a command shows prints to out.
+class ScriptInterpreter {
+ public:
+  ScriptInterpreter(frmPlandrix& window, std::ostream& out) : window_(window), out_(out) {}
+
+  // Runs one command line; throws ScriptError for one it cannot run.
+  void Run(std::string_view line);
+
+  frmPlandrix& window() { return window_; }
+  std::ostream& out() { return out_; }
+
+ private:
+  frmPlandrix& window_;
+  std::ostream& out_;
+};
+
+// Where a script stopped short, by its line number (from 1).
+struct ScriptFailure {
+  int line = 0;
+  std::string message;
+};
+
+// Runs a script's lines in order, skipping blank lines and those starting
+// with '#', until its end, a failing line, or the window closes. after_line,
+// when given, runs after each command and may throw ScriptError to fail it.
+std::optional<ScriptFailure> RunScript(ScriptInterpreter& script, std::istream& in,
+                                       const std::function<void()>& after_line = {});
+
+}  // namespace plandrix

@@ -24,17 +24,25 @@ constexpr double kLabelPoints = 9;
 QFont LabelFont(double scale) { return SheetFont({"Arial", kLabelPoints, true}, scale); }
 
 // The label's box beside the dot: above right, or where it first clears the
-// labels already placed and stays inside the area.
+// labels already placed and stays inside the area. Above first, a line higher
+// at a time, for the tick labels stand below the x axis and would hide it.
 QRectF PlaceLabel(const GraphArea& graph, QPointF dot, QSizeF text,
                   const std::vector<QRectF>& taken) {
   const double gap = kLabelGap * graph.scale;
   const double r = kDotRadius * graph.scale;
   const QRectF area(QPointF(0, 0), graph.size);
+  const double right = dot.x() + r + gap, left = dot.x() - r - gap - text.width();
+  const double above = dot.y() - r - gap - text.height(), below = dot.y() + r + gap;
+  const double line = text.height();
   const QPointF corners[] = {
-      {dot.x() + r + gap, dot.y() - r - gap - text.height()},  // above right
-      {dot.x() + r + gap, dot.y() + r + gap},                  // below right
-      {dot.x() - r - gap - text.width(), dot.y() - r - gap - text.height()},
-      {dot.x() - r - gap - text.width(), dot.y() + r + gap},
+      {right, above},
+      {left, above},
+      {right, above - line},
+      {left, above - line},
+      {right, above - 2 * line},
+      {left, above - 2 * line},
+      {right, below},
+      {left, below},
   };
   for (const QPointF& corner : corners) {
     const QRectF box(corner, text);

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/style.h"
+#include "numtext/digits.h"
 
 namespace plandrix::app {
 namespace {
@@ -113,9 +114,12 @@ void ValuesDialog::Refresh() {
   table_->setRowCount(static_cast<int>(shown_.size()));
   for (int r = 0; r < table_->rowCount(); ++r) {
     const ValueRow& row = shown_[static_cast<std::size_t>(r)];
-    auto* x = new QTableWidgetItem(Q(row.x));
-    auto* value = new QTableWidgetItem(Q(row.value));
-    // Numbers keep their own order (sign, digits, point) in the right-to-left table.
+    // A number keeps its sign before its digits in the right-to-left table.
+    const auto number = [](const std::string& text) {
+      return Q(kLeftToRight) + Q(text) + Q(kEndIsolate);
+    };
+    auto* x = new QTableWidgetItem(number(row.x));
+    auto* value = new QTableWidgetItem(row.reason ? Q(row.value) : number(row.value));
     x->setTextAlignment(Qt::AlignCenter);
     value->setTextAlignment(Qt::AlignCenter);
     if (row.reason) {

@@ -206,13 +206,14 @@ class GraphToolsTest : public QObject {
     QCOMPARE(dialog->layoutDirection(), Qt::RightToLeft);
     QTableWidget* table = dialog->table();
     QCOMPARE(table->rowCount(), 17);
-    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("-1331"));
-    QCOMPARE(table->item(8, 1)->text(), QStringLiteral("-27"));
-    QCOMPARE(table->item(11, 1)->text(), QStringLiteral("0"));
+    // Each number in a left-to-right isolate, which keeps its sign before it.
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("\u2066-1331\u2069"));
+    QCOMPARE(table->item(8, 1)->text(), QStringLiteral("\u2066-27\u2069"));
+    QCOMPARE(table->item(11, 1)->text(), QStringLiteral("\u20660\u2069"));
 
     // A new press, the same window: where 1/(x - 3) is undefined, it says so and why.
     PlotHyperbola();
-    QCOMPARE(table->item(11, 0)->text(), QStringLiteral("3"));
+    QCOMPARE(table->item(11, 0)->text(), QStringLiteral("\u20663\u2069"));
     QCOMPARE(table->item(11, 1)->text(), QStringLiteral("غير معرّفة"));
     QVERIFY(table->item(11, 1)->toolTip().contains(QStringLiteral("division by zero")));
 
@@ -224,7 +225,7 @@ class GraphToolsTest : public QObject {
 
     // The digits the Tools menu chooses.
     w_->Action("mnuDigits_2")->trigger();
-    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("-٨"));
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("\u2066-٨\u2069"));
   }
 };
 

@@ -12,6 +12,13 @@ enum class DigitStyle : unsigned char {
   Eastern,  // Eastern Arabic always (٠-٩ with ٫)
 };
 
+// A left-to-right isolate (LRI ... PDI): a number inside one keeps its sign,
+// digits and point in their order whatever the text around it reads; Eastern
+// Arabic digits need it even in a left-to-right line, where the neutrals
+// between two of them would otherwise run right to left.
+inline constexpr std::string_view kLeftToRight = "\u2066";
+inline constexpr std::string_view kEndIsolate = "\u2069";
+
 // Whether a press writes Eastern Arabic digits, given whether its boxes were
 // typed in them.
 constexpr bool WritesEastern(DigitStyle style, bool typed_eastern) {

@@ -49,9 +49,11 @@ std::string TableText(const std::vector<ValueRow>& rows) {
 }
 
 std::string PointText(double x, double y, bool eastern) {
-  return WriteDigits(
-      std::string("(").append(ToShortText(x, 6)).append(", ").append(ToShortText(y, 6)).append(")"),
-      eastern);
+  const auto number = [eastern](double v) {
+    const std::string text = WriteDigits(ToShortText(v, 6), eastern);
+    return eastern ? std::string(kLeftToRight).append(text).append(kEndIsolate) : text;
+  };
+  return std::string("(").append(number(x)).append(", ").append(number(y)).append(")");
 }
 
 std::optional<Traced> Trace(CurveKind kind, const Coefficients& coefficients, const Marks& marks,

@@ -34,7 +34,7 @@ std::vector<ValueRow> ValuesTable(CurveKind kind, const Coefficients& coefficien
 std::string TableText(const std::vector<ValueRow>& rows);
 
 // A point as the graph labels it, "(x, y)", each to at most 6 significant
-// digits.
+// digits; Eastern Arabic ones each in a left-to-right isolate.
 std::string PointText(double x, double y, bool eastern);
 
 // Where the trace stands for the pointer at x (user units): x in steps of

@@ -7,8 +7,6 @@
 namespace plandrix {
 namespace {
 
-constexpr std::string_view kLeftToRight = "\u2066";  // LRI
-constexpr std::string_view kEndIsolate = "\u2069";   // PDI
 constexpr std::string_view kNoBreak = "\u00A0";
 // A line may break after a bar, a hyphen or a slash, even before a no-break space.
 constexpr std::string_view kJoiner = "\u2060";  // WORD JOINER

@@ -32,8 +32,6 @@ std::string ToText(double x);
 // x rounded to at most `significant` digits (1 to 15), written as ToText
 // writes it: 1.41421 for the square root of 2 at 6 digits, -27, 1E+20.
 std::string ToShortText(double x, int significant);
-// x finite, rounded to `significant` digits (1 to 15) as its text would be.
-double RoundToDigits(double x, int significant);
 
 // ValOf(ToText(x)): x rounded to 15 significant digits. The failing form
 // reports overflow for values whose 15-digit text lies beyond the double

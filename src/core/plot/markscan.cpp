@@ -20,12 +20,17 @@ struct Formula {
   CurveKind kind;
   const Coefficients& k;
   Checked operator()(double x) const { return Height(kind, k, x); }
-  // 0 within the rounding of its terms.
-  bool Zero(double x) const {
+  // y at x, and whether it is 0 within the rounding of its terms.
+  struct Value {
+    Checked y;
+    bool zero;
+  };
+  Value At(double x) const {
     double size = 0;
     const Checked y = Height(kind, k, x, size);
-    return y.ok() && MarkScanner::IsZero(y.value(), size);
+    return {y, y.ok() && MarkScanner::IsZero(y.value(), size)};
   }
+  bool Zero(double x) const { return At(x).zero; }
 };
 
 // Halves [lo, hi] until they are neighbouring doubles, keeping inside(lo)
@@ -120,8 +125,7 @@ Marks MarkScanner::Refine(CurveKind kind, const Coefficients& coefficients) cons
         const bool negative_at_from = f(c.from).value() < 0;
         std::optional<double> undefined, zero_at;
         const auto [lo, hi] = Bisect(c.from, c.to, [&](double x) {
-          const Checked y = f(x);
-          const bool nought = f.Zero(x);
+          const auto [y, nought] = f.At(x);
           if (!y.ok()) undefined = x;
           if (nought) zero_at = x;
           // An undefined x or a 0 counts as the far side.
@@ -154,8 +158,8 @@ Marks MarkScanner::Refine(CurveKind kind, const Coefficients& coefficients) cons
         const bool opens = f(hi).ok();  // the curve begins after the gap
         const double inside = opens ? hi : lo, outside = opens ? lo : hi;
         if (f(outside).fault() == ErrorKind::DivisionByZero) return pole(outside, c.from, c.to);
-        const Checked y = f(inside);
-        if (f.Zero(inside)) return root(inside, c.from, c.to);
+        const auto [y, nought] = f.At(inside);
+        if (nought) return root(inside, c.from, c.to);
         if (Grows(std::abs(y.value()), c.size)) return pole(inside, c.from, c.to);
         return std::nullopt;
       }

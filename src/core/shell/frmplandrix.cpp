@@ -24,6 +24,8 @@ const frmPlandrix::EventRow frmPlandrix::kEventTable[] = {
     {Control::Command4, Event::Click, &frmPlandrix::Plot},
     {Control::mnuExit, Event::Click, &frmPlandrix::ExitNow},
     {Control::mnuAbout, Event::Click, &frmPlandrix::ShowAbout},
+    {Control::mnuMarks, Event::Click, &frmPlandrix::ToggleMarks},
+    {Control::mnuTrace, Event::Click, &frmPlandrix::ToggleTracing},
     {Control::Timer3, Event::Tick, &frmPlandrix::BannerStepA},
     {Control::Timer4, Event::Tick, &frmPlandrix::BannerStepB},
 };
@@ -41,12 +43,6 @@ frmPlandrix::Action frmPlandrix::Find(Control control, Event event, int index) {
     return {.choose = &frmPlandrix::ChooseWidth, .index = index};
   }
   if (index != 0) return {};
-  if (event == Event::Click && control == Control::mnuMarks) {
-    return {.choose = &frmPlandrix::ToggleMarks};
-  }
-  if (event == Event::Click && control == Control::mnuTrace) {
-    return {.choose = &frmPlandrix::ToggleTracing};
-  }
   for (const EventRow& row : kEventTable) {
     if (row.control == control && row.event == event) return {.own = row.operation};
   }
@@ -240,13 +236,13 @@ void frmPlandrix::ChooseWidth(int width) {
   SetTools(tools);
 }
 
-void frmPlandrix::ToggleMarks(int) {
+void frmPlandrix::ToggleMarks() {
   Tools tools = tools_;
   tools.marks = !tools.marks;
   SetTools(tools);
 }
 
-void frmPlandrix::ToggleTracing(int) {
+void frmPlandrix::ToggleTracing() {
   Tools tools = tools_;
   tools.tracing = !tools.tracing;
   SetTools(tools);

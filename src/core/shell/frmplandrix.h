@@ -142,8 +142,8 @@ class frmPlandrix {
   void ShowAbout();
   void ChooseDigits(int style);
   void ChooseWidth(int width);
-  void ToggleMarks(int);
-  void ToggleTracing(int);
+  void ToggleMarks();
+  void ToggleTracing();
   void SetTools(Tools tools);
   void BannerStepA();
   void BannerStepB();

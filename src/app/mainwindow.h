@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QMenu>
 #include <QTimer>
 
-#include "layout/layout.h"
 #include "shell/frmplandrix.h"
+
+class QMenu;
+
+namespace plandrix {
+struct MenuItemSpec;
+}
 
 namespace plandrix::app {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "plot/canvas.h"
@@ -12,6 +13,19 @@ enum class MarkKind : unsigned char {
   Intercept,  // the curve meets the y axis: (0, y)
   Pole,       // a vertical asymptote at x; y is 0
 };
+
+// "root", "intercept" or "pole", as the driver prints a mark and a page names it.
+constexpr std::string_view MarkKindName(MarkKind kind) {
+  switch (kind) {
+    case MarkKind::Root:
+      return "root";
+    case MarkKind::Intercept:
+      return "intercept";
+    case MarkKind::Pole:
+      return "pole";
+  }
+  return "";
+}
 
 struct Mark {
   MarkKind kind;

@@ -151,18 +151,9 @@ bool PrintMarks(ScriptInterpreter& script, std::string_view rest) {
     return WriteDigits(ToText(v), window.PlotWritesEastern());
   };
   for (const Mark& mark : window.marks()) {
-    script.out() << "mark: ";
-    switch (mark.kind) {
-      case MarkKind::Root:
-        script.out() << "root " << text(mark.x);
-        break;
-      case MarkKind::Intercept:
-        script.out() << "intercept " << text(mark.x) << ' ' << text(mark.y);
-        break;
-      case MarkKind::Pole:
-        script.out() << "pole " << text(mark.x);
-        break;
-    }
+    // A root and a pole stand at x; the intercept at (0, y).
+    script.out() << "mark: " << MarkKindName(mark.kind) << ' ' << text(mark.x);
+    if (mark.kind == MarkKind::Intercept) script.out() << ' ' << text(mark.y);
     script.out() << '\n';
   }
   return true;

@@ -4,14 +4,15 @@
 
 namespace plandrix::app {
 
-MarksLayer::MarksLayer(const Canvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
-  setObjectName(QStringLiteral("marks"));
+GraphLayer::GraphLayer(const Canvas& canvas, const char* name, QWidget* parent)
+    : QWidget(parent), canvas_(canvas) {
+  setObjectName(QLatin1String(name));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::NoFocus);
 }
 
-void MarksLayer::Place(QSizeF area, double scale) {
+void GraphLayer::Place(QSizeF area, double scale) {
   scale_ = scale;
   setGeometry(QRectF(QPointF(0, 0), area).toAlignedRect());
   update();
@@ -26,22 +27,7 @@ void MarksLayer::Show(std::vector<ShownMark> marks) {
 void MarksLayer::paintEvent(QPaintEvent*) {
   if (marks_.empty()) return;
   QPainter painter(this);
-  PaintMarks(painter, {canvas_, size(), scale_}, marks_);
-}
-
-TraceOverlay::TraceOverlay(const Canvas& canvas, QWidget* parent)
-    : QWidget(parent), canvas_(canvas) {
-  setObjectName(QStringLiteral("trace"));
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-  setAttribute(Qt::WA_NoSystemBackground);
-  setFocusPolicy(Qt::NoFocus);
-}
-
-void TraceOverlay::Place(QSizeF area, double scale) {
-  scale_ = scale;
-  setGeometry(QRectF(QPointF(0, 0), area).toAlignedRect());
-  raise();
-  update();
+  PaintMarks(painter, Graph(), marks_);
 }
 
 void TraceOverlay::Show(UserPoint at, const QString& label) {
@@ -61,14 +47,12 @@ void TraceOverlay::Clear() {
   label_.clear();
 }
 
-QRect TraceOverlay::Bounds() const {
-  return TraceBounds({canvas_, size(), scale_}, *at_, label_).toAlignedRect();
-}
+QRect TraceOverlay::Bounds() const { return TraceBounds(Graph(), *at_, label_).toAlignedRect(); }
 
 void TraceOverlay::paintEvent(QPaintEvent*) {
   if (!at_) return;
   QPainter painter(this);
-  PaintTrace(painter, {canvas_, size(), scale_}, *at_, label_);
+  PaintTrace(painter, Graph(), *at_, label_);
 }
 
 }  // namespace plandrix::app

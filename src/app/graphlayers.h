@@ -10,33 +10,43 @@
 
 namespace plandrix::app {
 
-// The marks, in a layer of their own over the curve and the axis lines and
-// beneath every label; the pointer passes through it.
-class MarksLayer : public QWidget {
+// A layer over the sheet's design area that the pointer passes through to
+// what lies beneath.
+class GraphLayer : public QWidget {
  public:
-  MarksLayer(const Canvas& canvas, QWidget* parent);
+  GraphLayer(const Canvas& canvas, const char* name, QWidget* parent);
 
   // The area it covers, from its top-left corner, and one design pixel.
   void Place(QSizeF area, double scale);
+
+ protected:
+  GraphArea Graph() const { return {canvas_, size(), scale_}; }
+
+ private:
+  const Canvas& canvas_;
+  double scale_ = 1;
+};
+
+// The marks, in a layer of their own over the curve and the axis lines and
+// beneath every label.
+class MarksLayer : public GraphLayer {
+ public:
+  MarksLayer(const Canvas& canvas, QWidget* parent) : GraphLayer(canvas, "marks", parent) {}
   void Show(std::vector<ShownMark> marks);
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
-  const Canvas& canvas_;
-  double scale_ = 1;
   std::vector<ShownMark> marks_;
 };
 
 // The trace's dot and label, above every control of the sheet so that no
-// label hides it; the pointer passes through it to what lies beneath.
-class TraceOverlay : public QWidget {
+// label hides it.
+class TraceOverlay : public GraphLayer {
  public:
-  TraceOverlay(const Canvas& canvas, QWidget* parent);
+  TraceOverlay(const Canvas& canvas, QWidget* parent) : GraphLayer(canvas, "trace", parent) {}
 
-  // The area it covers, from its top-left corner, and one design pixel.
-  void Place(QSizeF area, double scale);
   void Show(UserPoint at, const QString& label);
   void Clear();
   const std::optional<UserPoint>& at() const { return at_; }
@@ -48,8 +58,6 @@ class TraceOverlay : public QWidget {
  private:
   QRect Bounds() const;
 
-  const Canvas& canvas_;
-  double scale_ = 1;
   std::optional<UserPoint> at_;
   QString label_;
 };

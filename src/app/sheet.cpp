@@ -110,7 +110,6 @@ Sheet::Sheet(const Canvas& canvas, QWidget* parent)
       p.widget->setMouseTracking(true);
     }
   }
-  trace_->raise();
   // Laid out at its first resize, which comes before it is first shown:
   // fitting captions at a size that is never seen would be wasted.
 }
@@ -221,6 +220,7 @@ void Sheet::Relayout() {
   PlaceGraph();
   marks_->Place(DesignArea().size(), scale_);
   trace_->Place(DesignArea().size(), scale_);
+  trace_->raise();
   if (trace_x_) TraceTo(*trace_x_, false);
 }
 

@@ -9,6 +9,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "app/dialogparts.h"
 #include "app/style.h"
 #include "steps/format.h"
 #include "steps/wrapping.h"
@@ -65,25 +66,15 @@ StepsDialog::StepsDialog(QWidget* parent) : QDialog(parent), view_(new QTextBrow
   setMinimumSize(320, 240);
   resize(OpeningSize());
 
-  QFont font(QStringLiteral("Noto Sans Arabic UI"));
-  font.setFamilies({QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Liberation Sans"),
-                    QStringLiteral("DejaVu Sans")});
-  font.setPointSizeF(17);  // read from the back of a classroom
-  view_->setFont(font);
+  view_->setFont(ReadingFont(17));  // read from the back of a classroom
   view_->setLayoutDirection(Qt::RightToLeft);
   view_->setOpenLinks(false);
   // Lines break between words only; a formula wider than the window scrolls.
   view_->setWordWrapMode(QTextOption::WordWrap);
   view_->setAccessibleName(QStringLiteral("خطوات الحل — Solution steps"));
 
-  auto* buttons = new QDialogButtonBox(this);
-  QPushButton* copy =
-      buttons->addButton(QStringLiteral("نسخ — Copy"), QDialogButtonBox::ActionRole);
-  copy->setObjectName(QStringLiteral("copySteps"));
-  QPushButton* close =
-      buttons->addButton(QStringLiteral("إغلاق — Close"), QDialogButtonBox::RejectRole);
-  connect(copy, &QPushButton::clicked, this, [this] { CopyToClipboard(); });
-  connect(close, &QPushButton::clicked, this, &QDialog::close);
+  QDialogButtonBox* buttons =
+      CopyAndClose(this, QStringLiteral("copySteps"), [this] { CopyToClipboard(); });
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(view_);

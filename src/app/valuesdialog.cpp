@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/dialogparts.h"
 #include "app/style.h"
 #include "numtext/digits.h"
 
@@ -23,14 +24,6 @@ constexpr double kSteps[] = {1, 0.5, 0.25};
 // Where the window's size and step are remembered between runs.
 const QString kSizeKey = QStringLiteral("valuesWindow/size");
 const QString kStepKey = QStringLiteral("valuesWindow/step");
-
-QFont TableFont() {
-  QFont font(QStringLiteral("Noto Sans Arabic UI"));
-  font.setFamilies({QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Liberation Sans"),
-                    QStringLiteral("DejaVu Sans")});
-  font.setPointSizeF(16);  // read from the back of a classroom
-  return font;
-}
 
 }  // namespace
 
@@ -47,8 +40,7 @@ ValuesDialog::ValuesDialog(Rows rows, QWidget* parent)
   setSizeGripEnabled(true);
   setMinimumSize(280, 320);
 
-  const QFont font = TableFont();
-  setFont(font);
+  setFont(ReadingFont(16));
   auto* step_label = new QLabel(QStringLiteral("الخطوة (Step):"), this);
   for (double s : kSteps) step_->addItem(QString::number(s), s);
   step_->setObjectName(QStringLiteral("valuesStep"));
@@ -75,14 +67,8 @@ ValuesDialog::ValuesDialog(Rows rows, QWidget* parent)
   table_->setLayoutDirection(Qt::RightToLeft);
   table_->setAccessibleName(QStringLiteral("جدول القيم — Table of values"));
 
-  auto* buttons = new QDialogButtonBox(this);
-  QPushButton* copy =
-      buttons->addButton(QStringLiteral("نسخ — Copy"), QDialogButtonBox::ActionRole);
-  copy->setObjectName(QStringLiteral("copyValues"));
-  QPushButton* close =
-      buttons->addButton(QStringLiteral("إغلاق — Close"), QDialogButtonBox::RejectRole);
-  connect(copy, &QPushButton::clicked, this, [this] { CopyToClipboard(); });
-  connect(close, &QPushButton::clicked, this, &QDialog::close);
+  QDialogButtonBox* buttons =
+      CopyAndClose(this, QStringLiteral("copyValues"), [this] { CopyToClipboard(); });
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(choice);

@@ -48,13 +48,19 @@ class GraphToolsTest : public QObject {
   void PlotAbsolute() {  // |2x - 3| - 5: roots -1 and 4, intercept -2
     Plot(12, {{"Text1", "1"}, {"Text2", "2"}, {"Text3", "-3"}, {"Text4", "0"}, {"Text5", "5"}});
   }
-  void PlotHyperbola() {  // 1/(x - 3): a pole at 3
-    Plot(1, {{"Text8", "1"},
-             {"Text9", "1"},
-             {"Text10", "-3"},
-             {"Text13", "-1"},
-             {"Text11", "0"},
-             {"Text12", "0"}});
+  // a·(b·x + c)^n + d·x + e, the first family.
+  void PlotPower(const char* a, const char* b, const char* c, const char* n, const char* d,
+                 const char* e) {
+    Plot(1,
+         {{"Text8", a}, {"Text9", b}, {"Text10", c}, {"Text13", n}, {"Text11", d}, {"Text12", e}});
+  }
+  void PlotHyperbola() { PlotPower("1", "1", "-3", "-1", "0", "0"); }  // 1/(x - 3): a pole at 3
+
+  // The sheet at the size of the data row's screen.
+  bool SizedAsTheRowSays() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    return w_->SizeSheet(width, height);
   }
 
  private slots:
@@ -69,9 +75,7 @@ class GraphToolsTest : public QObject {
 
   void marksStandWhereTheMappingPutsThem_data() { AddScreenRows(); }
   void marksStandWhereTheMappingPutsThem() {
-    QFETCH(int, width);
-    QFETCH(int, height);
-    if (!w_->SizeSheet(width, height)) QSKIP("the window system keeps the window's size");
+    if (!SizedAsTheRowSays()) QSKIP("the window system keeps the window's size");
     PlotAbsolute();
     const QImage image = Grab();
     for (auto [x, y] : {std::pair{-1.0, 0.0}, {4.0, 0.0}, {0.0, -2.0}}) {
@@ -88,9 +92,7 @@ class GraphToolsTest : public QObject {
 
   void aPoleIsADashedOliveLineAndNoRoot_data() { AddScreenRows(); }
   void aPoleIsADashedOliveLineAndNoRoot() {
-    QFETCH(int, width);
-    QFETCH(int, height);
-    if (!w_->SizeSheet(width, height)) QSKIP("the window system keeps the window's size");
+    if (!SizedAsTheRowSays()) QSKIP("the window system keeps the window's size");
     PlotHyperbola();
     const QImage image = Grab();
     // Down the column of x = 3, between y = 5.5 and y = 0.5, clear of the
@@ -120,9 +122,7 @@ class GraphToolsTest : public QObject {
 
   void theTraceFollowsThePointer_data() { AddScreenRows(); }
   void theTraceFollowsThePointer() {
-    QFETCH(int, width);
-    QFETCH(int, height);
-    if (!w_->SizeSheet(width, height)) QSKIP("the window system keeps the window's size");
+    if (!SizedAsTheRowSays()) QSKIP("the window system keeps the window's size");
     PlotAbsolute();
     Sheet* sheet = w_->sheet();
     const TraceOverlay* trace = sheet->trace();
@@ -171,12 +171,7 @@ class GraphToolsTest : public QObject {
 
   void theCurveWidensInDesignPixels() {
     // y = 2 everywhere: a horizontal stroke.
-    Plot(1, {{"Text8", "0"},
-             {"Text9", "1"},
-             {"Text10", "0"},
-             {"Text13", "1"},
-             {"Text11", "0"},
-             {"Text12", "2"}});
+    PlotPower("0", "1", "0", "1", "0", "2");
     const auto thickness = [this] {
       const QImage image = Grab();
       const QPoint at = At(-5, 2);
@@ -194,12 +189,7 @@ class GraphToolsTest : public QObject {
   }
 
   void theValuesTableFollowsThePlot() {
-    Plot(1, {{"Text8", "1"},
-             {"Text9", "1"},
-             {"Text10", "-3"},
-             {"Text13", "3"},
-             {"Text11", "0"},
-             {"Text12", "0"}});
+    PlotPower("1", "1", "-3", "3", "0", "0");  // (x - 3)^3
     w_->Action("mnuValues")->trigger();
     auto* dialog = w_->window.findChild<ValuesDialog*>();
     QVERIFY(dialog && dialog->isVisible());

@@ -80,6 +80,7 @@ std::optional<Coefficients> PlotFamily(CurveKind kind, BoxTexts texts, Canvas& c
   if (!family) return std::nullopt;
   const Coefficients k = ReadCoefficients(*family, texts);
   PlotCurve(kind, k, canvas, marks);
+  if (marks && family->equation_roots) family->equation_roots(texts, *marks);
   return k;
 }
 

@@ -47,7 +47,8 @@ const Family* FamilyAt(int menu_index);
 Coefficients ReadCoefficients(const Family& family, BoxTexts texts);
 
 // The plot button: clears the canvas and plots the family of this kind from
-// its boxes, with its marks when asked for, and answers the coefficients it
+// its boxes, with its marks when asked for (its equation's roots for a
+// family that has one), and answers the coefficients it
 // read; nothing for a kind that draws nothing. A box that cannot be read
 // raises RunError with nothing drawn.
 std::optional<Coefficients> PlotFamily(CurveKind kind, BoxTexts texts, Canvas& canvas,

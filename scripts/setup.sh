@@ -4,6 +4,8 @@
 # What building and running Plandrix needs; scripts/run installs only these.
 PLANDRIX_BUILD_PACKAGES=(
   cmake ninja-build g++ qt6-base-dev
+  # SVG export (Print Support comes with qt6-base-dev)
+  qt6-svg-dev
   # looked for by Qt's own CMake files: without it every configure says
   # "Could NOT find XKB"
   libxkbcommon-dev
@@ -11,7 +13,7 @@ PLANDRIX_BUILD_PACKAGES=(
   fonts-liberation fonts-noto-ui-core
 )
 
-# What the tests add; scripts/test installs both lists.
+# What the tests add.
 PLANDRIX_TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev
   # the German locale of the number tests
@@ -22,11 +24,28 @@ PLANDRIX_TEST_PACKAGES=(
   desktop-file-utils appstream
   # the Debian package: dpkg-shlibdeps, file (for CPack) and lintian
   dpkg-dev file lintian
+  # the exported PDFs, rendered and read back
+  poppler-utils
   # fuzzing and leak checks
   clang-14 libclang-rt-14-dev valgrind
-  # the web build (WebAssembly) and its tests under node
-  emscripten node-acorn nodejs
+  # the page's tests in headless Chromium
+  chromium
 )
+
+# What the web build and serving the page need; scripts/run --web installs
+# only these, scripts/test all three lists.
+PLANDRIX_WEB_PACKAGES=(
+  cmake ninja-build
+  # the core as WebAssembly, and node to run its driver and tests
+  emscripten node-acorn nodejs
+  # the page's fonts, cut down and converted to WOFF2
+  fonttools woff2 fonts-liberation fonts-noto-ui-core fonts-dejavu-core
+  # the local server of scripts/run --web
+  python3
+)
+# npm ci installs the browser test's pinned playwright-core: with the
+# machine's own npm, or Debian's where there is none.
+command -v npm >/dev/null || PLANDRIX_TEST_PACKAGES+=(npm)
 
 # plandrix_install LIST...: installs what is missing from the named lists.
 plandrix_install() {

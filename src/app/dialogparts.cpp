@@ -4,6 +4,9 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 
+#include "app/style.h"
+#include "shell/texts.h"
+
 namespace plandrix::app {
 
 QFont ReadingFont(double points) {
@@ -17,11 +20,9 @@ QFont ReadingFont(double points) {
 QDialogButtonBox* CopyAndClose(QDialog* dialog, const QString& copy_name,
                                std::function<void()> copy) {
   auto* buttons = new QDialogButtonBox(dialog);
-  QPushButton* copy_button =
-      buttons->addButton(QStringLiteral("نسخ — Copy"), QDialogButtonBox::ActionRole);
+  QPushButton* copy_button = buttons->addButton(Q(kCopyStepsCaption), QDialogButtonBox::ActionRole);
   copy_button->setObjectName(copy_name);
-  QPushButton* close =
-      buttons->addButton(QStringLiteral("إغلاق — Close"), QDialogButtonBox::RejectRole);
+  QPushButton* close = buttons->addButton(Q(kCloseStepsCaption), QDialogButtonBox::RejectRole);
   QObject::connect(copy_button, &QPushButton::clicked, dialog, std::move(copy));
   QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::close);
   return buttons;

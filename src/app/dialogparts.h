@@ -15,8 +15,8 @@ namespace plandrix::app {
 // classroom.
 QFont ReadingFont(double points);
 
-// The dialog's "نسخ — Copy" button, which runs copy and is named copy_name,
-// and its "إغلاق — Close" button.
+// The dialog's copy button, which runs copy and is named copy_name, and its
+// close button, captioned as the steps window's are.
 QDialogButtonBox* CopyAndClose(QDialog* dialog, const QString& copy_name,
                                std::function<void()> copy);
 

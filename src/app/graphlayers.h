@@ -20,7 +20,7 @@ class GraphLayer : public QWidget {
   void Place(QSizeF area, double scale);
 
  protected:
-  GraphArea Graph() const { return {canvas_, size(), scale_}; }
+  GraphMapping Graph() const { return {canvas_, size(), scale_}; }
 
  private:
   const Canvas& canvas_;
@@ -33,6 +33,7 @@ class MarksLayer : public GraphLayer {
  public:
   MarksLayer(const Canvas& canvas, QWidget* parent) : GraphLayer(canvas, "marks", parent) {}
   void Show(std::vector<ShownMark> marks);
+  const std::vector<ShownMark>& marks() const { return marks_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -26,7 +26,7 @@ QFont LabelFont(double scale) { return SheetFont({"Arial", kLabelPoints, true}, 
 // The label's box beside the dot: above right, or where it first clears the
 // labels already placed and stays inside the area. Above first, a line higher
 // at a time, for the tick labels stand below the x axis and would hide it.
-QRectF PlaceLabel(const GraphArea& graph, QPointF dot, QSizeF text,
+QRectF PlaceLabel(const GraphMapping& graph, QPointF dot, QSizeF text,
                   const std::vector<QRectF>& taken) {
   const double gap = kLabelGap * graph.scale;
   const double r = kDotRadius * graph.scale;
@@ -55,20 +55,20 @@ QRectF PlaceLabel(const GraphArea& graph, QPointF dot, QSizeF text,
 
 }  // namespace
 
-QPointF GraphArea::At(double x, double y) const {
+QPointF GraphMapping::At(double x, double y) const {
   const PixelPoint p =
       canvas.ToPixel({static_cast<float>(x), static_cast<float>(y)}, size.width(), size.height());
   return {p.column, p.row};
 }
 
-double GraphArea::Pixel() const { return std::max(1.0, std::round(scale)); }
+double GraphMapping::Pixel() const { return std::max(1.0, std::round(scale)); }
 
-QRectF DotRect(const GraphArea& graph, QPointF centre) {
+QRectF DotRect(const GraphMapping& graph, QPointF centre) {
   const double r = kDotRadius * graph.scale;
   return QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
 }
 
-void PaintMarks(QPainter& painter, const GraphArea& graph, std::span<const ShownMark> marks) {
+void PaintMarks(QPainter& painter, const GraphMapping& graph, std::span<const ShownMark> marks) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   const UserLine& y_axis = graph.canvas.y_axis();
@@ -101,7 +101,7 @@ namespace {
 struct TraceBoxes {
   QRectF dot, label;
 };
-TraceBoxes PlaceTrace(const GraphArea& graph, UserPoint at, const QFont& font,
+TraceBoxes PlaceTrace(const GraphMapping& graph, UserPoint at, const QFont& font,
                       const QString& label) {
   const QPointF dot = graph.At(at.x, at.y);
   const double pad = kLabelGap * graph.scale;
@@ -115,13 +115,13 @@ TraceBoxes PlaceTrace(const GraphArea& graph, UserPoint at, const QFont& font,
 
 }  // namespace
 
-QRectF TraceBounds(const GraphArea& graph, UserPoint at, const QString& label) {
+QRectF TraceBounds(const GraphMapping& graph, UserPoint at, const QString& label) {
   const TraceBoxes boxes = PlaceTrace(graph, at, LabelFont(graph.scale), label);
   const double pen = graph.Pixel();
   return (boxes.dot | boxes.label).adjusted(-pen, -pen, pen, pen);
 }
 
-void PaintTrace(QPainter& painter, const GraphArea& graph, UserPoint at, const QString& label) {
+void PaintTrace(QPainter& painter, const GraphMapping& graph, UserPoint at, const QString& label) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setFont(LabelFont(graph.scale));

@@ -13,7 +13,7 @@ namespace plandrix::app {
 
 // Where the graph stands in a painter's coordinates: the client area the
 // canvas' scale maps, and the size of one design pixel.
-struct GraphArea {
+struct GraphMapping {
   const Canvas& canvas;
   QSizeF size;       // the client area, from the painter's origin
   double scale = 1;  // logical pixels per design pixel
@@ -33,16 +33,16 @@ struct ShownMark {
 // line down the graph, each root and the intercept a dot with its label
 // beside it, kept clear of the labels already drawn. Marks off the area are
 // not drawn.
-void PaintMarks(QPainter& painter, const GraphArea& graph, std::span<const ShownMark> marks);
+void PaintMarks(QPainter& painter, const GraphMapping& graph, std::span<const ShownMark> marks);
 
 // The trace: a dot on the curve at (x, y) and its label in a box of its own,
 // kept inside the area.
-void PaintTrace(QPainter& painter, const GraphArea& graph, UserPoint at, const QString& label);
+void PaintTrace(QPainter& painter, const GraphMapping& graph, UserPoint at, const QString& label);
 
 // What PaintTrace paints over, for repainting no more than that.
-QRectF TraceBounds(const GraphArea& graph, UserPoint at, const QString& label);
+QRectF TraceBounds(const GraphMapping& graph, UserPoint at, const QString& label);
 
 // The rectangle a mark's or the trace's dot covers.
-QRectF DotRect(const GraphArea& graph, QPointF centre);
+QRectF DotRect(const GraphMapping& graph, QPointF centre);
 
 }  // namespace plandrix::app

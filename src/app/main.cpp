@@ -8,6 +8,7 @@
 #include "app/firstpaint.h"
 #include "app/mainwindow.h"
 #include "app/qtplatform.h"
+#include "app/scriptmode.h"
 #include "app/sheet.h"
 
 int main(int argc, char* argv[]) {
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
 
   QApplication app(argc, argv);
   if (!command_line.Read(QApplication::arguments())) return 2;
+  if (!command_line.script().isEmpty()) return plandrix::app::RunScriptMode(command_line);
   QApplication::setDesktopFileName(QStringLiteral("io.github.plandrix.Plandrix"));
   // The model decides when the program ends: after its closing sequence, or
   // at once from the exit menu item.

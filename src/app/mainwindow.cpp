@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QSettings>
 #include <algorithm>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/iconimage.h"
@@ -21,6 +23,7 @@
 #include "app/windowroles.h"
 #include "layout/layout.h"
 #include "panels/lookup.h"
+#include "shell/texts.h"
 
 namespace plandrix::app {
 namespace {
@@ -34,7 +37,10 @@ const QString kWidthKey = QStringLiteral("tools/curveWidth");
 }  // namespace
 
 MainWindow::MainWindow(frmPlandrix& model, QWidget* parent)
-    : QMainWindow(parent), model_(model), sheet_(new Sheet(model.canvas(), this)) {
+    : QMainWindow(parent),
+      model_(model),
+      sheet_(new Sheet(model.canvas(), this)),
+      file_commands_(model, *this) {
   // A close box and a minimise button, but no maximise button: the sheet is
   // made for the maximised window.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -66,7 +72,7 @@ void MainWindow::BuildMenus() {
     for (const MenuItemSpec& item : spec.items) AddMenuItem(menu, item);
     if (spec.name == "mnuHelp") {
       // Beyond the designed menus: how the last answer was reached.
-      QAction* steps = menu->addAction(QStringLiteral("خطوات الحل (Solution steps)"));
+      QAction* steps = menu->addAction(Q(kStepsMenuItem));
       steps->setObjectName(QStringLiteral("mnuSteps"));
       steps->setShortcut(QKeySequence(Qt::Key_F2));
       connect(steps, &QAction::triggered, this, [this] { OpenSteps(); });
@@ -81,10 +87,25 @@ void MainWindow::BuildMenus() {
   connect(open, &QAction::triggered, this,
           [this] { menuBar()->setActiveAction(menuBar()->actions().value(0)); });
   addAction(open);
+
+  // A box being edited takes Ctrl+C for its own text before the window sees it.
+  auto* copy = new QAction(this);
+  copy->setObjectName(QStringLiteral("copyGraph"));
+  copy->setShortcut(QKeySequence::Copy);
+  connect(copy, &QAction::triggered, this, [this] { CopyGraphIfThere(); });
+  addAction(copy);
+}
+
+void MainWindow::CopyGraphIfThere() {
+  const QPointF pointer = sheet_->mapFromGlobal(QCursor::pos());
+  if (sheet_->hasFocus() || sheet_->GraphArea().contains(pointer)) {
+    file_commands_.CopyGraph();
+  }
 }
 
 void MainWindow::AddMenuItem(QMenu* menu, const MenuItemSpec& item) {
   QMenu* into = menu;
+  const QString name = Q(MenuItemName(item));
   if (item.kind == ItemKind::Choice) {
     // A choice's set has a submenu of its own, made with its first item.
     into = nullptr;
@@ -94,13 +115,12 @@ void MainWindow::AddMenuItem(QMenu* menu, const MenuItemSpec& item) {
     if (!into) {
       into = menu->addMenu(Q(item.group));
       into->setLayoutDirection(Qt::RightToLeft);
-      into->setObjectName(menu->objectName() + QLatin1Char('_') + Q(ControlName(item.control)));
+      into->setObjectName(menu->objectName() + QLatin1Char('_') + name);
       auto* group = new QActionGroup(into);
       group->setExclusive(true);
     }
   }
   QAction* action = into->addAction(Q(item.caption));
-  const QString name = Q(ControlName(item.control));
   action->setObjectName(item.index < 0 ? name
                                        : name + QLatin1Char('_') + QString::number(item.index));
   if (!item.keys.empty()) {
@@ -108,12 +128,19 @@ void MainWindow::AddMenuItem(QMenu* menu, const MenuItemSpec& item) {
   }
   action->setCheckable(item.kind != ItemKind::Command);
   if (item.kind == ItemKind::Choice) into->findChild<QActionGroup*>()->addAction(action);
-  const Control control = item.control;
-  if (control == Control::mnuValues) {
-    connect(action, &QAction::triggered, this, [this] { OpenValues(); });
+  if (const auto* command = std::get_if<FrontCommand>(&item.does)) {
+    if (*command == FrontCommand::ValuesTable) {
+      connect(action, &QAction::triggered, this, [this] { OpenValues(); });
+    } else {
+      connect(action, &QAction::triggered, this,
+              [this, command = *command] { file_commands_.Run(command); });
+    }
     return;
   }
+  const Control control = std::get<Control>(item.does);
   const int index = item.index < 0 ? 0 : item.index;
+  // The designed exit stands apart from what the menu gained before it.
+  if (control == Control::mnuExit && menu->actions().size() > 1) menu->insertSeparator(action);
   connect(action, &QAction::triggered, this,
           [this, control, index] { Raise(control, Event::Click, index); });
 }

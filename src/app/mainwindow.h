@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include "app/filecommands.h"
 #include "shell/frmplandrix.h"
 
 class QMenu;
@@ -47,6 +48,7 @@ class MainWindow : public QMainWindow, public ModelObserver {
   // The Tools menu's choices as the last run left them, and from now on
   // kept for the next (QSettings).
   void KeepToolsBetweenRuns();
+  FileCommands& file_commands() { return file_commands_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -59,12 +61,16 @@ class MainWindow : public QMainWindow, public ModelObserver {
   void ShowTrace();
   void WireControls();
   void Raise(Control control, Event event, int index = 0);
+  // Ctrl+C where no box takes it: the graph, when it is under the pointer or
+  // was clicked last.
+  void CopyGraphIfThere();
 
   frmPlandrix& model_;
   Sheet* sheet_;
   StepsDialog* steps_ = nullptr;
   ValuesDialog* values_ = nullptr;
   bool keep_tools_ = false;
+  FileCommands file_commands_;
   QTimer timer3_;
   QTimer timer4_;
 };

@@ -11,25 +11,26 @@
 #include "app/zoomoverlay.h"
 
 namespace plandrix::app {
-namespace {
-
-void Show(QWidget* window, QMessageBox::Icon icon, std::string_view text) {
+void ShowMessageBox(QWidget* window, bool warning, const QString& text) {
   // No title of its own: the platform's default stands.
   QWidget* parent = window && window->isVisible() ? window : nullptr;
-  QMessageBox box(icon, QString(), Q(text), QMessageBox::Ok, parent);
+  QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::NoIcon, QString(), text,
+                  QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   box.setWindowRole(QLatin1String(kMessageRole));
   box.exec();
 }
 
-}  // namespace
-
 void QtPlatform::ShowMessage(std::string_view text) {
-  if (!quiet_) Show(window_, QMessageBox::NoIcon, text);
+  if (!quiet_) ShowMessageBox(window_, false, Q(text));
 }
 
-void QtPlatform::ShowError(ErrorKind, std::string_view text) {
-  if (!quiet_) Show(window_, QMessageBox::Warning, text);
+void QtPlatform::ShowError(ErrorKind kind, std::string_view text) {
+  if (collect_) {
+    error_ = std::string(KindName(kind)).append(": ").append(text);
+  } else if (!quiet_) {
+    ShowMessageBox(window_, true, Q(text));
+  }
 }
 
 void QtPlatform::Beep() {

@@ -365,53 +365,52 @@ void Sheet::PlotChanged() {
 }
 
 void Sheet::LayOutPoints() {
-  dots_.clear();
-  joins_.clear();
-  QRectF area = DesignArea();
-  // Neighbouring samples closer than this are joined, so a steep stretch of
-  // a curve stays unbroken; a jump across a pole is far longer and stays open.
-  double join = 4 * std::max(1.0, scale_);
-  for (std::size_t r = 0; r < canvas_.run_count(); ++r) {
-    std::span<const UserPoint> run = canvas_.run(r);
-    std::optional<QPointF> last;
-    for (UserPoint p : run) {
-      QPointF at = ToWidget(p);
-      bool near = at.x() > -join && at.y() > -join && at.x() < area.width() + join &&
-                  at.y() < area.height() + join;
-      if (!near) {
-        last.reset();
-        continue;
-      }
-      QPointF pixel(std::floor(at.x()) + 0.5, std::floor(at.y()) + 0.5);
-      if (last && std::abs(last->x() - pixel.x()) <= join &&
-          std::abs(last->y() - pixel.y()) <= join) {
-        if (*last != pixel) joins_.emplace_back(*last, pixel);
-      } else {
-        dots_.push_back(pixel);
-      }
-      last = pixel;
-    }
-  }
+  curve_.LayOut(canvas_, DesignArea().size(), scale_);
   update();
+}
+
+QRectF Sheet::GraphArea() const {
+  return QRectF(ToWidget({-8, 6}), ToWidget({8, -8})).normalized();
+}
+
+void Sheet::PaintGraph(QPainter& painter) {
+  painter.save();
+  painter.setClipRect(DesignArea(), Qt::IntersectClip);
+  curve_.Paint(painter);
+  painter.restore();
+  const auto render = [this, &painter](bool axis) {
+    for (const Placed& p : controls_) {
+      const bool part =
+          axis ? p.widget == x_axis_ || p.widget == y_axis_ : p.spec->tick_axis != Axis::None;
+      if (part && p.widget->isVisibleTo(this)) {
+        p.widget->render(&painter, p.widget->pos(), QRegion(), QWidget::DrawChildren);
+      }
+    }
+  };
+  // The marks over the axis lines and beneath the tick labels, as the
+  // window stacks them.
+  render(true);
+  PaintMarks(painter, Mapping(), marks_->marks());
+  render(false);
+}
+
+void Sheet::mousePressEvent(QMouseEvent* event) {
+  if (GraphArea().contains(event->position())) setFocus(Qt::MouseFocusReason);
+  QWidget::mousePressEvent(event);
 }
 
 void Sheet::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), Qt::black);
   painter.setClipRect(DesignArea());
-  const GraphArea graph = Graph();
-  QPen pen(ToQColor(canvas_.colour()), graph.Pixel() * curve_width_);
-  pen.setCapStyle(Qt::SquareCap);
-  painter.setPen(pen);
-  painter.drawPoints(dots_.data(), static_cast<int>(dots_.size()));
-  painter.drawLines(joins_.data(), static_cast<int>(joins_.size()));
+  curve_.Paint(painter);
 }
 
 void Sheet::SetMarks(std::vector<ShownMark> marks) { marks_->Show(std::move(marks)); }
 
 void Sheet::SetCurveWidth(int width) {
-  if (width == curve_width_) return;
-  curve_width_ = width;
+  if (width == curve_.design_width()) return;
+  curve_.SetDesignWidth(width);
   update();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLineF>
 #include <QPointF>
 #include <QWidget>
 #include <functional>
@@ -9,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/curvepainting.h"
 #include "app/graphmarks.h"
 #include "controls/controls.h"
 #include "layout/layout.h"
@@ -17,6 +17,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPainter;
 
 namespace plandrix::app {
 
@@ -57,6 +58,14 @@ class Sheet : public QWidget {
   // Where a user point of the plot lands on this widget.
   QPointF ToWidget(UserPoint p) const;
 
+  // The graph's own area on this widget: x from -8 to 8, y from 6 (the
+  // sheet's top) down to -8, where the axes end.
+  QRectF GraphArea() const;
+  // The graph alone in this widget's coordinates: the curve, then the axis
+  // lines and the tick labels over it, as the window stacks them.
+  void PaintGraph(QPainter& painter);
+  const CurvePainting& curve() const { return curve_; }
+
   // The canvas changed: its points are laid out again and repainted.
   void PlotChanged();
   // A banner label's caption changed.
@@ -85,6 +94,8 @@ class Sheet : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  // A click on the graph selects it, for Ctrl+C to copy.
+  void mousePressEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent*) override;
   void changeEvent(QEvent*) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -107,7 +118,7 @@ class Sheet : public QWidget {
   QRect CaptionRoom(const Placed& placed, QRect box) const;
   void Fit(const Placed& placed);
   void FitList(QListWidget& list, QFont font) const;
-  GraphArea Graph() const { return {canvas_, DesignArea().size(), scale_}; }
+  GraphMapping Mapping() const { return {canvas_, DesignArea().size(), scale_}; }
   // The pointer at this position of the sheet: the trace where it is over the graph.
   void PointerAt(QPointF at);
   void ClearTrace();
@@ -124,10 +135,8 @@ class Sheet : public QWidget {
   bool laid_out_ = false;
   std::optional<UserScale> ticks_scale_;  // the mapping the ticks were placed for
   ScrollBarStyle* scroll_style_;          // the help list's, owned by this widget
-  std::vector<QPointF> dots_;
-  std::vector<QLineF> joins_;
+  CurvePainting curve_;
   MarksLayer* marks_;
-  int curve_width_ = 1;
   Tracer tracer_;
   TraceOverlay* trace_;
   std::optional<double> trace_x_;  // where the trace stands, in user units

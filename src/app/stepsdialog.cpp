@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QPdfWriter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -10,7 +12,11 @@
 #include <QVBoxLayout>
 
 #include "app/dialogparts.h"
+#include "app/export.h"
+#include "app/qtplatform.h"
+#include "app/savedialog.h"
 #include "app/style.h"
+#include "shell/texts.h"
 #include "steps/format.h"
 #include "steps/wrapping.h"
 
@@ -59,7 +65,7 @@ StepsDialog::~StepsDialog() {
 
 StepsDialog::StepsDialog(QWidget* parent) : QDialog(parent), view_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("stepsDialog"));
-  setWindowTitle(QStringLiteral("خطوات الحل — Solution steps"));
+  setWindowTitle(Q(kStepsTitle));
   setLayoutDirection(Qt::RightToLeft);
   setModal(false);
   setSizeGripEnabled(true);
@@ -71,10 +77,20 @@ StepsDialog::StepsDialog(QWidget* parent) : QDialog(parent), view_(new QTextBrow
   view_->setOpenLinks(false);
   // Lines break between words only; a formula wider than the window scrolls.
   view_->setWordWrapMode(QTextOption::WordWrap);
-  view_->setAccessibleName(QStringLiteral("خطوات الحل — Solution steps"));
+  view_->setAccessibleName(Q(kStepsTitle));
 
-  QDialogButtonBox* buttons =
-      CopyAndClose(this, QStringLiteral("copySteps"), [this] { CopyToClipboard(); });
+  auto* buttons = new QDialogButtonBox(this);
+  QPushButton* copy = buttons->addButton(Q(kCopyStepsCaption), QDialogButtonBox::ActionRole);
+  copy->setObjectName(QStringLiteral("copySteps"));
+  QPushButton* close = buttons->addButton(Q(kCloseStepsCaption), QDialogButtonBox::RejectRole);
+  QPushButton* pdf = buttons->addButton(QStringLiteral("حفظ PDF"), QDialogButtonBox::ActionRole);
+  pdf->setObjectName(QStringLiteral("saveStepsPdf"));
+  QPushButton* print = buttons->addButton(QStringLiteral("طباعة"), QDialogButtonBox::ActionRole);
+  print->setObjectName(QStringLiteral("printSteps"));
+  connect(copy, &QPushButton::clicked, this, [this] { CopyToClipboard(); });
+  connect(pdf, &QPushButton::clicked, this, [this] { SavePdf(); });
+  connect(print, &QPushButton::clicked, this, [this] { Print(); });
+  connect(close, &QPushButton::clicked, this, &QDialog::close);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(view_);
@@ -84,10 +100,9 @@ StepsDialog::StepsDialog(QWidget* parent) : QDialog(parent), view_(new QTextBrow
 
 void StepsDialog::Show(const Steps& steps) {
   if (steps.list.empty()) {
-    view_->setHtml(QStringLiteral(
-        "<p dir='rtl'>لا خطوات بعد: اكتب المعاملات واضغط زر الحل أو التحويل.</p>"
-        "<p dir='ltr' align='left' style='font-size:13pt'>No steps yet: type the coefficients "
-        "and press a solve or convert button.</p>"));
+    view_->setHtml(QStringLiteral("<p dir='rtl'>%1</p><p dir='ltr' align='left' "
+                                  "style='font-size:13pt'>%2</p>")
+                       .arg(Q(kNoStepsArabic).toHtmlEscaped(), Q(kNoStepsEnglish).toHtmlEscaped()));
     plain_.clear();
     return;
   }
@@ -116,6 +131,30 @@ void StepsDialog::SaveSize() const { QSettings().setValue(kSizeKey, size()); }
 void StepsDialog::hideEvent(QHideEvent* event) {
   SaveSize();
   QDialog::hideEvent(event);
+}
+
+std::optional<QString> StepsDialog::WritePdf(const QString& path) const {
+  return WriteWhole(path, [this](QIODevice& out) {
+    QPdfWriter pdf(&out);
+    pdf.setCreator(QStringLiteral("Plandrix"));
+    pdf.setTitle(windowTitle());
+    pdf.setResolution(kPageDpi);
+    SetUpA4(pdf, QPageLayout::Portrait);
+    view_->document()->print(&pdf);
+    return true;
+  });
+}
+
+void StepsDialog::SavePdf() {
+  const QString path = AskSavePath(this, QStringLiteral("حفظ PDF — Save as PDF"),
+                                   QStringLiteral("plandrix-steps"), {QStringLiteral("pdf")});
+  if (path.isEmpty()) return;
+  if (std::optional<QString> error = WritePdf(path)) ShowMessageBox(this, true, *error);
+}
+
+void StepsDialog::Print() {
+  PrintWithPreview(this, QPageLayout::Portrait,
+                   [this](QPrinter& printer) { view_->document()->print(&printer); });
 }
 
 void StepsDialog::CopyToClipboard() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <optional>
 
 #include "steps/step.h"
 
@@ -24,6 +26,11 @@ class StepsDialog : public QDialog {
   // them on the clipboard.
   QString PlainText() const { return plain_; }
   void CopyToClipboard() const;
+  // The steps as a PDF, where the user chooses; and on paper, after a preview.
+  void SavePdf();
+  void Print();
+  // Writes the steps as a PDF to path; what went wrong, or nothing.
+  std::optional<QString> WritePdf(const QString& path) const;
 
  protected:
   void hideEvent(QHideEvent* event) override;

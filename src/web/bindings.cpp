@@ -6,15 +6,21 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "controls/controls.h"
+#include "panels/lookup.h"
 #include "shell/frmplandrix.h"
 #include "steps/format.h"
+#include "steps/wrapping.h"
 
 namespace plandrix::web {
 namespace {
@@ -24,7 +30,10 @@ using emscripten::val;
 // The page's callbacks, each optional: showMessage(text), showError(kind,
 // text), beep(), windowRect() -> {left, top, right, bottom},
 // drawOnScreen(direction, rects), closeWindow(), exitProgram(),
-// boxChanged(name), captionChanged(name), plotChanged(), stepsChanged().
+// boxChanged(name), captionChanged(name), plotChanged(), stepsChanged(),
+// errorDismissed(name). A page cannot wait in a message box, so
+// errorDismissed follows showError at once: the page returns the caret to
+// the box when its own dialog closes.
 class Callbacks : public Platform, public ModelObserver {
  public:
   explicit Callbacks(val callbacks) : callbacks_(std::move(callbacks)) {}
@@ -61,6 +70,7 @@ class Callbacks : public Platform, public ModelObserver {
   }
   void PlotChanged() override { Call("plotChanged"); }
   void StepsChanged() override { Call("stepsChanged"); }
+  void ErrorDismissed(Box box) override { Call("errorDismissed", std::string(BoxName(box))); }
 
  private:
   bool Has(const char* name) const { return !callbacks_[name].isUndefined(); }
@@ -71,6 +81,13 @@ class Callbacks : public Platform, public ModelObserver {
 
   val callbacks_;
 };
+
+template <std::size_t N>
+val Names(const std::array<std::string_view, N>& names) {
+  val list = val::array();
+  for (std::string_view name : names) list.call<void>("push", std::string(name));
+  return list;
+}
 
 static_assert(sizeof(UserPoint) == 2 * sizeof(float), "points are read as x, y pairs of floats");
 
@@ -120,10 +137,59 @@ class Window {
     return val::global("Uint32Array")
         .new_(emscripten::typed_memory_view(starts.size(), starts.data()));
   }
-  // The marks and the values table of a plot join these readers when the
-  // model has them.
+  // Where each plotted point lands on a graph of width x height pixels, as
+  // column, row pairs in drawing order: the mapping of the desktop's painter.
+  // A view into the module's memory, like plotPoints.
+  val plotPixels(double width, double height) {
+    const Canvas& canvas = window_.canvas();
+    pixels_.clear();
+    pixels_.reserve(canvas.points().size() * 2);
+    for (const UserPoint& p : canvas.points()) {
+      const PixelPoint at = canvas.ToPixel(p, width, height);
+      pixels_.push_back(static_cast<float>(at.column));
+      pixels_.push_back(static_cast<float>(at.row));
+    }
+    return val(emscripten::typed_memory_view(pixels_.size(), pixels_.data()));
+  }
+  // One user point's place on such a graph: {column, row}.
+  val toPixel(double x, double y, double width, double height) const {
+    const PixelPoint at =
+        window_.canvas().ToPixel({static_cast<float>(x), static_cast<float>(y)}, width, height);
+    val o = val::object();
+    o.set("column", at.column);
+    o.set("row", at.row);
+    return o;
+  }
+  // The axis lines in user units: {x: {x1, y1, x2, y2}, y: {...}}.
+  val axes() const {
+    const auto line = [](const UserLine& l) {
+      val o = val::object();
+      o.set("x1", l.from.x);
+      o.set("y1", l.from.y);
+      o.set("x2", l.to.x);
+      o.set("y2", l.to.y);
+      return o;
+    };
+    val o = val::object();
+    o.set("x", line(window_.canvas().x_axis()));
+    o.set("y", line(window_.canvas().y_axis()));
+    return o;
+  }
 
-  // The last press's steps: [{kind, status, arabic, english}], kind as the
+  // STUB until the model marks its plots: the marks of the last plot,
+  // [{kind: "root" | "intercept" | "pole", x, y}] in user units, and its
+  // values table, [{x, y}] as the boxes write numbers. The page draws both.
+  val plotMarks() const { return val::array(); }
+  val valuesTable() const { return val::array(); }
+
+  // The button that Enter presses in this box, for the text it holds now.
+  val panelButton(const std::string& name) const {
+    const auto box = FindBox(name);
+    const auto button = box ? EnterButton(*box, window_.Text(*box)) : std::nullopt;
+    return button ? val(std::string(ControlName(*button))) : val::undefined();
+  }
+
+  // The last press's steps: [{kind, status, arabic, english, englishWrapped}], kind as the
   // driver prints it ("equation", "root", ...).
   val steps() const {
     const auto arabic = FormatEachStep(window_.steps(), Language::Arabic);
@@ -135,30 +201,27 @@ class Window {
       step.set("status", arabic[i].status);
       step.set("arabic", arabic[i].text);
       step.set("english", english[i].text);
+      // As the steps window shows it: breaking between words, never in a formula.
+      step.set("englishWrapped", KeepFormulasWhole(english[i].text));
       list.call<void>("push", step);
     }
     return list;
   }
 
+  // The steps as plain text, for copying: the Arabic lines, then the English.
+  std::string stepsText() const {
+    return FormatSteps(window_.steps(), Language::Arabic) + "\n" +
+           FormatSteps(window_.steps(), Language::English);
+  }
+
   // The designer names of every box and of the labels whose captions change.
-  static val boxNames() {
-    val names = val::array();
-    for (int i = 0; i < kBoxCount; ++i) {
-      names.call<void>("push", std::string(BoxName(static_cast<Box>(i))));
-    }
-    return names;
-  }
-  static val labelNames() {
-    val names = val::array();
-    for (int i = 0; i < kLabelCount; ++i) {
-      names.call<void>("push", std::string(LabelName(static_cast<Label>(i))));
-    }
-    return names;
-  }
+  static val boxNames() { return Names(kBoxNames); }
+  static val labelNames() { return Names(kLabelNames); }
 
  private:
   Callbacks callbacks_;
   frmPlandrix window_;
+  std::vector<float> pixels_;
 };
 
 }  // namespace
@@ -192,7 +255,14 @@ EMSCRIPTEN_BINDINGS(plandrix) {
       .function("running", &Window::running)
       .function("plotPoints", &Window::plotPoints)
       .function("plotRunStarts", &Window::plotRunStarts)
+      .function("plotPixels", &Window::plotPixels)
+      .function("toPixel", &Window::toPixel)
+      .function("axes", &Window::axes)
+      .function("plotMarks", &Window::plotMarks)
+      .function("valuesTable", &Window::valuesTable)
+      .function("panelButton", &Window::panelButton)
       .function("steps", &Window::steps)
+      .function("stepsText", &Window::stepsText)
       .class_function("boxNames", &Window::boxNames)
       .class_function("labelNames", &Window::labelNames);
 }

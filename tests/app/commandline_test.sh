@@ -2,7 +2,10 @@
 # The program's command line: --help and --version answer on standard output
 # and end with status 0 with no display at all (QT_QPA_PLATFORM=xcb would
 # fail, had a platform plugin been loaded); an unknown option or argument
-# ends with status 2 and says so on standard error.
+# ends with status 2 and says so on standard error. --script FILE --export OUT
+# runs a script in the window with no display (offscreen unless a platform is
+# named) and writes OUT by its extension; a script or an export that cannot
+# be done ends with status 2 and says which.
 # Usage: commandline_test.sh PROGRAM VERSION
 set -uo pipefail
 program=$1
@@ -12,11 +15,16 @@ out=
 err=
 
 # run PLATFORM ARGS...: runs the program with no display; sets status, out, err.
+# An empty PLATFORM names none.
 run() {
   local platform=$1
   shift
   status=0
-  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM="$platform" timeout 60 "$program" "$@" \
+  local name=(QT_QPA_PLATFORM="$platform")
+  [ -n "$platform" ] || name=(-u QT_QPA_PLATFORM)
+  # A runtime folder of its own, which Qt would otherwise warn is missing.
+  env -u DISPLAY -u WAYLAND_DISPLAY "${name[@]}" XDG_RUNTIME_DIR="$dir/runtime" \
+    timeout 60 "$program" "$@" \
     >"$dir/out" 2>"$dir/err" || status=$?
   out=$(<"$dir/out")
   err=$(<"$dir/err")
@@ -37,6 +45,7 @@ expect() {
 
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
+mkdir -m 700 "$dir/runtime"
 
 for option in --version -v; do
   run xcb "$option"
@@ -59,4 +68,57 @@ run offscreen lesson.txt
 expect "an argument" 2 '^$' "Unexpected argument 'lesson.txt'"
 run offscreen --measure-startup
 expect "--measure-startup opens the window and ends" 0 '^$' ''
+# The cubic (x - 3)^3 for a worksheet, in each format, with no display and no
+# platform named.
+cat >"$dir/cubic.script" <<'SCRIPT'
+menu mnuFunc 1
+type Text8 1
+type Text9 1
+type Text10 -3
+type Text13 3
+type Text11 0
+type Text12 0
+click Command4
+show Text13
+SCRIPT
+for format in png svg pdf; do
+  run "" --script "$dir/cubic.script" --export "$dir/sheet.$format"
+  expect "--export sheet.$format" 0 '^Text13=3$' '^$'
+  run "" --script "$dir/cubic.script" --export "$dir/graph.$format" --graph --scale 1
+  expect "--export graph.$format --graph --scale 1" 0 '^Text13=3$' '^$'
+done
+kinds=$(file -b "$dir/sheet.png" "$dir/graph.svg" "$dir/sheet.pdf")
+if ! [[ $kinds =~ ^PNG\ image\ data,\ 1584\ x\ 1108.*SVG.*PDF\ document ]]; then
+  printf 'FAIL the exported files are not what their names say:\n%s\n' "$kinds" >&2
+  failed=1
+fi
+
+run offscreen --script "$dir/cubic.script" --export "$dir/sheet.jpg"
+expect "an unknown extension" 2 '^$' "Cannot export to '.*sheet.jpg': its extension must be"
+run offscreen --script "$dir/missing.script" --export "$dir/sheet.png"
+expect "a missing script" 2 '^$' "^plandrix: cannot read '.*missing.script'\$"
+for scale in 0 nine 100; do
+  run offscreen --script "$dir/cubic.script" --export "$dir/sheet.png" --scale "$scale"
+  expect "--scale $scale" 2 '^$' "Bad --scale '$scale'"
+done
+run offscreen --export "$dir/sheet.png"
+expect "--export without a script" 2 '^$' '--export needs --script'
+run offscreen --graph
+expect "--graph without --export" 2 '^$' '--graph and --scale need --export'
+
+# A failing command names its line; an error a message box would show is one.
+printf 'type Text1 1\nclick Command1\n' >"$dir/empty.script"
+run offscreen --script "$dir/empty.script" --export "$dir/empty.png"
+expect "a press that fails" 2 '^$' "^plandrix: .*empty.script:2: not-a-number: .*Text2"
+printf 'type Text1 1\nfrobnicate\n' >"$dir/unknown.script"
+run offscreen --script "$dir/unknown.script" --export "$dir/unknown.png"
+expect "an unknown command" 2 '^$' "unknown.script:2: unknown command 'frobnicate'"
+if [ -e "$dir/empty.png" ] || [ -e "$dir/unknown.png" ]; then
+  echo "FAIL a failed script still wrote its export" >&2
+  failed=1
+fi
+mkdir "$dir/taken.png"
+run offscreen --script "$dir/cubic.script" --export "$dir/taken.png"
+expect "an export that cannot be written" 2 '^Text13=3$' 'Could not save taken.png'
+
 exit "$failed"

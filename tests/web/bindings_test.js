@@ -3,7 +3,6 @@
 // callbacks, the plot read as typed arrays.
 'use strict';
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
 const path = require('node:path');
 const { test, before } = require('node:test');
 
@@ -11,10 +10,7 @@ const modulePath = path.resolve(process.argv[2]);
 let plandrix;
 
 before(async () => {
-  // The glue fetches the .wasm by URL, which node cannot do from a path:
-  // hand it the bytes instead.
-  const wasm = fs.readFileSync(modulePath.replace(/\.js$/, '.wasm'));
-  plandrix = await require(modulePath)({ wasmBinary: wasm });
+  plandrix = await require(modulePath)();
 });
 
 // A loaded window whose callbacks record every call as [name, ...args].
@@ -25,7 +21,7 @@ function openWindow() {
     windowRect: () => ({ left: 0, top: 0, right: 800, bottom: 600 }),
   };
   for (const name of ['showMessage', 'showError', 'beep', 'drawOnScreen', 'closeWindow',
-    'exitProgram', 'boxChanged', 'captionChanged', 'plotChanged', 'stepsChanged']) {
+    'exitProgram', 'boxChanged', 'captionChanged', 'plotChanged', 'stepsChanged', 'errorDismissed']) {
     callbacks[name] = record(name);
   }
   const window = new plandrix.Window(callbacks);
@@ -86,6 +82,10 @@ test('an empty box: an error callback naming it, the result boxes left alone', (
   assert.equal(errors.length, 1);
   assert.equal(errors[0][1], plandrix.ErrorKind.NotANumber);
   assert.match(errors[0][2], /\(Text1\): the box is empty/);
+  // The page returns the caret to the box the error names, once its dialog closes.
+  const dismissed = calls.findIndex((c) => c[0] === 'errorDismissed');
+  assert.deepEqual(calls[dismissed], ['errorDismissed', 'Text1']);
+  assert.ok(dismissed > calls.findIndex((c) => c[0] === 'showError'));
   assert.equal(window.text('Text6'), 'kept');
   assert.equal(window.steps().at(-1).status, plandrix.StepStatus.Error);
   window.delete();
@@ -146,5 +146,54 @@ test('callbacks may be left out, and closing ends the window', () => {
   assert.equal(window.text('Text6'), '4');
   click(window, 'Command3');
   assert.equal(window.running(), false);
+  window.delete();
+});
+
+test('plotPixels puts each point where toPixel does, the mapping of the graph', () => {
+  const { window } = openWindow();
+  click(window, 'mnuFunc', 1);
+  typeInto(window, 8, ['1', '1', '-3', '0', '0', '3']);
+  click(window, 'Command4');
+  const [width, height] = [1000, 700];
+  const points = Float32Array.from(window.plotPoints());
+  const pixels = Float32Array.from(window.plotPixels(width, height));
+  assert.equal(pixels.length, points.length);
+  for (const i of [0, 5000, 11000, 12000, 15999]) {
+    const at = window.toPixel(points[2 * i], points[2 * i + 1], width, height);
+    assert.deepEqual([pixels[2 * i], pixels[2 * i + 1]], [Math.fround(at.column), Math.fround(at.row)], `point ${i}`);
+  }
+  // (0, 0) at 8/38 of the width and 6/19 of the height; the axes through it.
+  const origin = window.toPixel(0, 0, 380, 190);
+  assert.deepEqual([origin.column, origin.row], [80, 60]);
+  assert.deepEqual(window.axes(), { x: { x1: -8, y1: 0, x2: 8, y2: 0 }, y: { x1: 0, y1: -8, x2: 0, y2: 8 } });
+  // Marks and the values table come with the graph tools; until then none.
+  assert.deepEqual(window.plotMarks(), []);
+  assert.deepEqual(window.valuesTable(), []);
+  window.delete();
+});
+
+test('panelButton: the button Enter presses, by the text the box holds', () => {
+  const { window } = openWindow();
+  const cases = [
+    ['Text1', '', 'Command1'], ['Text7', '', 'Command1'], ['Text8', '', 'Command4'],
+    ['Text19', '', 'Command4'], ['Text20', '', 'Command5'], ['Text28', '', 'Command5'],
+    ['Text29', '', 'Command6'], ['Text37', '', 'Command6'],
+    ['txtTop', '0.75', 'cmdDecimal'], ['txtTop', '3 1/2', 'cmdFraction'], ['txtBottom', '3/4', 'cmdFraction'],
+  ];
+  const got = cases.map(([box, text]) => (window.setText(box, text), [box, text, window.panelButton(box)]));
+  assert.deepEqual(got, cases);
+  assert.equal(window.panelButton('Text99'), undefined);
+  window.delete();
+});
+
+test('stepsText: the Arabic lines, then the English, as the copy button gives them', () => {
+  const { window } = openWindow();
+  window.setText('txtTop', '0.75');
+  click(window, 'cmdDecimal');
+  const steps = window.steps();
+  const expected = `${steps.map((s) => `${s.arabic}\n`).join('')}\n${steps.map((s) => `${s.english}\n`).join('')}`;
+  assert.equal(window.stepsText(), expected);
+  // The wrapped English keeps every character but the blanks it joins.
+  for (const s of steps) assert.equal(s.englishWrapped.replace(/[\u00A0\u2060]/g, (c) => (c === '\u00A0' ? ' ' : '')), s.english);
   window.delete();
 });

@@ -9,13 +9,20 @@
 namespace plandrix {
 namespace {
 
-constexpr MenuItemSpec kFileItems[] = {{Control::mnuExit, -1, "خروج"}};
+// What the sheet shows leaves the window from here, before the designed exit.
+constexpr MenuItemSpec kFileItems[] = {
+    {FrontCommand::SaveSheet, -1, "حفظ صورة اللوحة…", "Ctrl+S"},
+    {FrontCommand::SaveGraph, -1, "حفظ الرسم البياني…", "Ctrl+Shift+S"},
+    {FrontCommand::Print, -1, "طباعة…", "Ctrl+P"},
+    {FrontCommand::CopyResults, -1, "نسخ النتائج", "Ctrl+Shift+C"},
+    {Control::mnuExit, -1, "خروج"},
+};
 // The graph's tools. Each caption says its English beside the Arabic, as
 // the steps window's item does.
 constexpr std::string_view kDigits = "الأرقام (Digits)";
 constexpr std::string_view kWidth = "سُمك المنحنى (Curve width)";
 constexpr MenuItemSpec kToolItems[] = {
-    {Control::mnuValues, -1, "جدول القيم (Table of values)", "F3"},
+    {FrontCommand::ValuesTable, -1, "جدول القيم (Table of values)", "F3"},
     {Control::mnuMarks,
      -1,
      "الجذور والمقاطع والمقاربات (Roots, intercept, asymptotes)",
@@ -85,6 +92,11 @@ std::span<const MenuSpec> Menus() {
       {"mnuHelp", "&مساعدة", kHelpItems},
   };
   return kMenus;
+}
+
+std::string_view MenuItemName(const MenuItemSpec& item) {
+  if (const Control* control = std::get_if<Control>(&item.does)) return ControlName(*control);
+  return FrontCommandName(std::get<FrontCommand>(item.does));
 }
 
 std::string WindowCaption() {

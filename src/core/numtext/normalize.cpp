@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 
 #include "numtext/numtext.h"
@@ -80,14 +81,45 @@ static_assert(!ScaleIsExact(ScaleOfBinade(-27)) && ScaleIsExact(ScaleOfBinade(-2
 static_assert(ScaleIsExact(ScaleOfBinade(119)) && !ScaleIsExact(ScaleOfBinade(120)));
 static_assert(EstimateIsExact(-27, 120));
 
-// n / 2^t rounded to a whole number, ties to even; 0 < t < 128.
-Wide ShiftRounded(Wide n, int t) {
-  Wide q = n >> t;
-  const Wide rest = n & ((Wide{1} << t) - 1);
-  const Wide half = Wide{1} << (t - 1);
+// A whole number below 2^128 as two 64-bit words: WebAssembly has no wider
+// arithmetic, and its __int128 products and shifts are library calls.
+struct Words128 {
+  std::uint64_t high;
+  std::uint64_t low;
+};
+
+constexpr std::uint64_t kLow32 = 0xFFFF'FFFF;
+
+// a·b exactly, from the products of their 32-bit halves.
+Words128 Multiply(std::uint64_t a, std::uint64_t b) {
+  const std::uint64_t a0 = a & kLow32, a1 = a >> 32, b0 = b & kLow32, b1 = b >> 32;
+  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0;
+  const std::uint64_t middle = (p00 >> 32) + (p01 & kLow32) + (p10 & kLow32);  // < 3·2^32
+  return {a1 * b1 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & kLow32)};
+}
+
+// n / 2^t rounded to a whole number, ties to even; 0 < t < 64, and the
+// quotient below 2^64.
+std::uint64_t ShiftRounded(Words128 n, int t) {
+  std::uint64_t q = (n.low >> t) | (n.high << (64 - t));
+  const std::uint64_t rest = n.low & ((std::uint64_t{1} << t) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (t - 1);
   if (rest > half || (rest == half && (q & 1) != 0)) ++q;
   return q;
 }
+
+// At a scale s >= 0, a mantissa of the binade [2^b, 2^(b+1)) is shifted
+// right by -(b - 52 + s) places, after its product with 5^s; at the retry's
+// s - 1, one place more. Fewer than 64 on the whole range taken.
+constexpr bool ShiftsFitOneWord(int from, int to) {
+  for (int b = from; b <= to; ++b) {
+    for (const int s : {ScaleOfBinade(b), ScaleOfBinade(b) - 1}) {
+      if (s >= 0 && -(b - 52 + s) >= 64) return false;
+    }
+  }
+  return true;
+}
+static_assert(ShiftsFitOneWord(-26, 119));
 
 // n / d rounded to a whole number, ties to even; d < 2^127.
 Wide DivideRounded(Wide n, Wide d) {
@@ -98,14 +130,17 @@ Wide DivideRounded(Wide n, Wide d) {
 }
 
 // m·2^e·10^s rounded to a whole number, ties to even, with 10^s = 5^s·2^s.
-Wide ScaledRounded(std::uint64_t m, int e, int s) {
+// The answer, near |x|·10^s, is below 10^16.
+std::uint64_t ScaledRounded(std::uint64_t m, int e, int s) {
   const int twos = e + s;
   if (s >= 0) {
-    const Wide n = Wide{m} * kPow5[static_cast<std::size_t>(s)];
-    return twos >= 0 ? n << twos : ShiftRounded(n, -twos);
+    // Below 2^105. Shifted left, it is the answer itself, so below 2^64.
+    const Words128 n = Multiply(m, kPow5[static_cast<std::size_t>(s)]);
+    return twos >= 0 ? n.low << twos : ShiftRounded(n, -twos);
   }
   const Wide fives = kPow5[static_cast<std::size_t>(-s)];
-  return twos >= 0 ? DivideRounded(Wide{m} << twos, fives) : DivideRounded(m, fives << -twos);
+  return static_cast<std::uint64_t>(twos >= 0 ? DivideRounded(Wide{m} << twos, fives)
+                                              : DivideRounded(m, fives << -twos));
 }
 
 }  // namespace
@@ -123,11 +158,11 @@ std::optional<double> NormalizeExactly(double x) {
   // FloorLog10Pow2(e + 52) or one more, and |x|·10^s lies in [10^14, 10^16).
   int s = ScaleOfBinade(e + 52);
   if (!ScaleIsExact(s)) return std::nullopt;
-  Wide digits = ScaledRounded(m, e, s);
+  std::uint64_t digits = ScaledRounded(m, e, s);
   // Sixteen digits: the exponent was the larger one. (Fifteen nines that
   // rounded up to 10^15 give 10^14 at the next scale, the same value.)
   if (digits >= kFifteenDigitsEnd) digits = ScaledRounded(m, e, --s);
-  const auto whole = static_cast<double>(static_cast<std::uint64_t>(digits));
+  const auto whole = static_cast<double>(digits);
   const double magnitude = s >= 0 ? whole / kPow10[static_cast<std::size_t>(s)]
                                   : whole * kPow10[static_cast<std::size_t>(-s)];
   return std::signbit(x) ? -magnitude : magnitude;

@@ -97,8 +97,11 @@ R WithFormula(CurveKind kind, const Coefficients& k, const F& f, R fallback) {
   return fallback;
 }
 
+// Never inlined either, for the same reason: its caller holds the marks'
+// scanner, whose destructor would turn each of the loop's calls into one
+// through JavaScript in the browser build.
 template <class Height, class Watch>
-void Sweep(Canvas& canvas, const Height& height, Watch& watch) {
+[[gnu::noinline]] void Sweep(Canvas& canvas, const Height& height, Watch& watch) {
   // The step is added to the running x, so the last sample lies just above
   // 7.999 and there is none at 8.
   for (double x = -8; x <= 8; x += 0.001) {
@@ -148,7 +151,12 @@ Checked Height(CurveKind kind, const Coefficients& coefficients, double x) {
   return Height(kind, coefficients, x, size);
 }
 
-void PlotCurve(CurveKind kind, const Coefficients& coefficients, Canvas& canvas, Marks* marks) {
+// Never inlined: with the browser build's exceptions, a call that may throw
+// inside a function that has a handler or a destructor to run becomes a call
+// through JavaScript, and the sampling loop, inlined into such a caller,
+// would make three of those per sample.
+[[gnu::noinline]] void PlotCurve(CurveKind kind, const Coefficients& coefficients, Canvas& canvas,
+                                 Marks* marks) {
   canvas.ClearPlot();
   if (marks) marks->clear();
   WithFormula(

@@ -18,6 +18,14 @@ const std::string_view kAboutMessage =
 
 const std::string_view kLabel6Design = "لرسم الدوال التربيعية ، التكعيبية، الكسرية";
 
+const std::string_view kStepsMenuItem = "خطوات الحل (Solution steps)";
+const std::string_view kStepsTitle = "خطوات الحل — Solution steps";
+const std::string_view kNoStepsArabic = "لا خطوات بعد: اكتب المعاملات واضغط زر الحل أو التحويل.";
+const std::string_view kNoStepsEnglish =
+    "No steps yet: type the coefficients and press a solve or convert button.";
+const std::string_view kCopyStepsCaption = "نسخ — Copy";
+const std::string_view kCloseStepsCaption = "إغلاق — Close";
+
 const BannerCaptions kBannerCaptions[] = {
     {Label::Label4, 40, "مع تحيات الأستاذ / Zelvanu مدرس الرياضيات", ""},
     {Label::Label6, 40, "لرسم الدوال كثيرات الحدود والكسرية والمقياس",

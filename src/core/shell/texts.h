@@ -12,6 +12,15 @@ extern const std::string_view kStartupMessage2;
 extern const std::string_view kAboutMessage;
 extern const std::string_view kLabel6Design;
 
+// The solution steps' menu item and window, beyond the designed texts: each
+// names itself in Arabic, then in English.
+extern const std::string_view kStepsMenuItem;
+extern const std::string_view kStepsTitle;
+extern const std::string_view kNoStepsArabic;
+extern const std::string_view kNoStepsEnglish;
+extern const std::string_view kCopyStepsCaption;
+extern const std::string_view kCloseStepsCaption;
+
 // A banner label's two captions: the first while the counter is below the
 // threshold, the second while it is above it.
 struct BannerCaptions {

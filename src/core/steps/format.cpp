@@ -47,4 +47,27 @@ std::string FormatSteps(const Steps& steps, Language language) {
   return text;
 }
 
+std::string ResultsText(const Steps& steps) {
+  const auto lines = [&steps](Language language) {
+    std::string text;
+    for (const Step& step : steps.list) {
+      switch (step.kind) {
+        case StepKind::Equation:
+        case StepKind::SolutionSet:
+        case StepKind::NothingToConvert:
+        case StepKind::Converted:
+        case StepKind::Error:
+          text += Sentence(step, language, steps.eastern_digits);
+          text += '\n';
+          break;
+        default:
+          break;
+      }
+    }
+    return text;
+  };
+  if (steps.list.empty()) return {};
+  return lines(Language::Arabic) + '\n' + lines(Language::English);
+}
+
 }  // namespace plandrix

@@ -40,4 +40,9 @@ std::vector<FormattedStep> FormatEachStep(const Steps& steps, Language language)
 // steps as plain text, for copying.
 std::string FormatSteps(const Steps& steps, Language language);
 
+// What a press asked and answered, for copying: its equation and its results
+// (the solution set, the conversion, or the error that ended it), the Arabic
+// lines, a blank line, then the English ones. Empty before the first press.
+std::string ResultsText(const Steps& steps);
+
 }  // namespace plandrix

@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "controls/controls.h"
@@ -546,12 +547,18 @@ TEST(WindowTexts, ToolsMenuChoicesAreTheModels) {
   for (const MenuSpec& menu : Menus()) {
     if (menu.name != "mnuTools") continue;
     for (const MenuItemSpec& item : menu.items) {
-      SCOPED_TRACE(ControlName(item.control));
+      SCOPED_TRACE(MenuItemName(item));
+      EXPECT_EQ(item.kind == ItemKind::Choice, !item.group.empty());
+      const Control* control = std::get_if<Control>(&item.does);
+      if (!control) {
+        EXPECT_EQ(std::get<FrontCommand>(item.does), FrontCommand::ValuesTable);
+        EXPECT_EQ(item.kind, ItemKind::Command);
+        continue;
+      }
       const Tools before = window.tools();
-      const bool handled = window.Raise(item.control, Event::Click, std::max(0, item.index));
-      EXPECT_EQ(handled, item.control != Control::mnuValues);
+      ASSERT_TRUE(window.Raise(*control, Event::Click, std::max(0, item.index)));
       const Tools& after = window.tools();
-      switch (item.control) {
+      switch (*control) {
         case Control::mnuMarks:
           EXPECT_NE(after.marks, before.marks);
           break;
@@ -565,9 +572,8 @@ TEST(WindowTexts, ToolsMenuChoicesAreTheModels) {
           EXPECT_EQ(after.curve_width, item.index);
           break;
         default:
-          EXPECT_EQ(item.kind, ItemKind::Command);
+          ADD_FAILURE() << "not a choice of the Tools menu";
       }
-      EXPECT_EQ(item.kind == ItemKind::Choice, !item.group.empty());
     }
   }
 }
@@ -583,7 +589,13 @@ TEST(WindowTexts, MenusWithTheirItemsAndAccessKeys) {
     std::vector<Item> items;
   };
   const std::vector<Menu> expected = {
-      {"mnuFile", "&ملف", {{"mnuExit", -1, "خروج"}}},
+      {"mnuFile",
+       "&ملف",
+       {{"mnuSaveSheet", -1, "حفظ صورة اللوحة…"},
+        {"mnuSaveGraph", -1, "حفظ الرسم البياني…"},
+        {"mnuPrint", -1, "طباعة…"},
+        {"mnuCopyResults", -1, "نسخ النتائج"},
+        {"mnuExit", -1, "خروج"}}},
       {"mnuPlandrix",
        "الدوال",
        {{"mnuFunc", 1, "f(x)=تربيعية"},
@@ -610,7 +622,7 @@ TEST(WindowTexts, MenusWithTheirItemsAndAccessKeys) {
     EXPECT_EQ(menus[m].caption, expected[m].caption);
     ASSERT_EQ(menus[m].items.size(), expected[m].items.size());
     for (std::size_t i = 0; i < expected[m].items.size(); ++i) {
-      EXPECT_EQ(ControlName(menus[m].items[i].control), expected[m].items[i].name);
+      EXPECT_EQ(MenuItemName(menus[m].items[i]), expected[m].items[i].name);
       EXPECT_EQ(menus[m].items[i].index, expected[m].items[i].index);
       EXPECT_EQ(menus[m].items[i].caption, expected[m].items[i].caption);
     }

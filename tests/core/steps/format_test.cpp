@@ -154,5 +154,31 @@ TEST(FormattedSteps, CopyAsOneLinePerStep) {
   EXPECT_EQ(ArabicSentence(error, true), "خطأ: قسمة على صفر");
 }
 
+// Copying the results takes what was asked and what was answered, Arabic
+// first, and leaves out how.
+TEST(ResultsText, HoldsTheEquationAndTheAnswerInBothLanguages) {
+  Outcome s = Solve(PanelId::Absolute, {"1", "2", "-3", "0", "5"});
+  const std::string text = ResultsText(s.steps);
+  const std::size_t blank = text.find("\n\n");
+  ASSERT_NE(blank, std::string::npos) << text;
+  EXPECT_EQ(text.substr(blank + 2), "The equation: |2x − 3| = 5\nThe solution set: {4, -1}\n");
+  const std::string arabic = text.substr(0, blank + 1);
+  EXPECT_EQ(arabic, Sentence(s.steps.list.front(), Language::Arabic, false) + "\n" +
+                        Sentence(s.steps.list.back(), Language::Arabic, false) + "\n");
+  EXPECT_EQ(arabic.find("Check"), std::string::npos);
+
+  Steps converted;
+  ConvertDecimalToFraction("0.75", converted);
+  EXPECT_TRUE(ResultsText(converted).ends_with("\nSo 0.75 = 3/4\n")) << ResultsText(converted);
+
+  // A failed press: its equation and the error that ended it.
+  s.steps.list.resize(1);
+  s.steps.Add(StepKind::Error, {"خطأ: قسمة على صفر", "Error: Division by zero"});
+  EXPECT_TRUE(
+      ResultsText(s.steps).ends_with("The equation: |2x − 3| = 5\nError: Division by zero\n"))
+      << ResultsText(s.steps);
+  EXPECT_EQ(ResultsText({}), "");
+}
+
 }  // namespace
 }  // namespace plandrix

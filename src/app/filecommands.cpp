@@ -1,0 +1,86 @@
+#include "app/filecommands.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrinter>
+
+#include "app/export.h"
+#include "app/qtplatform.h"
+#include "app/savedialog.h"
+#include "app/style.h"
+#include "steps/format.h"
+
+namespace plandrix::app {
+
+bool FileCommands::Idle() const { return model_.running() && !model_.busy(); }
+
+void FileCommands::Run(FrontCommand command) {
+  if (!Idle()) return;
+  switch (command) {
+    case FrontCommand::SaveSheet:
+      Save(PictureKind::Sheet);
+      break;
+    case FrontCommand::SaveGraph:
+      Save(PictureKind::Graph);
+      break;
+    case FrontCommand::Print:
+      Print();
+      break;
+    case FrontCommand::CopyResults:
+      CopyResults();
+      break;
+    case FrontCommand::ValuesTable:
+      break;  // not a file's: the main window opens the table's own window
+  }
+}
+
+void FileCommands::Tell(const QString& text) const { ShowMessageBox(&window_, true, text); }
+
+void FileCommands::Save(PictureKind kind) {
+  const bool sheet = kind == PictureKind::Sheet;
+  const QString path =
+      AskSavePath(&window_,
+                  sheet ? QStringLiteral("حفظ صورة اللوحة — Save the sheet")
+                        : QStringLiteral("حفظ الرسم البياني — Save the graph"),
+                  sheet ? QStringLiteral("plandrix") : QStringLiteral("plandrix-graph"),
+                  {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf")});
+  if (path.isEmpty()) return;
+  const std::optional<FileFormat> format = FormatOf(path);
+  if (!format) {
+    Tell(QStringLiteral("لا يمكن الحفظ بهذا الامتداد: اختر png أو svg أو pdf\n"
+                        "Cannot save as '%1': choose a name ending in .png, .svg or .pdf.")
+             .arg(path));
+    return;
+  }
+  Picture picture(model_, kind, kPictureScale);
+  if (std::optional<QString> error = WritePicture(picture, path, *format)) Tell(*error);
+}
+
+void FileCommands::Print() {
+  PrintWithPreview(&window_, QPageLayout::Landscape, [this](QPrinter& printer) {
+    QPainter painter(&printer);
+    Picture picture(model_, PictureKind::Sheet, kPictureScale);
+    PaintPage(painter, picture);
+  });
+}
+
+void FileCommands::CopyResults() {
+  const std::string text = ResultsText(model_.steps());
+  if (text.empty()) {
+    Tell(
+        QStringLiteral("لا نتائج بعد: اكتب المعاملات واضغط زر الحل أو التحويل.\n"
+                       "No results yet: type the coefficients and press a solve or convert "
+                       "button."));
+    return;
+  }
+  if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(Q(text));
+}
+
+void FileCommands::CopyGraph() {
+  if (!Idle()) return;
+  Picture picture(model_, PictureKind::Graph, kPictureScale);
+  if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setImage(picture.Image());
+}
+
+}  // namespace plandrix::app

@@ -1,0 +1,407 @@
+// The page in headless Chromium, opened from file:// as a teacher opens it
+// from a USB stick (and once from a local server): it greets, solves, plots,
+// converts, explains and names the box of an error as the desktop does, by
+// keyboard as well as by mouse, and asks for nothing beyond its own files.
+//
+// Usage: node page_test.js SITE_DIR SCREENSHOT_DIR
+'use strict';
+const assert = require('node:assert/strict');
+const { spawn } = require('node:child_process');
+const fs = require('node:fs');
+const net = require('node:net');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+const { test, before, after } = require('node:test');
+const { launch, openPage } = require('./browser');
+
+const site = path.resolve(process.argv[2]);
+const shots = path.resolve(process.argv[3]);
+const pageUrl = pathToFileURL(path.join(site, 'index.html')).href;
+// Bounded waits: the page answers at once, a slow machine within this.
+const WAIT = 10000;
+
+let browser;
+before(async () => {
+  fs.mkdirSync(shots, { recursive: true });
+  browser = await launch();
+});
+after(async () => {
+  if (browser) await browser.close();
+});
+
+// The two greetings come one after the other; each is closed with its button.
+async function greeted(opened, { clock = false } = {}) {
+  const { page } = opened;
+  if (clock) await page.clock.runFor(1000);  // the opening zoom
+  const texts = [];
+  for (let i = 0; i < 2; ++i) {
+    // The second opens as the first closes: it is told apart by its text.
+    await page.waitForFunction((before) => {
+      const dialog = document.querySelector('#message');
+      return dialog.open && dialog.querySelector('.text').innerText !== before;
+    }, texts.at(-1), { timeout: WAIT });
+    texts.push(await page.locator('#message .text').innerText());
+    await page.locator('#message button').click();
+  }
+  await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'txtBottom',
+    null, { timeout: WAIT });
+  return texts;
+}
+
+async function open(options) {
+  const opened = await openPage(browser, pageUrl, options);
+  opened.greetings = await greeted(opened, options);
+  return opened;
+}
+
+// Every control the page raised, as the model was asked: [name, index].
+async function spyOnRaise(page) {
+  await page.evaluate(() => {
+    const model = Plandrix.app.model;
+    const raise = model.raise.bind(model);
+    self.raised = [];
+    model.raise = (name, event, index) => {
+      if (!/^Timer/.test(name)) self.raised.push([name, index]);
+      return raise(name, event, index);
+    };
+  });
+}
+
+async function typeInto(page, first, texts) {
+  for (const [i, text] of texts.entries()) {
+    const box = page.locator(`#Text${first + i}`);
+    await box.focus();
+    await box.press('Control+A');
+    if (text === '') await box.press('Delete'); else await page.keyboard.type(text);
+  }
+}
+
+const value = (page, id) => page.locator(`#${id}`).inputValue();
+
+function ownFiles(requests) {
+  return requests.filter((url) => !url.startsWith(pathToFileURL(site).href + '/') && !url.startsWith('data:'));
+}
+
+test('from file://: greets twice, then the caret waits in txtBottom; nothing but its own files', async () => {
+  const opened = await open();
+  assert.equal(opened.greetings.length, 2);
+  assert.match(opened.greetings[0], /السلام عليكم ورحمة الله وبركاتة/);
+  assert.match(opened.greetings[1], /لاتنسونا بالدعاء/);
+  assert.equal(await opened.page.evaluate(() => document.body.dataset.state), 'running');
+  assert.deepEqual(ownFiles(opened.requests), []);
+  assert.deepEqual(opened.errors, []);
+  await opened.page.close();
+});
+
+test('from file:// the Content-Security-Policy holds: no connection, no inline or made-up code', async () => {
+  const { page } = await open();
+  const refused = await page.evaluate(async () => {
+    const violations = [];
+    document.addEventListener('securitypolicyviolation', (e) => violations.push(e.effectiveDirective));
+    const tries = [
+      () => fetch('tables.js'),
+      () => fetch('http://127.0.0.1:9/'),
+      () => new Promise((resolve) => {
+        const img = new Image();
+        img.onerror = resolve;
+        img.src = 'http://127.0.0.1:9/x.png';
+      }),
+      () => {
+        const script = document.createElement('script');
+        script.textContent = 'self.injected = true;';
+        document.body.appendChild(script);
+      },
+      () => Function('return 1')(),
+    ];
+    for (const attempt of tries) {
+      try {
+        await attempt();
+      } catch (e) {
+        // refused, as it should be
+      }
+    }
+    await new Promise((r) => setTimeout(r, 100));
+    return { violations: [...new Set(violations)].sort(), injected: Boolean(self.injected) };
+  });
+  assert.deepEqual(refused, { violations: ['connect-src', 'img-src', 'script-src', 'script-src-elem'], injected: false });
+  await page.close();
+});
+
+test('Tab walks the designed focus order; Enter in each box presses its panel\'s button', async () => {
+  const { page, errors } = await open();
+  const tables = await page.evaluate(() => Plandrix.tables);
+  const order = tables.controls.filter((c) => c.focus >= 0).sort((a, b) => a.focus - b.focus).map((c) => c.name);
+  const walked = [await page.evaluate(() => document.activeElement.id)];
+  for (let i = 1; i < order.length; ++i) {
+    await page.keyboard.press('Tab');
+    walked.push(await page.evaluate(() => document.activeElement.id));
+  }
+  assert.deepEqual(walked, order);
+
+  await spyOnRaise(page);
+  const pressed = [];
+  const expected = [];
+  for (const panel of tables.panels) {
+    // A box another panel owns presses that panel's button.
+    for (const { box } of panel.boxes.filter((b) => b.use !== 'shared')) {
+      // The number box converts a fraction to a decimal, anything else the other way.
+      for (const [text, button] of panel.chooses ? [['0.5', 'cmdDecimal'], ['3/4', 'cmdFraction']] : [['', panel.button]]) {
+        await page.locator(`#${box}`).fill(text);
+        await page.locator(`#${box}`).press('Enter');
+        // A press on empty boxes ends in an error's message: close it.
+        if (await page.locator('#message[open]').count()) await page.locator('#message[open] button').click();
+        pressed.push(`${box}: ${(await page.evaluate(() => self.raised.splice(0)).then((r) => r.map((x) => x[0]).join(',')))}`);
+        expected.push(`${box}: ${button}`);
+      }
+    }
+  }
+  assert.deepEqual(pressed, expected);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('|2x − 3| = 5 typed and Enter: 4 and −1 in the result boxes; the steps keep both roots', async () => {
+  const { page, errors } = await open();
+  await typeInto(page, 1, ['1', '2', '-3', '0', '5']);
+  await page.keyboard.press('Enter');
+  assert.equal(await value(page, 'Text6'), '4');
+  assert.equal(await value(page, 'Text7'), '-1');
+
+  // F2 opens the steps beside the sheet, right to left, the English under each line.
+  await page.keyboard.press('F2');
+  const side = page.locator('#side');
+  await side.waitFor({ timeout: WAIT });
+  assert.equal(await side.getAttribute('dir'), 'rtl');
+  const steps = await page.evaluate(() => [...document.querySelectorAll('#side .steps li')].map((li) => ({
+    kind: li.dataset.kind,
+    cls: li.className,
+    lines: [...li.children].map((p) => ({ dir: p.dir, text: p.textContent, colour: getComputedStyle(p).color })),
+  })));
+  const model = await page.evaluate(() => Plandrix.app.model.steps().map((s) => [s.arabic, s.englishWrapped]));
+  assert.equal(steps.length, model.length);
+  steps.forEach((step, i) => {
+    assert.deepEqual(step.lines.map((l) => l.dir), ['rtl', 'ltr'], JSON.stringify(step));
+    assert.ok(step.lines[0].text.endsWith(model[i][0]), `${step.lines[0].text} | ${model[i][0]}`);
+    assert.ok(step.lines[1].text.endsWith(model[i][1]), `${step.lines[1].text} | ${model[i][1]}`);
+  });
+  const kept = steps.filter((s) => s.cls === 'kept');
+  assert.ok(kept.length >= 2, JSON.stringify(steps.map((s) => s.cls)));
+  for (const step of kept) {
+    assert.ok(step.lines.every((l) => l.text.startsWith('✔ ')), JSON.stringify(step.lines));
+    assert.equal(step.lines[0].colour, 'rgb(0, 107, 31)');
+  }
+  // The panel's state is the one setting kept.
+  assert.deepEqual(await page.evaluate(() => ({ ...localStorage })),
+    { 'plandrix.settings': JSON.stringify({ stepsOpen: true }) });
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('an error names its box in a modal dialog; the caret returns there; no result box changes', async () => {
+  const { page, errors } = await open();
+  await typeInto(page, 1, ['', '2', '-3', '0', '5']);
+  await page.locator('#Text6').fill('kept');
+  await page.locator('#Command1').click();
+  const dialog = page.locator('#message[open]');
+  await dialog.waitFor({ timeout: WAIT });
+  assert.equal(await dialog.getAttribute('role'), 'alertdialog');
+  const text = await dialog.locator('.text').innerText();
+  assert.match(text, /\(Text1\)/, text);
+  assert.match(text, /[\u0600-\u06FF]/, text);
+  // Modal: the sheet takes no click while it is open.
+  assert.equal(await page.evaluate(() => document.querySelector('#message').matches(':modal')), true);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.activeElement.id === 'Text1', null, { timeout: WAIT });
+  assert.equal(await value(page, 'Text6'), 'kept');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the cubic (x − 3)³: green where the mapping puts the curve, nothing where it does not', async () => {
+  const { page, errors } = await open();
+  await page.keyboard.press('Control+1');
+  assert.equal(await page.evaluate(() => Plandrix.app.model.curveKind()), 'x^2');
+  await typeInto(page, 8, ['1', '1', '-3', '0', '0', '3']);
+  await page.locator('#Command4').click();
+  const probe = await page.evaluate(() => {
+    const { sheet, model } = Plandrix.app;
+    const canvas = sheet.plot;
+    const { width, height } = sheet.area();
+    const ratio = canvas.width / width;
+    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const green = (x, y) => {
+      const at = model.toPixel(x, y, width, height);
+      const cx = Math.floor(at.column * ratio);
+      const cy = Math.floor(at.row * ratio);
+      let found = false;
+      for (let dy = -2; dy <= 2; ++dy) {
+        for (let dx = -2; dx <= 2; ++dx) {
+          const i = 4 * ((cy + dy) * canvas.width + cx + dx);
+          // Green, if blended with the black by the line's antialiasing.
+          found ||= pixels[i + 1] > 100 && pixels[i] < 60 && pixels[i + 2] < 60;
+        }
+      }
+      // And nothing stands over it on the page.
+      const rect = canvas.getBoundingClientRect();
+      const top = document.elementFromPoint(rect.left + at.column, rect.top + at.row);
+      return { x, y, found, seen: top === canvas };
+    };
+    return {
+      on: [2, 2.5, 3.5, 4, 4.5].map((x) => green(x, (x - 3) ** 3)),
+      off: [[-6, 3], [-2, 4], [1, 3], [5, -3]].map(([x, y]) => green(x, y)),
+    };
+  });
+  for (const p of probe.on) assert.deepEqual(p, { x: p.x, y: p.y, found: true, seen: true });
+  for (const p of probe.off) assert.equal(p.found, false, JSON.stringify(p));
+  await page.screenshot({ path: path.join(shots, 'web-cubic-1024x768.png') });
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('0.75 converts to 3/4 by its button, 3 1/2 to 3.5 by Enter in the number box', async () => {
+  const { page, errors } = await open();
+  await page.locator('#txtTop').fill('0.75');
+  await page.locator('#cmdDecimal').click();
+  assert.equal(await value(page, 'txtBottom'), '3/4');
+  await page.locator('#txtTop').fill('3 1/2');
+  await page.locator('#txtTop').press('Enter');
+  assert.equal(await value(page, 'txtBottom'), '3.5');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('each family\'s shortcut chooses its curve, as the function menu lists it', async () => {
+  const { page, errors } = await open();
+  const families = await page.evaluate(() => Plandrix.tables.families);
+  const chosen = [];
+  for (const family of families) {
+    await page.keyboard.press(family.keys.replace('Ctrl+', 'Control+'));
+    chosen.push([family.keys, await page.evaluate(() => Plandrix.app.model.curveKind())]);
+  }
+  assert.deepEqual(chosen, families.map((f) => [f.keys, f.kind]));
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the menu bar by keyboard: F10, the arrows, Enter; Escape gives the caret back', async () => {
+  const { page, errors } = await open();
+  await page.keyboard.press('F10');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'mnuPrint');
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'mnuExit');
+  await page.keyboard.press('ArrowLeft');  // right to left: the next menu stands to the left
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'mnuFunc_1');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.evaluate(() => Plandrix.app.model.curveKind()), '1/absx');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'txtBottom');
+  await page.keyboard.press('F10');
+  await page.keyboard.press('Escape');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'txtBottom');
+  const menubar = await page.evaluate(() => [...document.querySelectorAll('#menubar .top')].map((b) => b.getBoundingClientRect().left));
+  assert.ok(menubar[0] > menubar[1] && menubar[1] > menubar[2], `menus right to left: ${menubar}`);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the captions turn on their timers, as the model holds them', async () => {
+  const opened = await open({ clock: true });
+  const { page, errors } = opened;
+  const banners = () => page.evaluate(() => Plandrix.tables.controls.filter((c) => c.banner).map((c) => [
+    c.name, document.getElementById(c.name).textContent, Plandrix.app.model.caption(c.name)]));
+  await page.clock.runFor(2000);
+  const first = await banners();
+  for (const [name, shown, held] of first) assert.equal(shown, held, name);
+  assert.equal(first.find((b) => b[0] === 'Label4')[1], 'مع تحيات الأستاذ / Zelvanu مدرس الرياضيات');
+  await page.clock.runFor(25000);  // the counter passes 40
+  const second = await banners();
+  for (const [name, shown, held] of second) assert.equal(shown, held, name);
+  assert.equal(second.find((b) => b[0] === 'Label4')[1], '');
+  assert.equal(second.find((b) => b[0] === 'Label6')[1], '**qorvelt**KLOTVIN**EGYPT** ');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('خروج zooms out and ends; the page offers to start again, and does', async () => {
+  const { page, errors } = await open();
+  await page.locator('#Command3').click();
+  await page.locator('#ended').waitFor({ timeout: WAIT });
+  assert.equal(await page.evaluate(() => document.body.dataset.state), 'ended');
+  await page.locator('#restart').click();
+  assert.equal((await greeted({ page })).length, 2);
+  assert.equal(await page.evaluate(() => Plandrix.app.model.running()), true);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('printing: the sheet on one landscape page, the steps on the next', async () => {
+  const { page, errors } = await open();
+  await typeInto(page, 1, ['1', '2', '-3', '0', '5']);
+  await page.keyboard.press('Enter');
+  const pdf = (await page.pdf({ preferCSSPageSize: true, printBackground: true })).toString('latin1');
+  const pages = pdf.match(/\/Type\s*\/Page[^s]/g) || [];
+  assert.equal(pages.length, 2);
+  const box = /\/MediaBox\s*\[\s*0 0 ([\d.]+) ([\d.]+)\s*\]/.exec(pdf);
+  assert.ok(box && Number(box[1]) > Number(box[2]), `landscape: ${box && box[0]}`);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+// A free port on the loopback, for the local server.
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = net.createServer();
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+    server.on('error', reject);
+  });
+}
+
+test('from http://127.0.0.1 (python3 -m http.server) it works the same', async () => {
+  const port = await freePort();
+  const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', site],
+    { stdio: 'ignore' });
+  try {
+    const origin = `http://127.0.0.1:${port}`;
+    let opened;
+    for (let tries = 0; !opened; ++tries) {
+      try {
+        opened = await openPage(browser, `${origin}/index.html`);
+      } catch (e) {
+        if (tries > 50) throw e;
+        await new Promise((r) => setTimeout(r, 100));  // the server is still starting
+      }
+    }
+    await greeted(opened);
+    const { page } = opened;
+    await typeInto(page, 1, ['1', '2', '-3', '0', '5']);
+    await page.keyboard.press('Enter');
+    assert.equal(await value(page, 'Text6'), '4');
+    assert.deepEqual(opened.requests.filter((u) => !u.startsWith(`${origin}/`) && !u.startsWith('data:')), []);
+    assert.deepEqual(opened.errors, []);
+    await page.close();
+  } finally {
+    server.kill();
+  }
+});
+
+test('screenshots at 1024×768 and 1920×1080, after a solve, a plot and a conversion', async () => {
+  for (const [width, height] of [[1024, 768], [1920, 1080]]) {
+    const { page, errors } = await open({ width, height });
+    await page.keyboard.press('Control+1');
+    await typeInto(page, 8, ['1', '1', '-3', '0', '0', '3']);
+    await page.keyboard.press('Enter');
+    await typeInto(page, 1, ['1', '2', '-3', '0', '5']);
+    await page.keyboard.press('Enter');
+    await page.locator('#txtTop').fill('0.666666666666667');
+    await page.locator('#cmdDecimal').click();
+    await page.locator('#txtTop').focus();
+    // The banners as the desktop's screenshots show them, after the first tick.
+    await page.waitForFunction(() => document.getElementById('Label4').textContent !== '', null, { timeout: WAIT });
+    await page.screenshot({ path: path.join(shots, `web-${width}x${height}.png`) });
+    assert.deepEqual(errors, []);
+    await page.close();
+  }
+});

@@ -1,0 +1,247 @@
+// The page's front end of the window model: builds the sheet, the menus and
+// the panels, forwards every event to the model and shows what it changes.
+// Data flows one way: an event of the page, an operation of the model, the
+// model's change, the page's update.
+'use strict';
+(function (Plandrix) {
+  const TICK = 1000;  // both caption timers, in milliseconds
+
+  const $ = (selector) => document.querySelector(selector);
+
+  class App {
+    constructor(module) {
+      this.module = module;
+      this.tables = Plandrix.tables;
+      this.settings = Plandrix.settings.load();
+      this.sheet = new Plandrix.Sheet($('#sheet'), this.tables);
+      this.presenter = new Plandrix.Presenter({
+        dialog: $('#message'),
+        zoom: new Plandrix.Zoom($('#zoom')),
+        blocked: [$('#stage'), $('#menubar'), $('#side')],
+        onIdle: () => this.idle(),
+      });
+      // The desktop's own File items that a page has: printing is the
+      // browser's, and its print dialog also saves the sheet as a PDF.
+      const pageCommands = { mnuPrint: () => window.print() };
+      this.pageCommands = pageCommands;
+      const menus = this.tables.menus.map((m) => ({
+        ...m,
+        items: [
+          ...m.items.filter((i) => !i.front || i.name in pageCommands),
+          ...(m.name === 'mnuHelp' ? [{ name: 'mnuSteps', index: -1, caption: this.tables.steps.menuItem, keys: 'F2' }] : []),
+        ],
+      }));
+      this.menus = new Plandrix.Menus($('#menubar'), menus, (item) => this.chooseMenu(item));
+      this.steps = new Plandrix.StepsPanel($('#side'), this.tables.steps, {
+        onToggle: (open) => {
+          this.keep({ stepsOpen: open });
+          this.layOut();
+        },
+        copyText: () => (this.model ? this.model.stepsText() : ''),
+      });
+      this.timers = [];
+      document.title = this.tables.windowCaption.trim();
+      this.wire();
+      this.start();
+    }
+
+    // A new window model, loaded: the zoom, a beep and the two greetings.
+    start() {
+      $('#ended').hidden = true;
+      this.presenter.setBlocked(false);
+      this.model = new this.module.Window(this.callbacks());
+      this.refresh();
+      this.model.raise('frmPlandrix', this.module.Event.Load, 0);
+      this.timers = ['Timer3', 'Timer4'].map((name) => setInterval(() => this.tick(name), TICK));
+      this.steps.toggle(this.settings.stepsOpen);
+      this.layOut();
+      document.body.dataset.state = 'running';
+    }
+
+    // Nothing waits any more: the caret starts in the first box of the focus
+    // order, unless it is somewhere already.
+    idle() {
+      const active = document.activeElement;
+      if (this.model && (!active || active === document.body)) this.sheet.focusOrder()[0].focus();
+    }
+
+    callbacks() {
+      const p = this.presenter;
+      return {
+        showMessage: (text) => p.message(text),
+        showError: (kind, text) => {
+          this.lastError = p.message(text, { error: true });
+        },
+        // Follows showError at once: the caret goes to the box once the
+        // message is closed.
+        errorDismissed: (name) => {
+          if (this.lastError) this.lastError.box = name;
+        },
+        beep: () => p.beep(),
+        windowRect: () => ({ left: 0, top: 0, right: window.innerWidth, bottom: window.innerHeight }),
+        drawOnScreen: (direction, rects) => p.zoomRects(direction, rects),
+        closeWindow: () => p.then(() => this.end()),
+        // At once, but after the model's call has returned.
+        exitProgram: () => {
+          p.clear();
+          setTimeout(() => this.end());
+        },
+        boxChanged: (name) => this.showBox(name),
+        captionChanged: (name) => this.sheet.setCaption(name, this.model.caption(name)),
+        plotChanged: () => this.drawGraph(),
+        stepsChanged: () => this.steps.show(this.model.steps()),
+      };
+    }
+
+    // Everything the page shows, read again from the model.
+    refresh() {
+      for (const name of this.module.Window.boxNames()) this.showBox(name);
+      for (const name of this.module.Window.labelNames()) {
+        this.sheet.setCaption(name, this.model.caption(name));
+      }
+      this.steps.show(this.model.steps());
+    }
+
+    wire() {
+      for (const [name, input] of this.sheet.boxes) {
+        input.addEventListener('input', () => {
+          if (!this.model) return;
+          // Refused while an operation waits: the box shows the model's text again.
+          if (!this.model.setText(name, input.value)) this.showBox(name);
+        });
+        input.addEventListener('keydown', (e) => {
+          if (e.key !== 'Enter' || e.isComposing) return;
+          e.preventDefault();
+          this.raise(this.model.panelButton(name));
+        });
+        input.addEventListener('focus', () => Plandrix.fit.fitBoxText(input));
+        input.addEventListener('blur', () => Plandrix.fit.fitBoxText(input));
+      }
+      for (const [name, button] of this.sheet.buttons) {
+        button.addEventListener('click', () => this.raise(name));
+      }
+      const list = this.sheet.element.querySelector('.list');
+      list.addEventListener('keydown', (e) => {
+        if (e.key !== 'ArrowDown' && e.key !== 'ArrowUp') return;
+        e.preventDefault();
+        list.scrollTop += (e.key === 'ArrowDown' ? 1 : -1) * list.clientHeight;
+      });
+      document.addEventListener('keydown', (e) => this.key(e));
+      window.addEventListener('resize', () => this.layOut());
+      window.addEventListener('beforeprint', () => this.layOut(Plandrix.PRINT_WIDTH, Plandrix.PRINT_HEIGHT));
+      window.addEventListener('afterprint', () => this.layOut());
+      $('#restart').addEventListener('click', () => this.start());
+    }
+
+    get open() {
+      return Boolean(this.model && this.model.running());
+    }
+
+    raise(control, index = 0) {
+      if (this.presenter.busy || !this.open) return;
+      this.model.raise(control, this.module.Event.Click, index);
+    }
+
+    tick(name) {
+      if (this.model) this.model.raise(name, this.module.Event.Tick, 0);
+    }
+
+    chooseMenu(item) {
+      if (item.name === 'mnuSteps') {
+        this.steps.toggle(true);
+      } else if (item.front) {
+        this.pageCommands[item.name]();
+      } else {
+        this.raise(item.name, item.index < 0 ? 0 : item.index);
+      }
+    }
+
+    // The window's keys: F10 the menu bar, the items' shortcuts, Alt with a
+    // menu's letter. Browsers keep some keys for themselves; keydown's
+    // preventDefault takes those it lets a page have.
+    key(e) {
+      if (this.presenter.busy || !this.open) return;
+      if (e.key === 'F10' && !e.ctrlKey && !e.altKey) {
+        e.preventDefault();
+        if (this.menus.isOpen) this.menus.close(true); else this.menus.openFirst();
+        return;
+      }
+      if (e.altKey && !e.ctrlKey && this.menus.openByKey(e.key)) {
+        e.preventDefault();
+        return;
+      }
+      const item = this.menus.items.find((i) => Plandrix.matchesShortcut(i.spec.keys, e));
+      if (item) {
+        e.preventDefault();
+        this.chooseMenu(item.spec);
+      }
+    }
+
+    showBox(name) {
+      const input = this.sheet.boxes.get(name);
+      if (!input || !this.model) return;
+      const text = this.model.text(name);
+      if (input.value === text) return;
+      input.value = text;
+      // A written result shows from its first character, even in the box being edited.
+      input.setSelectionRange(0, 0);
+      input.scrollLeft = 0;
+      Plandrix.fit.fitBoxText(input);
+    }
+
+    drawGraph() {
+      if (!this.model) return;
+      this.sheet.placeGraph(this.model);
+      Plandrix.graph.drawPlot(this.sheet, this.model, this.tables.plotColour);
+      this.steps.showValues(this.model.valuesTable());
+    }
+
+    layOut(width, height) {
+      const stage = $('#stage');
+      this.sheet.layOut(width || stage.clientWidth, height || stage.clientHeight);
+      for (const input of this.sheet.boxes.values()) Plandrix.fit.fitBoxText(input);
+      this.drawGraph();
+    }
+
+    // A page cannot close itself: it says the program has ended and offers
+    // to start again.
+    end() {
+      if (!this.model) return;
+      for (const t of this.timers) clearInterval(t);
+      this.timers = [];
+      this.menus.close(false);
+      this.model.delete();
+      this.model = null;
+      this.presenter.setBlocked(true);
+      document.body.dataset.state = 'ended';
+      $('#ended').hidden = false;
+      $('#restart').focus();
+    }
+
+    keep(change) {
+      Object.assign(this.settings, change);
+      Plandrix.settings.save(this.settings);
+    }
+  }
+
+  // The sheet's size on a printed landscape page, in CSS pixels.
+  Plandrix.PRINT_WIDTH = 1000;
+  Plandrix.PRINT_HEIGHT = 700;
+
+  async function main() {
+    const failed = $('#failed');
+    try {
+      // Every face before the first layout, which measures the captions: a
+      // face is otherwise loaded only once some text first needs it.
+      if (document.fonts) await Promise.all([...document.fonts].map((face) => face.load()));
+      const module = await createPlandrix();
+      Plandrix.app = new App(module);
+    } catch (e) {
+      failed.hidden = false;
+      failed.querySelector('.detail').textContent = String(e && e.message ? e.message : e);
+      throw e;
+    }
+  }
+
+  main();
+}(self.Plandrix || (self.Plandrix = {})));

@@ -1,0 +1,83 @@
+// The plotted curve on the sheet's canvas, beneath every control: each run of
+// points as a polyline where the model's mapping puts them, a gap between
+// runs, and the marks of the plot (roots, intercepts, poles) over it.
+'use strict';
+(function (Plandrix) {
+  // Neighbouring samples closer than this many pixels (times the scale) are
+  // joined, so a steep stretch stays unbroken; a jump across a pole is far
+  // longer and stays open, as on the desktop.
+  const JOIN = 4;
+
+  const MARK_COLOURS = { root: '#FFFFFF', intercept: '#FFFF00', pole: '#FF8080' };
+
+  function drawCurve(ctx, pixels, starts, width, height, join) {
+    const count = pixels.length / 2;
+    for (let r = 0; r < starts.length; ++r) {
+      const end = r + 1 < starts.length ? starts[r + 1] : count;
+      let last = null;
+      ctx.beginPath();
+      for (let i = starts[r]; i < end; ++i) {
+        const x = pixels[2 * i];
+        const y = pixels[2 * i + 1];
+        const near = x > -join && y > -join && x < width + join && y < height + join;
+        if (!near) {
+          last = null;
+          continue;
+        }
+        const px = Math.floor(x) + 0.5;
+        const py = Math.floor(y) + 0.5;
+        if (last && Math.abs(last[0] - px) <= join && Math.abs(last[1] - py) <= join) {
+          ctx.lineTo(px, py);
+        } else {
+          ctx.moveTo(px, py);
+          ctx.lineTo(px + 0.01, py);  // a lone point still shows
+        }
+        last = [px, py];
+      }
+      ctx.stroke();
+    }
+  }
+
+  function drawMarks(ctx, marks, at, height, scale) {
+    const size = Math.max(3, 3 * scale);
+    for (const mark of marks) {
+      const p = at(mark.x, mark.y);
+      ctx.strokeStyle = MARK_COLOURS[mark.kind] || '#FFFFFF';
+      ctx.fillStyle = ctx.strokeStyle;
+      ctx.beginPath();
+      if (mark.kind === 'pole') {
+        ctx.setLineDash([size, size]);
+        ctx.moveTo(p.column, 0);
+        ctx.lineTo(p.column, height);
+        ctx.stroke();
+        ctx.setLineDash([]);
+      } else {
+        ctx.arc(p.column, p.row, size, 0, 2 * Math.PI);
+        ctx.fill();
+      }
+    }
+  }
+
+  // Draws the model's plot on the sheet's canvas.
+  function drawPlot(sheet, model, colour) {
+    const canvas = sheet.plot;
+    const { width, height } = sheet.area();
+    const dpr = canvas.width / Math.max(1, width);
+    // Opaque, black as the sheet: a printed page shows a transparent canvas white.
+    const ctx = canvas.getContext('2d', { alpha: false });
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.fillStyle = '#000000';
+    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
+    const scale = sheet.scale;
+    ctx.lineWidth = Math.max(1, Math.round(scale));
+    ctx.lineCap = 'square';
+    ctx.lineJoin = 'miter';
+    ctx.strokeStyle = colour;
+    const starts = model.plotRunStarts();
+    drawCurve(ctx, model.plotPixels(width, height), starts, width, height, JOIN * Math.max(1, scale));
+    drawMarks(ctx, model.plotMarks(), (x, y) => model.toPixel(x, y, width, height), height, scale);
+  }
+
+  Plandrix.graph = { drawPlot };
+}(self.Plandrix || (self.Plandrix = {})));

@@ -1,0 +1,185 @@
+// The menu bar, right to left as designed ("&ملف" at the right), from the
+// menu table: reachable by keyboard (F10 opens it, the arrows walk it, Enter
+// chooses, Escape closes), each item's shortcut shown beside it.
+'use strict';
+(function (Plandrix) {
+  // "&ملف": the letter after "&" is the access key.
+  function accessKey(caption) {
+    const at = caption.indexOf('&');
+    return at >= 0 ? caption[at + 1] : null;
+  }
+
+  function captionNode(caption) {
+    const span = document.createElement('span');
+    const at = caption.indexOf('&');
+    if (at < 0) {
+      span.textContent = caption;
+      return span;
+    }
+    const key = document.createElement('u');
+    key.textContent = caption[at + 1];
+    span.append(caption.slice(0, at), key, caption.slice(at + 2));
+    return span;
+  }
+
+  // Whether a keydown is this shortcut ("Ctrl+1", "F2"), by the key's place
+  // (code), so that any keyboard layout reaches it.
+  function matches(keys, event) {
+    if (!keys) return false;
+    const parts = keys.split('+');
+    const key = parts.pop();
+    const ctrl = parts.includes('Ctrl');
+    if (event.ctrlKey !== ctrl || event.altKey || event.metaKey) return false;
+    return /^\d$/.test(key) ? event.code === `Digit${key}` : event.key === key;
+  }
+
+  class Menus {
+    constructor(nav, menus, onChoose) {
+      this.nav = nav;
+      this.onChoose = onChoose;
+      this.tops = [];
+      this.items = [];  // {spec, button}
+      this.returnTo = null;
+      const bar = document.createElement('ul');
+      bar.setAttribute('role', 'menubar');
+      bar.setAttribute('aria-label', 'القوائم — Menus');
+      for (const menu of menus) bar.appendChild(this.makeMenu(menu));
+      nav.appendChild(bar);
+      document.addEventListener('pointerdown', (e) => {
+        if (!nav.contains(e.target)) this.close(false);
+      });
+    }
+
+    makeMenu(menu) {
+      const li = document.createElement('li');
+      li.setAttribute('role', 'none');
+      const top = document.createElement('button');
+      top.type = 'button';
+      top.id = menu.name;
+      top.className = 'top';
+      top.setAttribute('role', 'menuitem');
+      top.setAttribute('aria-haspopup', 'menu');
+      top.setAttribute('aria-expanded', 'false');
+      top.setAttribute('aria-label', menu.caption.replace('&', ''));
+      top.tabIndex = -1;
+      top.appendChild(captionNode(menu.caption));
+      const list = document.createElement('ul');
+      list.setAttribute('role', 'menu');
+      list.setAttribute('aria-label', menu.caption.replace('&', ''));
+      list.hidden = true;
+      const entry = { top, list, buttons: [], key: accessKey(menu.caption) };
+      for (const item of menu.items) {
+        const itemLi = document.createElement('li');
+        itemLi.setAttribute('role', 'none');
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.id = item.index < 0 ? item.name : `${item.name}_${item.index}`;
+        button.setAttribute('role', 'menuitem');
+        button.tabIndex = -1;
+        button.appendChild(captionNode(item.caption));
+        if (item.keys) {
+          const keys = document.createElement('span');
+          keys.className = 'keys';
+          keys.dir = 'ltr';
+          keys.textContent = item.keys;
+          button.appendChild(keys);
+          button.setAttribute('aria-keyshortcuts', item.keys.replace('Ctrl', 'Control'));
+        }
+        button.addEventListener('click', () => this.choose(item));
+        button.addEventListener('keydown', (e) => this.itemKey(e, entry, button));
+        itemLi.appendChild(button);
+        list.appendChild(itemLi);
+        entry.buttons.push(button);
+        this.items.push({ spec: item, button });
+      }
+      top.addEventListener('click', () => (list.hidden ? this.open(entry, false) : this.close(false)));
+      top.addEventListener('keydown', (e) => this.topKey(e, entry));
+      li.append(top, list);
+      this.tops.push(entry);
+      return li;
+    }
+
+    get isOpen() {
+      return this.tops.some((t) => !t.list.hidden) || this.nav.contains(document.activeElement);
+    }
+
+    // Opens one menu; with focusItem its first item takes the caret.
+    open(entry, focusItem) {
+      if (!this.nav.contains(document.activeElement)) this.returnTo = document.activeElement;
+      for (const t of this.tops) {
+        t.list.hidden = t !== entry;
+        t.top.setAttribute('aria-expanded', String(t === entry));
+      }
+      (focusItem ? entry.buttons[0] : entry.top).focus();
+    }
+
+    close(restore) {
+      for (const t of this.tops) {
+        t.list.hidden = true;
+        t.top.setAttribute('aria-expanded', 'false');
+      }
+      if (restore && this.returnTo && this.returnTo.focus) this.returnTo.focus();
+      if (restore) this.returnTo = null;
+    }
+
+    openFirst() {
+      this.open(this.tops[0], true);
+    }
+
+    // Alt with a menu's access letter opens it.
+    openByKey(letter) {
+      const entry = this.tops.find((t) => t.key === letter);
+      if (entry) this.open(entry, true);
+      return Boolean(entry);
+    }
+
+    choose(item) {
+      this.close(true);
+      this.onChoose(item);
+    }
+
+    // Right to left: the left arrow walks on to the next menu.
+    neighbour(entry, event) {
+      const i = this.tops.indexOf(entry);
+      const step = event.key === 'ArrowLeft' ? 1 : -1;
+      return this.tops[(i + step + this.tops.length) % this.tops.length];
+    }
+
+    topKey(event, entry) {
+      if (event.key === 'ArrowLeft' || event.key === 'ArrowRight') {
+        this.open(this.neighbour(entry, event), !entry.list.hidden);
+      } else if (event.key === 'ArrowDown' || event.key === 'Enter' || event.key === ' ') {
+        this.open(entry, true);
+      } else if (event.key === 'Escape' || event.key === 'F10') {
+        this.close(true);
+      } else {
+        return;
+      }
+      event.preventDefault();
+      event.stopPropagation();
+    }
+
+    itemKey(event, entry, button) {
+      const i = entry.buttons.indexOf(button);
+      const n = entry.buttons.length;
+      if (event.key === 'ArrowDown') {
+        entry.buttons[(i + 1) % n].focus();
+      } else if (event.key === 'ArrowUp') {
+        entry.buttons[(i - 1 + n) % n].focus();
+      } else if (event.key === 'ArrowLeft' || event.key === 'ArrowRight') {
+        this.open(this.neighbour(entry, event), true);
+      } else if (event.key === 'Escape' || event.key === 'F10') {
+        this.close(true);
+      } else if (event.key === 'Tab') {
+        this.close(true);
+      } else {
+        return;  // Enter and Space press the focused item as a button
+      }
+      event.preventDefault();
+      event.stopPropagation();
+    }
+  }
+
+  Plandrix.Menus = Menus;
+  Plandrix.matchesShortcut = matches;
+}(self.Plandrix || (self.Plandrix = {})));

@@ -1,0 +1,113 @@
+// The solution steps as a right-to-left side panel that follows every
+// solving or converting press: each step's Arabic line with its English line
+// under it, left to right; kept roots green with ✔, rejected ones red with
+// ✘, an error with ⚠; a button that copies them as text. Below them the
+// values table of the last plot, when it has one.
+'use strict';
+(function (Plandrix) {
+  const MARKS = ['', '✔ ', '✘ ', '⚠ '];  // by StepStatus: Plain, Kept, Rejected, Error
+  const CLASSES = ['plain', 'kept', 'rejected', 'error'];
+
+  class StepsPanel {
+    constructor(aside, texts, { onToggle, copyText }) {
+      this.aside = aside;
+      this.texts = texts;
+      this.onToggle = onToggle;
+      this.copyText = copyText;
+      this.list = aside.querySelector('.steps');
+      this.values = aside.querySelector('.values');
+      this.heading = aside.querySelector('h2');
+      this.heading.textContent = texts.title;
+      aside.setAttribute('aria-label', texts.title);
+      const copy = aside.querySelector('button.copy');
+      copy.textContent = texts.copy;
+      copy.addEventListener('click', () => this.copy(copy));
+      const close = aside.querySelector('button.close');
+      close.textContent = texts.close;
+      close.addEventListener('click', () => this.toggle(false));
+      aside.addEventListener('keydown', (e) => {
+        if (e.key === 'Escape') {
+          this.toggle(false);
+          e.stopPropagation();
+        }
+      });
+      this.show([]);
+    }
+
+    get isOpen() {
+      return !this.aside.hidden;
+    }
+
+    toggle(open) {
+      if (open === this.isOpen) return;
+      this.aside.hidden = !open;
+      document.body.classList.toggle('with-steps', open);
+      if (open) this.heading.focus();
+      this.onToggle(open);
+    }
+
+    // steps: the model's [{status, arabic, englishWrapped}].
+    show(steps) {
+      this.list.replaceChildren();
+      document.body.dataset.steps = steps.length ? 'some' : 'none';  // printed only when some
+      if (steps.length === 0) {
+        this.list.append(this.line('ar', this.texts.noneArabic, 'plain', ''),
+          this.line('en', this.texts.noneEnglish, 'plain', ''));
+        return;
+      }
+      for (const step of steps) {
+        const item = document.createElement('li');
+        const kind = CLASSES[step.status.value];
+        item.className = kind;
+        item.dataset.kind = step.kind;
+        const mark = MARKS[step.status.value];
+        item.append(this.line('ar', step.arabic, kind, mark), this.line('en', step.englishWrapped, kind, mark));
+        this.list.appendChild(item);
+      }
+    }
+
+    line(language, text, kind, mark) {
+      const p = document.createElement('p');
+      p.className = `${language} ${kind}`;
+      p.dir = language === 'ar' ? 'rtl' : 'ltr';
+      p.lang = language;
+      p.textContent = mark + text;
+      return p;
+    }
+
+    // rows: [{x, y}] as the boxes write numbers; none hides the table.
+    showValues(rows) {
+      this.values.hidden = rows.length === 0;
+      const body = this.values.querySelector('tbody');
+      body.replaceChildren();
+      for (const row of rows) {
+        const tr = document.createElement('tr');
+        for (const value of [row.x, row.y]) {
+          const td = document.createElement('td');
+          td.dir = 'ltr';
+          td.textContent = value;
+          tr.appendChild(td);
+        }
+        body.appendChild(tr);
+      }
+    }
+
+    async copy(button) {
+      const text = this.copyText();
+      try {
+        await navigator.clipboard.writeText(text);
+        button.classList.add('done');
+      } catch (e) {
+        // Without clipboard access (an old browser, file:// in some) the
+        // text is selected for the user's own copy key.
+        const range = document.createRange();
+        range.selectNodeContents(this.list);
+        const selection = getSelection();
+        selection.removeAllRanges();
+        selection.addRange(range);
+      }
+    }
+  }
+
+  Plandrix.StepsPanel = StepsPanel;
+}(self.Plandrix || (self.Plandrix = {})));

@@ -8,7 +8,8 @@
   // longer and stays open, as on the desktop.
   const JOIN = 4;
 
-  const MARK_COLOURS = { root: '#FFFFFF', intercept: '#FFFF00', pole: '#FF8080' };
+  // As the window draws them: white dots, olive dashed asymptotes like the axes.
+  const MARK_COLOURS = { root: '#FFFFFF', intercept: '#FFFFFF', pole: '#C0C000' };
 
   function drawCurve(ctx, pixels, starts, width, height, join) {
     const count = pixels.length / 2;
@@ -38,9 +39,15 @@
     }
   }
 
+  // The marks the model found: each pole a dashed line down the graph, each
+  // root and the intercept a dot with its (x, y) above it; those off the
+  // graph are not drawn.
   function drawMarks(ctx, marks, at, height, scale) {
     const size = Math.max(3, 3 * scale);
+    ctx.font = `bold ${Math.round(12 * Math.max(1, scale))}px "Liberation Sans", Arial, sans-serif`;
+    ctx.textBaseline = 'bottom';
     for (const mark of marks) {
+      if (!mark.visible) continue;
       const p = at(mark.x, mark.y);
       ctx.strokeStyle = MARK_COLOURS[mark.kind] || '#FFFFFF';
       ctx.fillStyle = ctx.strokeStyle;
@@ -54,6 +61,7 @@
       } else {
         ctx.arc(p.column, p.row, size, 0, 2 * Math.PI);
         ctx.fill();
+        ctx.fillText(mark.label, p.column + 2 * size, p.row - size);
       }
     }
   }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QPainter>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -84,6 +85,16 @@ class GraphToolsTest : public QObject {
     }
     // Nowhere else on the axis.
     QVERIFY(!Near(Pixel(image, At(2, 0)), kMarkWhite));
+
+    // The graph as it leaves the window (saved, printed, copied) has them too.
+    QImage exported(w_->sheet()->size(), QImage::Format_RGB32);
+    exported.fill(Qt::black);
+    {
+      QPainter painter(&exported);
+      w_->sheet()->PaintGraph(painter);
+    }
+    QVERIFY(Near(exported.pixel(At(4, 0)), kMarkWhite));
+    QVERIFY(Near(exported.pixel(At(0, -2)), kMarkWhite));
 
     // Off, they are not drawn.
     w_->model.Raise(Control::mnuMarks, Event::Click);

@@ -451,17 +451,11 @@ void Sheet::ClearTrace() {
 
 void Sheet::PointerAt(QPointF at) {
   if (!tracer_) return;
-  const UserPoint user = ToUser(at);
-  // Over the graph only: between its axes' ends.
-  const UserLine& y_axis = canvas_.y_axis();
-  const UserLine& x_axis = canvas_.x_axis();
-  const bool over = user.x >= x_axis.from.x && user.x <= x_axis.to.x && user.y >= y_axis.from.y &&
-                    user.y <= canvas_.scale().top;
-  if (!over) {
+  if (!GraphArea().contains(at)) {  // over the graph only
     ClearTrace();
     return;
   }
-  if (!TraceTo(user.x)) trace_x_.reset();
+  if (!TraceTo(ToUser(at).x)) trace_x_.reset();
 }
 
 void Sheet::mouseMoveEvent(QMouseEvent* event) {

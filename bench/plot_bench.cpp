@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "panels/lookup.h"
 #include "plot/canvas.h"
 #include "plot/plotter.h"
+#include "plot/values.h"
 
 namespace {
 
@@ -36,16 +38,57 @@ const Boxes kRational =
 // |2x - 3| - 5.
 const Boxes kAbsolute = Typed({{1, "1"}, {2, "2"}, {3, "-3"}, {4, "0"}, {5, "5"}});
 
-// The plot button's work: the family's boxes read, then the curve sampled.
-void Press(benchmark::State& state, CurveKind kind, const Boxes& boxes) {
+// The plot button's work: the family's boxes read, then the curve sampled;
+// with marks, as the window presses it, its roots, intercept and poles found
+// on the way and refined.
+void Press(benchmark::State& state, CurveKind kind, const Boxes& boxes, bool with_marks = false) {
   Canvas canvas;
   SetUpGraph(canvas);
+  Marks marks;
   for (auto _ : state) {
-    PlotFamily(kind, boxes, canvas);
+    PlotFamily(kind, boxes, canvas, with_marks ? &marks : nullptr);
     benchmark::DoNotOptimize(canvas.points().data());
+    benchmark::DoNotOptimize(marks.data());
   }
   state.counters["points"] = static_cast<double>(canvas.points().size());
+  state.counters["marks"] = static_cast<double>(marks.size());
 }
+
+void BM_PlotCubicWithMarks(benchmark::State& state) {
+  Press(state, CurveKind::PowerOfLinear, kCubic, true);
+}
+BENCHMARK(BM_PlotCubicWithMarks)->Unit(benchmark::kMicrosecond);
+
+void BM_PlotHalfPowerWithMarks(benchmark::State& state) {
+  Press(state, CurveKind::PowerOfLinear, kHalfPower, true);
+}
+BENCHMARK(BM_PlotHalfPowerWithMarks)->Unit(benchmark::kMicrosecond);
+
+void BM_PlotRationalWithMarks(benchmark::State& state) {
+  Press(state, CurveKind::AbsolutePower, kRational, true);
+}
+BENCHMARK(BM_PlotRationalWithMarks)->Unit(benchmark::kMicrosecond);
+
+void BM_PlotAbsoluteWithMarks(benchmark::State& state) {
+  Press(state, CurveKind::AbsoluteEquation, kAbsolute, true);
+}
+BENCHMARK(BM_PlotAbsoluteWithMarks)->Unit(benchmark::kMicrosecond);
+
+// A trace move: the pointer's x to the curve's point, the marks looked at
+// for one within reach, and the label written.
+void BM_TraceMove(benchmark::State& state) {
+  Canvas canvas;
+  Marks marks;
+  const Coefficients k = *PlotFamily(CurveKind::AbsoluteEquation, kAbsolute, canvas, &marks);
+  double x = -7.5;
+  for (auto _ : state) {
+    const std::optional<Traced> point = Trace(CurveKind::AbsoluteEquation, k, marks, x, 0.15);
+    std::string label = PointText(point->x, point->y, false);
+    benchmark::DoNotOptimize(label.data());
+    x = x > 7.5 ? -7.5 : x + 0.037;
+  }
+}
+BENCHMARK(BM_TraceMove)->Unit(benchmark::kMicrosecond);
 
 void BM_PlotCubic(benchmark::State& state) { Press(state, CurveKind::PowerOfLinear, kCubic); }
 BENCHMARK(BM_PlotCubic)->Unit(benchmark::kMicrosecond);

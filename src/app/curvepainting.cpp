@@ -54,7 +54,7 @@ void CurvePainting::LayOut(const Canvas& canvas, QSizeF area, double scale) {
 }
 
 void CurvePainting::Paint(QPainter& painter) const {
-  QPen pen(colour_, width_);
+  QPen pen(colour_, width_ * design_width_);
   pen.setCapStyle(Qt::SquareCap);
   pen.setJoinStyle(Qt::MiterJoin);
   painter.save();

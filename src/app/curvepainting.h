@@ -22,13 +22,18 @@ class CurvePainting {
   // scale logical pixels per design pixel.
   void LayOut(const Canvas& canvas, QSizeF area, double scale);
   void Paint(QPainter& painter) const;
+  // The curve's width in design pixels (1 to 3), each as many pixels as the
+  // scale rounds to, at least one.
+  void SetDesignWidth(int width) { design_width_ = width; }
+  int design_width() const { return design_width_; }
 
   std::span<const QPainterPath> paths() const { return paths_; }
 
  private:
   std::vector<QPainterPath> paths_;
   QColor colour_;
-  double width_ = 1;
+  double width_ = 1;  // one design pixel
+  int design_width_ = 1;
 };
 
 }  // namespace plandrix::app

@@ -30,6 +30,8 @@ void FileCommands::Run(FrontCommand command) {
     case FrontCommand::CopyResults:
       CopyResults();
       break;
+    case FrontCommand::ValuesTable:
+      break;  // not a file's: the main window opens the table's own window
   }
 }
 

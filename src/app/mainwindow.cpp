@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include <QAbstractButton>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QIcon>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <algorithm>
 #include <string>
 #include <variant>
@@ -17,12 +19,22 @@
 #include "app/sheet.h"
 #include "app/stepsdialog.h"
 #include "app/style.h"
+#include "app/valuesdialog.h"
 #include "app/windowroles.h"
 #include "layout/layout.h"
 #include "panels/lookup.h"
 #include "shell/texts.h"
 
 namespace plandrix::app {
+namespace {
+
+// Where the Tools menu's choices are kept between runs.
+const QString kDigitsKey = QStringLiteral("tools/digits");
+const QString kMarksKey = QStringLiteral("tools/marks");
+const QString kTraceKey = QStringLiteral("tools/trace");
+const QString kWidthKey = QStringLiteral("tools/curveWidth");
+
+}  // namespace
 
 MainWindow::MainWindow(frmPlandrix& model, QWidget* parent)
     : QMainWindow(parent),
@@ -57,28 +69,7 @@ void MainWindow::BuildMenus() {
     QMenu* menu = menuBar()->addMenu(Q(spec.caption));
     menu->setObjectName(Q(spec.name));
     menu->setLayoutDirection(Qt::RightToLeft);
-    for (const MenuItemSpec& item : spec.items) {
-      QAction* action = menu->addAction(Q(item.caption));
-      const QString name = Q(MenuItemName(item));
-      action->setObjectName(item.index < 0 ? name
-                                           : name + QLatin1Char('_') + QString::number(item.index));
-      if (!item.keys.empty()) {
-        action->setShortcut(QKeySequence(Q(item.keys), QKeySequence::PortableText));
-      }
-      if (const auto* command = std::get_if<FrontCommand>(&item.does)) {
-        connect(action, &QAction::triggered, this,
-                [this, command = *command] { file_commands_.Run(command); });
-        continue;
-      }
-      const Control control = std::get<Control>(item.does);
-      const int index = item.index < 0 ? 0 : item.index;
-      // The designed exit stands apart from what the menu gained before it.
-      if (control == Control::mnuExit && menu->actions().size() > 1) {
-        menu->insertSeparator(action);
-      }
-      connect(action, &QAction::triggered, this,
-              [this, control, index] { Raise(control, Event::Click, index); });
-    }
+    for (const MenuItemSpec& item : spec.items) AddMenuItem(menu, item);
     if (spec.name == "mnuHelp") {
       // Beyond the designed menus: how the last answer was reached.
       QAction* steps = menu->addAction(Q(kStepsMenuItem));
@@ -87,6 +78,7 @@ void MainWindow::BuildMenus() {
       connect(steps, &QAction::triggered, this, [this] { OpenSteps(); });
     }
   }
+  ToolsChanged();
   // F10 opens the menu bar whatever the keyboard layout, where an access key
   // would need a Latin one; the arrow keys then walk it.
   auto* open = new QAction(this);
@@ -109,6 +101,48 @@ void MainWindow::CopyGraphIfThere() {
   if (sheet_->hasFocus() || sheet_->GraphArea().contains(pointer)) {
     file_commands_.CopyGraph();
   }
+}
+
+void MainWindow::AddMenuItem(QMenu* menu, const MenuItemSpec& item) {
+  QMenu* into = menu;
+  const QString name = Q(MenuItemName(item));
+  if (item.kind == ItemKind::Choice) {
+    // A choice's set has a submenu of its own, made with its first item.
+    into = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->menu() && action->text() == Q(item.group)) into = action->menu();
+    }
+    if (!into) {
+      into = menu->addMenu(Q(item.group));
+      into->setLayoutDirection(Qt::RightToLeft);
+      into->setObjectName(menu->objectName() + QLatin1Char('_') + name);
+      auto* group = new QActionGroup(into);
+      group->setExclusive(true);
+    }
+  }
+  QAction* action = into->addAction(Q(item.caption));
+  action->setObjectName(item.index < 0 ? name
+                                       : name + QLatin1Char('_') + QString::number(item.index));
+  if (!item.keys.empty()) {
+    action->setShortcut(QKeySequence(Q(item.keys), QKeySequence::PortableText));
+  }
+  action->setCheckable(item.kind != ItemKind::Command);
+  if (item.kind == ItemKind::Choice) into->findChild<QActionGroup*>()->addAction(action);
+  if (const auto* command = std::get_if<FrontCommand>(&item.does)) {
+    if (*command == FrontCommand::ValuesTable) {
+      connect(action, &QAction::triggered, this, [this] { OpenValues(); });
+    } else {
+      connect(action, &QAction::triggered, this,
+              [this, command = *command] { file_commands_.Run(command); });
+    }
+    return;
+  }
+  const Control control = std::get<Control>(item.does);
+  const int index = item.index < 0 ? 0 : item.index;
+  // The designed exit stands apart from what the menu gained before it.
+  if (control == Control::mnuExit && menu->actions().size() > 1) menu->insertSeparator(action);
+  connect(action, &QAction::triggered, this,
+          [this, control, index] { Raise(control, Event::Click, index); });
 }
 
 void MainWindow::WireControls() {
@@ -167,7 +201,82 @@ void MainWindow::CaptionChanged(Label label) {
   sheet_->SetCaption(label, QString::fromStdString(model_.Caption(label)));
 }
 
-void MainWindow::PlotChanged() { sheet_->PlotChanged(); }
+void MainWindow::PlotChanged() {
+  ShowMarks();
+  sheet_->PlotChanged();
+  if (values_) values_->Refresh();
+}
+
+void MainWindow::ShowMarks() {
+  std::vector<ShownMark> shown;
+  if (model_.tools().marks) {
+    for (const Mark& mark : model_.marks()) shown.push_back({mark, Q(model_.MarkLabel(mark))});
+  }
+  sheet_->SetMarks(std::move(shown));
+}
+
+void MainWindow::ShowTrace() {
+  if (!model_.tools().tracing) {
+    sheet_->SetTracer({});
+    return;
+  }
+  sheet_->SetTracer([this](double x, double snap) -> std::optional<Sheet::TracePoint> {
+    const std::optional<Traced> point = model_.TraceAt(x, snap);
+    if (!point) return std::nullopt;
+    return Sheet::TracePoint{{static_cast<float>(point->x), static_cast<float>(point->y)},
+                             Q(model_.TraceLabel(*point))};
+  });
+}
+
+void MainWindow::ToolsChanged() {
+  const Tools& tools = model_.tools();
+  // The menu's checks say what the model holds, however it was changed.
+  const auto check = [this](const QString& name, bool on) {
+    if (QAction* action = menuBar()->findChild<QAction*>(name)) action->setChecked(on);
+  };
+  check(QStringLiteral("mnuMarks"), tools.marks);
+  check(QStringLiteral("mnuTrace"), tools.tracing);
+  check(QStringLiteral("mnuDigits_%1").arg(static_cast<int>(tools.digits)), true);
+  check(QStringLiteral("mnuWidth_%1").arg(tools.curve_width), true);
+  sheet_->SetCurveWidth(tools.curve_width);
+  ShowMarks();
+  ShowTrace();
+  if (values_) values_->Refresh();
+  if (!keep_tools_) return;
+  QSettings settings;
+  settings.setValue(kDigitsKey, static_cast<int>(tools.digits));
+  settings.setValue(kMarksKey, tools.marks);
+  settings.setValue(kTraceKey, tools.tracing);
+  settings.setValue(kWidthKey, tools.curve_width);
+}
+
+void MainWindow::KeepToolsBetweenRuns() {
+  const QSettings settings;
+  const Tools& tools = model_.tools();
+  const int digits = settings.value(kDigitsKey, static_cast<int>(tools.digits)).toInt();
+  const int width = settings.value(kWidthKey, tools.curve_width).toInt();
+  // A value the model does not take (an edited file) is refused by it.
+  Raise(Control::mnuDigits, Event::Click, digits);
+  Raise(Control::mnuWidth, Event::Click, width);
+  if (settings.value(kMarksKey, tools.marks).toBool() != tools.marks) {
+    Raise(Control::mnuMarks, Event::Click);
+  }
+  if (settings.value(kTraceKey, tools.tracing).toBool() != tools.tracing) {
+    Raise(Control::mnuTrace, Event::Click);
+  }
+  keep_tools_ = true;
+}
+
+ValuesDialog* MainWindow::OpenValues() {
+  if (!values_) {
+    values_ = new ValuesDialog([this](double step) { return model_.ValuesTable(step); }, this);
+  }
+  values_->Refresh();
+  values_->show();
+  values_->raise();
+  values_->activateWindow();
+  return values_;
+}
 
 void MainWindow::StepsChanged() {
   if (steps_) steps_->Show(model_.steps());

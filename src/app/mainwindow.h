@@ -6,10 +6,17 @@
 #include "app/filecommands.h"
 #include "shell/frmplandrix.h"
 
+class QMenu;
+
+namespace plandrix {
+struct MenuItemSpec;
+}
+
 namespace plandrix::app {
 
 class Sheet;
 class StepsDialog;
+class ValuesDialog;
 
 // The program's one window: the menus and the design sheet, wired to the
 // window model. Every click, typed text, menu item and timer tick goes to the
@@ -31,9 +38,16 @@ class MainWindow : public QMainWindow, public ModelObserver {
   void PlotChanged() override;
   void StepsChanged() override;
   void ErrorDismissed(Box box) override;
+  void ToolsChanged() override;
 
   // The steps of the last press, in their own window (made on first use).
   StepsDialog* OpenSteps();
+  // The values table of the last plot, in its own window (made on first use).
+  ValuesDialog* OpenValues();
+
+  // The Tools menu's choices as the last run left them, and from now on
+  // kept for the next (QSettings).
+  void KeepToolsBetweenRuns();
   FileCommands& file_commands() { return file_commands_; }
 
  protected:
@@ -41,6 +55,10 @@ class MainWindow : public QMainWindow, public ModelObserver {
 
  private:
   void BuildMenus();
+  void AddMenuItem(QMenu* menu, const MenuItemSpec& item);
+  // The marks and the trace as the model has them, with its labels.
+  void ShowMarks();
+  void ShowTrace();
   void WireControls();
   void Raise(Control control, Event event, int index = 0);
   // Ctrl+C where no box takes it: the graph, when it is under the pointer or
@@ -50,6 +68,8 @@ class MainWindow : public QMainWindow, public ModelObserver {
   frmPlandrix& model_;
   Sheet* sheet_;
   StepsDialog* steps_ = nullptr;
+  ValuesDialog* values_ = nullptr;
+  bool keep_tools_ = false;
   FileCommands file_commands_;
   QTimer timer3_;
   QTimer timer4_;

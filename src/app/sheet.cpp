@@ -1,6 +1,8 @@
 #include "app/sheet.h"
 
+#include <QEnterEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -14,6 +16,7 @@
 #include "app/boxcontrol.h"
 #include "app/buttoncontrol.h"
 #include "app/captioncontrol.h"
+#include "app/graphlayers.h"
 #include "app/linecontrol.h"
 #include "app/scrollbarstyle.h"
 #include "app/sheetaccessible.h"
@@ -32,6 +35,10 @@ constexpr double kTickBelow = 120;
 constexpr double kTickBeside = 45;
 // The help list's scroll bar at the design size, in pixels.
 constexpr double kScrollBarWidth = 14;
+// How near the pointer a mark draws the trace to it, in screen pixels; and
+// how far an arrow key moves the trace, in user units.
+constexpr double kSnapPixels = 3;
+constexpr double kTraceStep = 0.01;
 
 Qt::Alignment ToQt(Align align) {
   // Absolute, so that a right-to-left caption still keeps its designed side.
@@ -62,11 +69,18 @@ Sheet::Sheet(const Canvas& canvas, QWidget* parent)
       canvas_(canvas),
       boxes_(kBoxCount),
       banners_(kLabelCount),
-      scroll_style_(new ScrollBarStyle(this)) {
+      scroll_style_(new ScrollBarStyle(this)),
+      marks_(new MarksLayer(canvas, this)),
+      trace_(new TraceOverlay(canvas, this)) {
   setAutoFillBackground(false);
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Creation order is stacking order: the table lists the lowest first.
   for (const ControlSpec& spec : Controls()) {
+    // The marks stand over the axis lines and beneath everything else.
+    if (!controls_.empty() && spec.layer != Layer::AxisLines &&
+        controls_.back().spec->layer == Layer::AxisLines) {
+      marks_->raise();
+    }
     QWidget* w = Build(spec);
     w->setObjectName(spec.index < 0
                          ? Q(spec.name)
@@ -85,6 +99,17 @@ Sheet::Sheet(const Canvas& canvas, QWidget* parent)
     if (FindLabel(p.spec->name)) announced_.push_back(p.widget);
   }
   SheetAccessible::Install();
+  // The pointer is followed over the sheet and over the labels and lines that
+  // lie on the graph, and seen to come onto any other control; a click on
+  // the graph gives the sheet the arrow keys.
+  setMouseTracking(true);
+  setFocusPolicy(Qt::ClickFocus);
+  for (const Placed& p : controls_) {
+    p.widget->installEventFilter(this);
+    if (p.spec->kind == ControlKind::Label || p.spec->kind == ControlKind::Line) {
+      p.widget->setMouseTracking(true);
+    }
+  }
   // Laid out at its first resize, which comes before it is first shown:
   // fitting captions at a size that is never seen would be wasted.
 }
@@ -193,6 +218,10 @@ void Sheet::Relayout() {
   }
   ticks_scale_.reset();
   PlaceGraph();
+  marks_->Place(DesignArea().size(), scale_);
+  trace_->Place(DesignArea().size(), scale_);
+  trace_->raise();
+  if (trace_x_) TraceTo(*trace_x_, false);
 }
 
 void Sheet::PlaceGraph() {
@@ -330,7 +359,9 @@ void Sheet::SetCaption(Label label, const QString& text) {
 void Sheet::PlotChanged() {
   // The axes move with the scale that start-up sets; before the sheet's first
   // layout they wait for it.
-  if (laid_out_) PlaceGraph();
+  if (!laid_out_) return;
+  PlaceGraph();
+  if (trace_x_) TraceTo(*trace_x_, false);
 }
 
 void Sheet::LayOutPoints() {
@@ -347,12 +378,20 @@ void Sheet::PaintGraph(QPainter& painter) {
   painter.setClipRect(DesignArea(), Qt::IntersectClip);
   curve_.Paint(painter);
   painter.restore();
-  for (const Placed& p : controls_) {
-    const bool part = p.widget == x_axis_ || p.widget == y_axis_ || p.spec->tick_axis != Axis::None;
-    if (part && p.widget->isVisibleTo(this)) {
-      p.widget->render(&painter, p.widget->pos(), QRegion(), QWidget::DrawChildren);
+  const auto render = [this, &painter](bool axis) {
+    for (const Placed& p : controls_) {
+      const bool part =
+          axis ? p.widget == x_axis_ || p.widget == y_axis_ : p.spec->tick_axis != Axis::None;
+      if (part && p.widget->isVisibleTo(this)) {
+        p.widget->render(&painter, p.widget->pos(), QRegion(), QWidget::DrawChildren);
+      }
     }
-  }
+  };
+  // The marks over the axis lines and beneath the tick labels, as the
+  // window stacks them.
+  render(true);
+  PaintMarks(painter, Mapping(), marks_->marks());
+  render(false);
 }
 
 void Sheet::mousePressEvent(QMouseEvent* event) {
@@ -365,6 +404,95 @@ void Sheet::paintEvent(QPaintEvent* event) {
   painter.fillRect(event->rect(), Qt::black);
   painter.setClipRect(DesignArea());
   curve_.Paint(painter);
+}
+
+void Sheet::SetMarks(std::vector<ShownMark> marks) { marks_->Show(std::move(marks)); }
+
+void Sheet::SetCurveWidth(int width) {
+  if (width == curve_.design_width()) return;
+  curve_.SetDesignWidth(width);
+  update();
+}
+
+void Sheet::SetTracer(Tracer tracer) {
+  tracer_ = std::move(tracer);
+  if (trace_x_ && tracer_) {
+    TraceTo(*trace_x_, false);
+  } else {
+    ClearTrace();
+  }
+}
+
+UserPoint Sheet::ToUser(QPointF at) const {
+  const UserScale& s = canvas_.scale();
+  const QRectF area = DesignArea();
+  return {static_cast<float>(s.left + at.x() / area.width() * (s.right - s.left)),
+          static_cast<float>(s.top - at.y() / area.height() * (s.top - s.bottom))};
+}
+
+bool Sheet::TraceTo(double x, bool snap_to_marks) {
+  if (!tracer_) return false;
+  const UserScale& s = canvas_.scale();
+  const double snap = snap_to_marks ? kSnapPixels / DesignArea().width() * (s.right - s.left) : 0;
+  const std::optional<TracePoint> point = tracer_(x, snap);
+  if (!point) {
+    trace_->Clear();
+    return false;
+  }
+  trace_x_ = point->at.x;
+  trace_->Show(point->at, point->label);
+  return true;
+}
+
+void Sheet::ClearTrace() {
+  trace_x_.reset();
+  trace_->Clear();
+}
+
+void Sheet::PointerAt(QPointF at) {
+  if (!tracer_) return;
+  if (!GraphArea().contains(at)) {  // over the graph only
+    ClearTrace();
+    return;
+  }
+  if (!TraceTo(ToUser(at).x)) trace_x_.reset();
+}
+
+void Sheet::mouseMoveEvent(QMouseEvent* event) {
+  PointerAt(event->position());
+  QWidget::mouseMoveEvent(event);
+}
+
+void Sheet::leaveEvent(QEvent* event) {
+  ClearTrace();
+  QWidget::leaveEvent(event);
+}
+
+bool Sheet::eventFilter(QObject* watched, QEvent* event) {
+  auto* widget = static_cast<QWidget*>(watched);
+  if (event->type() == QEvent::MouseMove) {
+    PointerAt(widget->mapTo(this, static_cast<QMouseEvent*>(event)->position()));
+  } else if (event->type() == QEvent::Enter) {
+    PointerAt(widget->mapTo(this, static_cast<QEnterEvent*>(event)->position()));
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void Sheet::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (!tracer_ || (key != Qt::Key_Left && key != Qt::Key_Right)) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  // The graph's x grows to the right whatever the window's direction.
+  const double step = key == Qt::Key_Right ? kTraceStep : -kTraceStep;
+  const double from = trace_x_.value_or(0);
+  // Past a stretch where the curve is undefined, to the next x where it is.
+  // The keys step from a mark without being drawn back to it.
+  for (double x = from + step; x >= -8 && x <= 8; x += step) {
+    if (TraceTo(x, false)) break;
+  }
+  event->accept();
 }
 
 }  // namespace plandrix::app

@@ -2,12 +2,14 @@
 
 #include <QPointF>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "app/curvepainting.h"
+#include "app/graphmarks.h"
 #include "controls/controls.h"
 #include "layout/layout.h"
 #include "plot/canvas.h"
@@ -22,6 +24,8 @@ namespace plandrix::app {
 class CaptionControl;
 class LineControl;
 class ScrollBarStyle;
+class MarksLayer;
+class TraceOverlay;
 
 // The black design sheet: every control of the layout at its design place,
 // scaled by one factor to fit, and the plotted points painted beneath them.
@@ -67,12 +71,38 @@ class Sheet : public QWidget {
   // A banner label's caption changed.
   void SetCaption(Label label, const QString& text);
 
+  // The marks drawn over the curve; none to draw none.
+  void SetMarks(std::vector<ShownMark> marks);
+  // The curve's width in design pixels.
+  void SetCurveWidth(int width);
+  // Where the trace stands for the pointer at user x, with snap the user
+  // width of 3 pixels, and its label; nothing where the curve is undefined.
+  struct TracePoint {
+    UserPoint at;
+    QString label;
+  };
+  using Tracer = std::function<std::optional<TracePoint>(double x, double snap)>;
+  // Tracing follows the pointer over the graph, and the arrow keys while the
+  // sheet has the focus; an empty tracer turns it off.
+  void SetTracer(Tracer tracer);
+  // Traces at user x as the pointer would (drawn to a mark within 3 pixels
+  // when snap_to_marks); false where nothing shows.
+  bool TraceTo(double x, bool snap_to_marks = true);
+  const TraceOverlay* trace() const { return trace_; }
+  // The user point at a position of this widget.
+  UserPoint ToUser(QPointF at) const;
+
  protected:
   void paintEvent(QPaintEvent*) override;
   // A click on the graph selects it, for Ctrl+C to copy.
   void mousePressEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent*) override;
   void changeEvent(QEvent*) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  // The pointer over a label or line of the graph moves the trace as well.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* Build(const ControlSpec& spec);
@@ -88,6 +118,10 @@ class Sheet : public QWidget {
   QRect CaptionRoom(const Placed& placed, QRect box) const;
   void Fit(const Placed& placed);
   void FitList(QListWidget& list, QFont font) const;
+  GraphMapping Mapping() const { return {canvas_, DesignArea().size(), scale_}; }
+  // The pointer at this position of the sheet: the trace where it is over the graph.
+  void PointerAt(QPointF at);
+  void ClearTrace();
 
   const Canvas& canvas_;
   std::vector<Placed> controls_;
@@ -102,6 +136,10 @@ class Sheet : public QWidget {
   std::optional<UserScale> ticks_scale_;  // the mapping the ticks were placed for
   ScrollBarStyle* scroll_style_;          // the help list's, owned by this widget
   CurvePainting curve_;
+  MarksLayer* marks_;
+  Tracer tracer_;
+  TraceOverlay* trace_;
+  std::optional<double> trace_x_;  // where the trace stands, in user units
 };
 
 }  // namespace plandrix::app

@@ -11,6 +11,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "app/dialogparts.h"
 #include "app/export.h"
 #include "app/qtplatform.h"
 #include "app/savedialog.h"
@@ -71,11 +72,7 @@ StepsDialog::StepsDialog(QWidget* parent) : QDialog(parent), view_(new QTextBrow
   setMinimumSize(320, 240);
   resize(OpeningSize());
 
-  QFont font(QStringLiteral("Noto Sans Arabic UI"));
-  font.setFamilies({QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Liberation Sans"),
-                    QStringLiteral("DejaVu Sans")});
-  font.setPointSizeF(17);  // read from the back of a classroom
-  view_->setFont(font);
+  view_->setFont(ReadingFont(17));  // read from the back of a classroom
   view_->setLayoutDirection(Qt::RightToLeft);
   view_->setOpenLinks(false);
   // Lines break between words only; a formula wider than the window scrolls.

@@ -31,6 +31,7 @@ using emscripten::val;
 // text), beep(), windowRect() -> {left, top, right, bottom},
 // drawOnScreen(direction, rects), closeWindow(), exitProgram(),
 // boxChanged(name), captionChanged(name), plotChanged(), stepsChanged(),
+// toolsChanged(),
 // errorDismissed(name). A page cannot wait in a message box, so
 // errorDismissed follows showError at once: the page returns the caret to
 // the box when its own dialog closes.
@@ -70,6 +71,7 @@ class Callbacks : public Platform, public ModelObserver {
   }
   void PlotChanged() override { Call("plotChanged"); }
   void StepsChanged() override { Call("stepsChanged"); }
+  void ToolsChanged() override { Call("toolsChanged"); }
   void ErrorDismissed(Box box) override { Call("errorDismissed", std::string(BoxName(box))); }
 
  private:
@@ -176,11 +178,39 @@ class Window {
     return o;
   }
 
-  // STUB until the model marks its plots: the marks of the last plot,
-  // [{kind: "root" | "intercept" | "pole", x, y}] in user units, and its
-  // values table, [{x, y}] as the boxes write numbers. The page draws both.
-  val plotMarks() const { return val::array(); }
-  val valuesTable() const { return val::array(); }
+  // The marks of the last plot press in increasing x, [{kind: "root" |
+  // "intercept" | "pole", x, y, visible, label}]: x and y in user units,
+  // visible where the graph draws it, label as the graph writes it.
+  val plotMarks() const {
+    val list = val::array();
+    for (const Mark& mark : window_.marks()) {
+      val o = val::object();
+      o.set("kind", std::string(MarkKindName(mark.kind)));
+      o.set("x", mark.x);
+      o.set("y", mark.y);
+      o.set("visible", Visible(mark, window_.canvas().scale()));
+      o.set("label", window_.MarkLabel(mark));
+      list.call<void>("push", o);
+    }
+    return list;
+  }
+  // Its values table, x from -8 to 8 in steps of 1, [{x, y, why}]: the texts
+  // as the program writes them; where the function is undefined y says so
+  // and why says the reason, in Arabic and English on two lines.
+  val valuesTable() const {
+    val list = val::array();
+    for (const ValueRow& row : window_.ValuesTable(1)) {
+      val o = val::object();
+      o.set("x", row.x);
+      o.set("y", row.value);
+      if (row.reason) {
+        const Bilingual why = WhyUndefined(*row.reason);
+        o.set("why", why.arabic + "\n" + why.english);
+      }
+      list.call<void>("push", o);
+    }
+    return list;
+  }
 
   // The button that Enter presses in this box, for the text it holds now.
   val panelButton(const std::string& name) const {

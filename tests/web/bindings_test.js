@@ -21,7 +21,8 @@ function openWindow() {
     windowRect: () => ({ left: 0, top: 0, right: 800, bottom: 600 }),
   };
   for (const name of ['showMessage', 'showError', 'beep', 'drawOnScreen', 'closeWindow',
-    'exitProgram', 'boxChanged', 'captionChanged', 'plotChanged', 'stepsChanged', 'errorDismissed']) {
+    'exitProgram', 'boxChanged', 'captionChanged', 'plotChanged', 'stepsChanged', 'toolsChanged',
+    'errorDismissed']) {
     callbacks[name] = record(name);
   }
   const window = new plandrix.Window(callbacks);
@@ -166,9 +167,37 @@ test('plotPixels puts each point where toPixel does, the mapping of the graph', 
   const origin = window.toPixel(0, 0, 380, 190);
   assert.deepEqual([origin.column, origin.row], [80, 60]);
   assert.deepEqual(window.axes(), { x: { x1: -8, y1: 0, x2: 8, y2: 0 }, y: { x1: 0, y1: -8, x2: 0, y2: 8 } });
-  // Marks and the values table come with the graph tools; until then none.
+  window.delete();
+});
+
+test('plotMarks and valuesTable: the last plot press\'s marks and values, as the model has them', () => {
+  const { window, calls } = openWindow();
   assert.deepEqual(window.plotMarks(), []);
   assert.deepEqual(window.valuesTable(), []);
+  // 1/(x - 3): the intercept, a pole at 3 and no root; undefined at 3.
+  click(window, 'mnuFunc', 1);
+  typeInto(window, 8, ['1', '1', '-3', '0', '0', '-1']);
+  click(window, 'Command4');
+  assert.deepEqual(window.plotMarks(), [
+    { kind: 'intercept', x: 0, y: -0.333333333333333, visible: true, label: '(0, -0.333333)' },
+    { kind: 'pole', x: 3, y: 0, visible: true, label: '(3, 0)' },
+  ]);
+  const rows = window.valuesTable();
+  assert.equal(rows.length, 17);
+  assert.deepEqual(rows[0], { x: '-8', y: '-0.0909090909090909' });
+  assert.equal(rows[11].x, '3');
+  assert.equal(rows[11].y, 'غير معرّفة');
+  assert.match(rows[11].why, /division by zero/);
+  // (x - 3)^3: its intercept -27 lies below the graph, listed but not drawn.
+  typeInto(window, 13, ['3']);
+  click(window, 'Command4');
+  assert.deepEqual(window.plotMarks().map((m) => [m.kind, m.x, m.y, m.visible]),
+    [['intercept', 0, -27, false], ['root', 3, 0, true]]);
+  // The Tools menu's digits: the table in Eastern Arabic ones, and the page told.
+  const told = calls.length;
+  click(window, 'mnuDigits', 2);
+  assert.ok(calls.slice(told).some((c) => c[0] === 'toolsChanged'));
+  assert.equal(window.valuesTable()[0].x, '-٨');
   window.delete();
 });
 

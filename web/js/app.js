@@ -20,9 +20,10 @@
         blocked: [$('#stage'), $('#menubar'), $('#side')],
         onIdle: () => this.idle(),
       });
-      // The desktop's own File items that a page has: printing is the
-      // browser's, and its print dialog also saves the sheet as a PDF.
-      const pageCommands = { mnuPrint: () => window.print() };
+      // The desktop's own items that a page has: printing is the browser's,
+      // and its print dialog also saves the sheet as a PDF; the values table
+      // stands in the side panel, beside the steps.
+      const pageCommands = { mnuPrint: () => window.print(), mnuValues: () => this.steps.toggle(true) };
       this.pageCommands = pageCommands;
       const menus = this.tables.menus.map((m) => ({
         ...m,
@@ -89,6 +90,8 @@
         boxChanged: (name) => this.showBox(name),
         captionChanged: (name) => this.sheet.setCaption(name, this.model.caption(name)),
         plotChanged: () => this.drawGraph(),
+        // The marks shown or not, the digits they and the table are written in.
+        toolsChanged: () => this.drawGraph(),
         stepsChanged: () => this.steps.show(this.model.steps()),
       };
     }

@@ -8,7 +8,8 @@
   // longer and stays open, as on the desktop.
   const JOIN = 4;
 
-  const MARK_COLOURS = { root: '#FFFFFF', intercept: '#FFFF00', pole: '#FF8080' };
+  // As the window draws them: white dots, olive dashed asymptotes like the axes.
+  const MARK_COLOURS = { root: '#FFFFFF', intercept: '#FFFFFF', pole: '#C0C000' };
 
   function drawCurve(ctx, pixels, starts, width, height, join) {
     const count = pixels.length / 2;
@@ -38,9 +39,33 @@
     }
   }
 
+  // Where a mark's label stands: above right of its dot, or above left, or
+  // a line higher, as it first clears the labels placed before it (the tick
+  // labels stand below the x axis).
+  function placeLabel(p, size, width, lineHeight, taken) {
+    const right = p.column + 2 * size;
+    const left = p.column - 2 * size - width;
+    const tops = [0, 1, 2].map((k) => p.row - size - lineHeight * (k + 1));
+    const tries = tops.flatMap((top) => [{ x: right, y: top }, { x: left, y: top }]);
+    const clear = (b) => taken.every((t) => b.x + width <= t.x || t.x + t.width <= b.x ||
+      b.y + lineHeight <= t.y || t.y + t.height <= b.y);
+    const found = tries.find(clear) || tries[0];
+    const box = { x: found.x, y: found.y, width, height: lineHeight };
+    taken.push(box);
+    return box;
+  }
+
+  // The marks the model found: each pole a dashed line down the graph, each
+  // root and the intercept a dot with its (x, y) beside it; those off the
+  // graph are not drawn.
   function drawMarks(ctx, marks, at, height, scale) {
     const size = Math.max(3, 3 * scale);
+    const lineHeight = Math.round(14 * Math.max(1, scale));
+    ctx.font = `bold ${Math.round(12 * Math.max(1, scale))}px "Liberation Sans", Arial, sans-serif`;
+    ctx.textBaseline = 'top';
+    const taken = [];
     for (const mark of marks) {
+      if (!mark.visible) continue;
       const p = at(mark.x, mark.y);
       ctx.strokeStyle = MARK_COLOURS[mark.kind] || '#FFFFFF';
       ctx.fillStyle = ctx.strokeStyle;
@@ -54,6 +79,8 @@
       } else {
         ctx.arc(p.column, p.row, size, 0, 2 * Math.PI);
         ctx.fill();
+        const box = placeLabel(p, size, ctx.measureText(mark.label).width, lineHeight, taken);
+        ctx.fillText(mark.label, box.x, box.y);
       }
     }
   }

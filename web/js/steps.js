@@ -88,6 +88,8 @@
           td.textContent = value;
           tr.appendChild(td);
         }
+        // Where the function is undefined, why.
+        if (row.why) tr.lastChild.title = row.why;
         body.appendChild(tr);
       }
     }

@@ -94,7 +94,8 @@ enum class PanelId : std::uint8_t {
 inline constexpr int kPanelCount = static_cast<int>(PanelId::Logarithmic) + 1;
 
 // The controls whose events the window handles: the form itself, its
-// buttons, its menu items (mnuFunc with an index) and its timers.
+// buttons, its menu items (mnuFunc, mnuDigits and mnuWidth with an index) and
+// its timers.
 enum class Control : std::uint8_t {
   frmPlandrix,
   Command1,
@@ -110,12 +111,17 @@ enum class Control : std::uint8_t {
   mnuAbout,
   Timer3,
   Timer4,
+  mnuMarks,   // the marks on the graph, shown or not
+  mnuTrace,   // tracing the curve, on or off
+  mnuDigits,  // which digits results are written in: DigitStyle's index
+  mnuWidth,   // the curve's width in design pixels: 1, 2 or 3
 };
-inline constexpr int kControlCount = 14;
-static_assert(static_cast<int>(Control::Timer4) + 1 == kControlCount);
+inline constexpr int kControlCount = 18;
+static_assert(static_cast<int>(Control::mnuWidth) + 1 == kControlCount);
 inline constexpr std::array<std::string_view, kControlCount> kControlNames = {
-    "frmPlandrix", "Command1",    "Command2", "Command3", "Command4", "Command5", "Command6",
-    "cmdDecimal",  "cmdFraction", "mnuExit",  "mnuFunc",  "mnuAbout", "Timer3",   "Timer4"};
+    "frmPlandrix", "Command1",   "Command2",    "Command3", "Command4",  "Command5",
+    "Command6",    "cmdDecimal", "cmdFraction", "mnuExit",  "mnuFunc",   "mnuAbout",
+    "Timer3",      "Timer4",     "mnuMarks",    "mnuTrace", "mnuDigits", "mnuWidth"};
 
 constexpr std::string_view ControlName(Control control) {
   return kControlNames[static_cast<std::size_t>(control)];

@@ -69,25 +69,33 @@ struct ControlSpec {
 std::span<const ControlSpec> Controls();
 
 // A menu item the front end answers itself, with no event of the window
-// model: what the sheet shows leaving the window.
-enum class FrontCommand : unsigned char { SaveSheet, SaveGraph, Print, CopyResults };
-inline constexpr std::array<std::string_view, 4> kFrontCommandNames = {
-    "mnuSaveSheet", "mnuSaveGraph", "mnuPrint", "mnuCopyResults"};
+// model: what the sheet shows leaving the window, and the values table's
+// window.
+enum class FrontCommand : unsigned char { SaveSheet, SaveGraph, Print, CopyResults, ValuesTable };
+inline constexpr std::array<std::string_view, 5> kFrontCommandNames = {
+    "mnuSaveSheet", "mnuSaveGraph", "mnuPrint", "mnuCopyResults", "mnuValues"};
 constexpr std::string_view FrontCommandName(FrontCommand command) {
   return kFrontCommandNames[static_cast<std::size_t>(command)];
 }
 
+// How a menu item behaves: a command, a choice that is on or off, or one of
+// a set of choices of which one holds (shown in a submenu of their own).
+enum class ItemKind : unsigned char { Command, Toggle, Choice };
+
 struct MenuItemSpec {
-  // A control of the model (mnuExit, mnuFunc, mnuAbout) or the front end's own.
+  // A control of the model (mnuExit, mnuFunc, mnuAbout, the Tools menu's
+  // choices) or the front end's own.
   std::variant<Control, FrontCommand> does;
-  int index = -1;              // mnuFunc's index: 1, 5 or 12
+  int index = -1;              // mnuFunc's index (1, 5 or 12), mnuDigits' or mnuWidth's
   std::string_view caption;    // "&" marks the access key
   std::string_view keys = {};  // its shortcut, as "Ctrl+1" or "F1"; empty for none
+  ItemKind kind = ItemKind::Command;
+  std::string_view group = {};  // a choice's submenu, by its caption
 };
 // The item's name: its control's, or its command's.
 std::string_view MenuItemName(const MenuItemSpec& item);
 struct MenuSpec {
-  std::string_view name;  // "mnuFile", "mnuPlandrix", "mnuHelp"
+  std::string_view name;  // "mnuFile", "mnuPlandrix", "mnuTools", "mnuHelp"
   std::string_view caption;
   std::span<const MenuItemSpec> items;
 };

@@ -17,6 +17,31 @@ constexpr MenuItemSpec kFileItems[] = {
     {FrontCommand::CopyResults, -1, "نسخ النتائج", "Ctrl+Shift+C"},
     {Control::mnuExit, -1, "خروج"},
 };
+// The graph's tools. Each caption says its English beside the Arabic, as
+// the steps window's item does.
+constexpr std::string_view kDigits = "الأرقام (Digits)";
+constexpr std::string_view kWidth = "سُمك المنحنى (Curve width)";
+constexpr MenuItemSpec kToolItems[] = {
+    {FrontCommand::ValuesTable, -1, "جدول القيم (Table of values)", "F3"},
+    {Control::mnuMarks,
+     -1,
+     "الجذور والمقاطع والمقاربات (Roots, intercept, asymptotes)",
+     {},
+     ItemKind::Toggle},
+    {Control::mnuTrace, -1, "تتبع المنحنى (Trace the curve)", {}, ItemKind::Toggle},
+    {Control::mnuDigits, 0, "أرقام غربية 0123 (Western digits)", {}, ItemKind::Choice, kDigits},
+    {Control::mnuDigits, 1, "كما كُتبت في الخانات (As typed)", {}, ItemKind::Choice, kDigits},
+    {Control::mnuDigits,
+     2,
+     "أرقام عربية ٠١٢٣ (Eastern Arabic digits)",
+     {},
+     ItemKind::Choice,
+     kDigits},
+    {Control::mnuWidth, 1, "رفيع 1 (Thin)", {}, ItemKind::Choice, kWidth},
+    {Control::mnuWidth, 2, "متوسط 2 (Medium)", {}, ItemKind::Choice, kWidth},
+    {Control::mnuWidth, 3, "عريض 3 (Wide)", {}, ItemKind::Choice, kWidth},
+};
+
 // The key reaches the greeting with any keyboard layout.
 constexpr MenuItemSpec kHelpItems[] = {
     {Control::mnuAbout, -1, "&السلام عليكم جميعا ورحمة اللة وبركاتة", "F1"}};
@@ -63,6 +88,7 @@ std::span<const MenuSpec> Menus() {
   static const MenuSpec kMenus[] = {
       {"mnuFile", "&ملف", kFileItems},
       {"mnuPlandrix", "الدوال", kFunctionItems},
+      {"mnuTools", "أدوات", kToolItems},
       {"mnuHelp", "&مساعدة", kHelpItems},
   };
   return kMenus;

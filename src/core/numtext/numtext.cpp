@@ -1,11 +1,19 @@
 #include "numtext/numtext.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "numtext/arabicscript.h"
 #include "numtext/grammar.h"
 #include "numtext/normalize.h"
 #include "numtext/textpath.h"
+
+#ifdef PLANDRIX_FLOAT_CHARCONV
+#include <charconv>
+#endif
 
 namespace plandrix {
 namespace {
@@ -60,6 +68,25 @@ double Convert(const NumberParts& n) {
 char TranslateTwoByte(std::string_view text, std::size_t i) {
   if (const int digit = EasternDigitAt(text, i); digit >= 0) return static_cast<char>('0' + digit);
   return text.substr(i, 2) == "٫" ? '.' : '\0';
+}
+
+// x finite, rounded to `significant` digits (1 to 15) as its text would be.
+double RoundToDigits(double x, int significant) {
+  if (x == 0 || significant >= 15) return x;
+  char buf[kTextRoom];
+  const int decimals = std::max(0, significant - 1);
+#ifdef PLANDRIX_FLOAT_CHARCONV
+  const auto written =
+      std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, decimals);
+  double rounded = x;
+  std::from_chars(buf, written.ptr, rounded);
+#else
+  // The browser build's C library has the point in every locale.
+  std::snprintf(buf, sizeof buf, "%.*e", decimals, x);
+  const double rounded = std::strtod(buf, nullptr);
+#endif
+  // Only the largest doubles round beyond the range; they keep their value.
+  return std::isfinite(rounded) ? rounded : x;
 }
 
 }  // namespace
@@ -131,6 +158,11 @@ double ValOf(std::string_view text) {
 std::string ToText(double x) {
   char buf[kTextRoom];
   return std::string(buf, WriteText(x, buf));
+}
+
+std::string ToShortText(double x, int significant) {
+  char buf[kTextRoom];
+  return std::string(buf, WriteText(RoundToDigits(x, significant), buf));
 }
 
 Checked NormalizeByText(double x) {

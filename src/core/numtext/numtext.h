@@ -29,6 +29,10 @@ double ValOf(std::string_view text);
 // except that -0 shows as 0. x must be finite.
 std::string ToText(double x);
 
+// x rounded to at most `significant` digits (1 to 15), written as ToText
+// writes it: 1.41421 for the square root of 2 at 6 digits, -27, 1E+20.
+std::string ToShortText(double x, int significant);
+
 // ValOf(ToText(x)): x rounded to 15 significant digits. The failing form
 // reports overflow for values whose 15-digit text lies beyond the double
 // range (those near 1.8E+308). Most values are rounded without making the

@@ -70,13 +70,25 @@ Coefficients ReadCoefficients(const Family& family, BoxTexts texts) {
   return k;
 }
 
-void PlotFamily(CurveKind kind, BoxTexts texts, Canvas& canvas) {
+std::optional<Coefficients> PlotFamily(CurveKind kind, BoxTexts texts, Canvas& canvas,
+                                       Marks* marks) {
   // Cleared before the boxes are read, so that one that cannot be leaves the
   // plot empty.
   canvas.ClearPlot();
-  if (const Family* family = FamilyOf(kind)) {
-    PlotCurve(kind, ReadCoefficients(*family, texts), canvas);
+  if (marks) marks->clear();
+  const Family* family = FamilyOf(kind);
+  if (!family) return std::nullopt;
+  const Coefficients k = ReadCoefficients(*family, texts);
+  PlotCurve(kind, k, canvas, marks);
+  if (marks && family->equation_roots) family->equation_roots(texts, *marks);
+  return k;
+}
+
+bool TypedInEastern(const Family& family, BoxTexts texts) {
+  for (const Coefficient& c : family.coefficients) {
+    if (HasEasternDigits(TextOf(texts, c.box))) return true;
   }
+  return false;
 }
 
 }  // namespace plandrix

@@ -47,8 +47,14 @@ const Family* FamilyAt(int menu_index);
 Coefficients ReadCoefficients(const Family& family, BoxTexts texts);
 
 // The plot button: clears the canvas and plots the family of this kind from
-// its boxes, or nothing for a kind that draws nothing. A box that cannot be
-// read raises RunError with nothing drawn.
-void PlotFamily(CurveKind kind, BoxTexts texts, Canvas& canvas);
+// its boxes, with its marks when asked for (its equation's roots for a
+// family that has one), and answers the coefficients it
+// read; nothing for a kind that draws nothing. A box that cannot be read
+// raises RunError with nothing drawn.
+std::optional<Coefficients> PlotFamily(CurveKind kind, BoxTexts texts, Canvas& canvas,
+                                       Marks* marks = nullptr);
+
+// Whether any of the family's boxes holds an Eastern Arabic or Persian digit.
+bool TypedInEastern(const Family& family, BoxTexts texts);
 
 }  // namespace plandrix

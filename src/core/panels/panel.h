@@ -110,6 +110,10 @@ struct Family {
   // In the order they are read, so that an error names the first box that
   // cannot be.
   std::span<const Coefficient> coefficients;
+  // Where its roots come from when they are an equation's, not found on its
+  // curve: they replace the curve's root marks, which stay when the
+  // equation's boxes cannot be read.
+  void (*equation_roots)(BoxTexts texts, Marks& marks) = nullptr;
 };
 
 // Every plotted family, in the menu's order.

@@ -2,11 +2,14 @@
 // declared once. The screen reader's words, the error messages' box names,
 // Enter's button, the focus order's panel groups, the model's presses, the
 // function menu and the plot button's reads all derive from these rows.
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "convert/decimaltofraction.h"
 #include "convert/fractiontodecimal.h"
+#include "panels/lookup.h"
 #include "panels/panel.h"
 #include "solvers/absolute.h"
 #include "solvers/exponential.h"
@@ -234,12 +237,34 @@ constexpr Coefficient kAbsoluteEquation[] = {
     {Box::Text4, &K::d}, {Box::Text5, &K::e},
 };
 
+// The third family's roots are the absolute-value equation's, as its press
+// answers them, with the 15 digits its boxes show: each root, and each
+// half-line's boundary, where the curve reaches the axis and runs along it.
+void AbsoluteEquationRoots(BoxTexts texts, Marks& marks) {
+  InputRoom room;
+  Steps steps;
+  Answer answer;
+  try {
+    answer = SolveAbsoluteValue(InputsOf(PanelOf(PanelId::Absolute), texts, room), steps);
+  } catch (const RunError&) {
+    return;
+  }
+  std::erase_if(marks, [](const Mark& mark) { return mark.kind == MarkKind::Root; });
+  for (std::size_t i = 0; i < answer.size(); ++i) {
+    const std::optional<double> x = AnswerOnAxis(answer[i]);
+    if (x && *x >= -8 && *x <= 8) marks.push_back({MarkKind::Root, *x, 0});
+  }
+  std::stable_sort(marks.begin(), marks.end(),
+                   [](const Mark& a, const Mark& b) { return a.x < b.x; });
+}
+
 // The item indexes are the design's; the keys reach each family with any
 // keyboard layout.
 constexpr Family kFamilies[] = {
     {CurveKind::PowerOfLinear, 1, "f(x)=تربيعية", "Ctrl+1", kPowerOfLinear},
     {CurveKind::AbsolutePower, 5, "f(x)=كسرية مقياس", "Ctrl+2", kAbsolutePower},
-    {CurveKind::AbsoluteEquation, 12, "f(x)=حل معادلات المقياس", "Ctrl+3", kAbsoluteEquation},
+    {CurveKind::AbsoluteEquation, 12, "f(x)=حل معادلات المقياس", "Ctrl+3", kAbsoluteEquation,
+     &AbsoluteEquationRoots},
 };
 
 // What the compiler can hold the rows to: each panel at its id, and each box

@@ -1,9 +1,11 @@
 #include "plot/plotter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "numtext/arith.h"
 #include "numtext/numtext.h"
+#include "plot/markscan.h"
 
 namespace plandrix {
 namespace {
@@ -29,12 +31,83 @@ Checked AbsOf(Checked a) { return a.ok() ? Checked(std::fabs(a.value())) : a; }
 // The pass through the 15-digit text.
 Checked Norm(Checked a) { return a.ok() ? TryNormalize(a.value()) : a; }
 
-template <class Height>
-void Sweep(Canvas& canvas, const Height& height) {
+double Size(Checked a) { return a.ok() ? std::fabs(a.value()) : 0; }
+
+// Each formula also gives the size of the terms that its last steps add, so
+// that the marks can tell a true 0 from what the terms' rounding leaves
+// where they cancel. The coefficients are copied, so that the sampling keeps
+// them in registers.
+
+// y = a·(b·x + c)^n + d·x + e.
+struct PowerOfLinear {
+  double a, b, c, d, e, n;
+  explicit PowerOfLinear(const Coefficients& k) : a(k.a), b(k.b), c(k.c), d(k.d), e(k.e), n(k.n) {}
+  Checked operator()(double x, double& size) const {
+    Checked power = Norm(Times(a, Power(Plus(Times(b, x), c), n)));
+    if (!power.ok()) return power;
+    const Checked slope = Times(d, x);
+    size = std::max({Size(power), Size(slope), std::fabs(e)});
+    return Plus(power, Norm(Plus(slope, e)));
+  }
+};
+
+// y = |u^n|·a + d·x + e with u = b·x + c.
+struct AbsolutePower {
+  double a, b, c, d, e, n;
+  explicit AbsolutePower(const Coefficients& k) : a(k.a), b(k.b), c(k.c), d(k.d), e(k.e), n(k.n) {}
+  Checked operator()(double x, double& size) const {
+    Checked scaled = Times(AbsOf(Power(Norm(Plus(Times(b, x), c)), n)), a);
+    if (!scaled.ok()) return scaled;
+    const Checked slope = Times(d, x);
+    size = std::max({Size(scaled), Size(slope), std::fabs(e)});
+    return Norm(Plus(scaled, Norm(Plus(slope, e))));
+  }
+};
+
+// y = a·|b·x + c| − (d·x + e): the two sides of the absolute-value equation,
+// so its roots are where the curve crosses the x axis.
+struct AbsoluteEquation {
+  double a, b, c, d, e;
+  explicit AbsoluteEquation(const Coefficients& k) : a(k.a), b(k.b), c(k.c), d(k.d), e(k.e) {}
+  Checked operator()(double x, double& size) const {
+    const Checked inner = Norm(Times(x, b));
+    Checked left = Norm(Times(a, AbsOf(Plus(inner, c))));
+    if (!left.ok()) return left;
+    const Checked slope = Times(x, d);
+    size = std::max({Size(left), std::fabs(a) * std::max(Size(inner), std::fabs(c)), Size(slope),
+                     std::fabs(e)});
+    return Minus(left, Norm(Plus(slope, e)));
+  }
+};
+
+// Calls f with the formula of kind, or returns fallback for a kind that has none.
+template <class F, class R>
+R WithFormula(CurveKind kind, const Coefficients& k, const F& f, R fallback) {
+  switch (kind) {
+    case CurveKind::PowerOfLinear:
+      return f(PowerOfLinear(k));
+    case CurveKind::AbsolutePower:
+      return f(AbsolutePower(k));
+    case CurveKind::AbsoluteEquation:
+      return f(AbsoluteEquation(k));
+    case CurveKind::Unset:
+    case CurveKind::Inert:
+      break;
+  }
+  return fallback;
+}
+
+// Never inlined either, for the same reason: its caller holds the marks'
+// scanner, whose destructor would turn each of the loop's calls into one
+// through JavaScript in the browser build.
+template <class Height, class Watch>
+[[gnu::noinline]] void Sweep(Canvas& canvas, const Height& height, Watch& watch) {
   // The step is added to the running x, so the last sample lies just above
   // 7.999 and there is none at 8.
   for (double x = -8; x <= 8; x += 0.001) {
-    Checked y = height(x);
+    double size = 0;
+    Checked y = height(x, size);
+    watch.See(x, y, size);
     if (y.ok()) {
       canvas.PlotPoint(x, y.value());
     } else {
@@ -43,37 +116,10 @@ void Sweep(Canvas& canvas, const Height& height) {
   }
 }
 
-// y = a·(b·x + c)^n + d·x + e. The coefficients are copied, so that the
-// sampling keeps them in registers.
-void PlotPowerOfLinear(const Coefficients& k, Canvas& canvas) {
-  const double a = k.a, b = k.b, c = k.c, d = k.d, e = k.e, n = k.n;
-  Sweep(canvas, [&](double x) {
-    Checked power = Norm(Times(a, Power(Plus(Times(b, x), c), n)));
-    if (!power.ok()) return power;
-    return Plus(power, Norm(Plus(Times(d, x), e)));
-  });
-}
-
-// y = |u^n|·a + d·x + e with u = b·x + c.
-void PlotAbsolutePower(const Coefficients& k, Canvas& canvas) {
-  const double a = k.a, b = k.b, c = k.c, d = k.d, e = k.e, n = k.n;
-  Sweep(canvas, [&](double x) {
-    Checked scaled = Times(AbsOf(Power(Norm(Plus(Times(b, x), c)), n)), a);
-    if (!scaled.ok()) return scaled;
-    return Norm(Plus(scaled, Norm(Plus(Times(d, x), e))));
-  });
-}
-
-// y = a·|b·x + c| − (d·x + e): the two sides of the absolute-value equation,
-// so its roots are where the curve crosses the x axis.
-void PlotAbsoluteEquation(const Coefficients& k, Canvas& canvas) {
-  const double a = k.a, b = k.b, c = k.c, d = k.d, e = k.e;
-  Sweep(canvas, [&](double x) {
-    Checked left = Norm(Times(a, AbsOf(Plus(Norm(Times(x, b)), c))));
-    if (!left.ok()) return left;
-    return Minus(left, Norm(Plus(Times(x, d), e)));
-  });
-}
+// A plot that looks for no marks.
+struct Unwatched {
+  void See(double, Checked, double) {}
+};
 
 }  // namespace
 
@@ -93,23 +139,40 @@ std::string_view CurveKindName(CurveKind kind) {
   return "";
 }
 
+Checked Height(CurveKind kind, const Coefficients& coefficients, double x, double& size) {
+  size = 0;
+  return WithFormula(
+      kind, coefficients, [x, &size](const auto& height) { return height(x, size); },
+      Checked::Failed(ErrorKind::NotANumber));
+}
+
+Checked Height(CurveKind kind, const Coefficients& coefficients, double x) {
+  double size = 0;
+  return Height(kind, coefficients, x, size);
+}
+
 // Never inlined: with the browser build's exceptions, a call that may throw
 // inside a function that has a handler or a destructor to run becomes a call
 // through JavaScript, and the sampling loop, inlined into such a caller,
 // would make three of those per sample.
-[[gnu::noinline]] void PlotCurve(CurveKind kind, const Coefficients& coefficients, Canvas& canvas) {
+[[gnu::noinline]] void PlotCurve(CurveKind kind, const Coefficients& coefficients, Canvas& canvas,
+                                 Marks* marks) {
   canvas.ClearPlot();
-  switch (kind) {
-    case CurveKind::PowerOfLinear:
-      return PlotPowerOfLinear(coefficients, canvas);
-    case CurveKind::AbsolutePower:
-      return PlotAbsolutePower(coefficients, canvas);
-    case CurveKind::AbsoluteEquation:
-      return PlotAbsoluteEquation(coefficients, canvas);
-    case CurveKind::Unset:
-    case CurveKind::Inert:
-      return;
-  }
+  if (marks) marks->clear();
+  WithFormula(
+      kind, coefficients,
+      [&](const auto& height) {
+        if (!marks) {
+          Unwatched unwatched;
+          Sweep(canvas, height, unwatched);
+          return 0;
+        }
+        MarkScanner scanner;
+        Sweep(canvas, height, scanner);
+        *marks = scanner.Refine(kind, coefficients);
+        return 0;
+      },
+      0);
 }
 
 }  // namespace plandrix

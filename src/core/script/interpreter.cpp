@@ -6,6 +6,8 @@
 #include <istream>
 #include <ostream>
 
+#include "numtext/digits.h"
+#include "numtext/numtext.h"
 #include "steps/format.h"
 
 namespace plandrix {
@@ -132,6 +134,31 @@ bool PrintSteps(ScriptInterpreter& script, std::string_view rest) {
   return true;
 }
 
+// The values table of the last plot press, x from -8 to 8 in steps of 1.
+bool PrintTable(ScriptInterpreter& script, std::string_view rest) {
+  if (!rest.empty()) return false;
+  for (const ValueRow& row : script.window().ValuesTable(1)) {
+    script.out() << "table: " << row.x << ' ' << (row.reason ? "—" : row.value) << '\n';
+  }
+  return true;
+}
+
+// The marks of the last plot press, in increasing x, each number to 15 digits.
+bool PrintMarks(ScriptInterpreter& script, std::string_view rest) {
+  if (!rest.empty()) return false;
+  const frmPlandrix& window = script.window();
+  const auto text = [&window](double v) {
+    return WriteDigits(ToText(v), window.PlotWritesEastern());
+  };
+  for (const Mark& mark : window.marks()) {
+    // A root and a pole stand at x; the intercept at (0, y).
+    script.out() << "mark: " << MarkKindName(mark.kind) << ' ' << text(mark.x);
+    if (mark.kind == MarkKind::Intercept) script.out() << ' ' << text(mark.y);
+    script.out() << '\n';
+  }
+  return true;
+}
+
 // One command: its first word, and what it does with the rest of the line.
 // It answers false when the rest does not fit it, which makes the whole line
 // an unknown command; it throws ScriptError for a name it does not know.
@@ -141,8 +168,9 @@ struct ScriptCommand {
 };
 
 constexpr ScriptCommand kCommands[] = {
-    {"type", Type},   {"click", Click}, {"menu", Menu},     {"tick", Tick},
-    {"close", Close}, {"show", Show},   {"points", Points}, {"steps", PrintSteps},
+    {"type", Type},        {"click", Click},      {"menu", Menu},     {"tick", Tick},
+    {"close", Close},      {"show", Show},        {"points", Points}, {"steps", PrintSteps},
+    {"table", PrintTable}, {"marks", PrintMarks},
 };
 
 }  // namespace

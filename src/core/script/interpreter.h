@@ -20,7 +20,7 @@ struct ScriptError {
 std::string OneLine(std::string_view text);
 
 // Runs the scripted driver's commands (type, click, menu, tick, close, show,
-// points, steps) on a window model; what a command shows prints to out.
+// points, steps, table, marks) on a window model; what a command shows prints to out.
 class ScriptInterpreter {
  public:
   ScriptInterpreter(frmPlandrix& window, std::ostream& out) : window_(window), out_(out) {}

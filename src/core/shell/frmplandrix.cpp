@@ -24,6 +24,8 @@ const frmPlandrix::EventRow frmPlandrix::kEventTable[] = {
     {Control::Command4, Event::Click, &frmPlandrix::Plot},
     {Control::mnuExit, Event::Click, &frmPlandrix::ExitNow},
     {Control::mnuAbout, Event::Click, &frmPlandrix::ShowAbout},
+    {Control::mnuMarks, Event::Click, &frmPlandrix::ToggleMarks},
+    {Control::mnuTrace, Event::Click, &frmPlandrix::ToggleTracing},
     {Control::Timer3, Event::Tick, &frmPlandrix::BannerStepA},
     {Control::Timer4, Event::Tick, &frmPlandrix::BannerStepB},
 };
@@ -34,6 +36,12 @@ frmPlandrix::frmPlandrix(Platform& platform) : platform_(platform) {
 
 frmPlandrix::Action frmPlandrix::Find(Control control, Event event, int index) {
   if (event == Event::Click && control == Control::mnuFunc) return {.family = FamilyAt(index)};
+  if (event == Event::Click && control == Control::mnuDigits && index >= 0 && index <= 2) {
+    return {.choose = &frmPlandrix::ChooseDigits, .index = index};
+  }
+  if (event == Event::Click && control == Control::mnuWidth && index >= 1 && index <= 3) {
+    return {.choose = &frmPlandrix::ChooseWidth, .index = index};
+  }
   if (index != 0) return {};
   for (const EventRow& row : kEventTable) {
     if (row.control == control && row.event == event) return {.own = row.operation};
@@ -45,6 +53,8 @@ frmPlandrix::Action frmPlandrix::Find(Control control, Event event, int index) {
 void frmPlandrix::Run(const Action& action) {
   if (action.own) {
     (this->*action.own)();
+  } else if (action.choose) {
+    (this->*action.choose)(action.index);
   } else if (action.family) {
     ChooseFamily(*action.family);
   } else {
@@ -54,7 +64,7 @@ void frmPlandrix::Run(const Action& action) {
 
 bool frmPlandrix::Raise(Control control, Event event, int index) {
   const Action action = Find(control, event, index);
-  if (!action.own && !action.family && !action.press.press) return false;
+  if (!action.own && !action.family && !action.choose && !action.press.press) return false;
   if (state_ == State::Closed) return true;
   // A tick only turns the captions, so it may run inside a waiting
   // operation; anything else would start a second operation inside the first.
@@ -93,6 +103,7 @@ void frmPlandrix::SetCaption(Label label, std::string_view text) {
 
 void frmPlandrix::SetSteps(Steps steps) {
   steps_ = std::move(steps);
+  steps_.eastern_digits = WritesEastern(tools_.digits, steps_.eastern_digits);
   if (observer_) observer_->StepsChanged();
 }
 
@@ -140,14 +151,16 @@ void frmPlandrix::RunPress(const PanelPress& press) {
   Steps steps;
   try {
     InputRoom room;
-    Answer answer = press.press->operation(InputsOf(panel, boxes_, room), steps);
+    const Inputs inputs = InputsOf(panel, boxes_, room);
+    const bool eastern = WritesEastern(tools_.digits, TypedInEasternDigits(inputs));
+    Answer answer = press.press->operation(inputs, steps);
     if (answer.size() != ResultCount(panel)) {
       throw std::logic_error("a press answered " + std::to_string(answer.size()) + " texts for " +
                              std::to_string(ResultCount(panel)) + " result boxes");
     }
     std::size_t text = 0;
     for (const Role& role : panel.boxes) {
-      if (role.use != Use::Input) Write(role.box, std::move(answer[text++]));
+      if (role.use != Use::Input) Write(role.box, WriteDigits(answer[text++], eastern));
     }
   } catch (const RunError& e) {
     // The message box's own lines, so that the steps end as the press did.
@@ -170,13 +183,69 @@ void frmPlandrix::Plot() {
       if (w.observer_) w.observer_->PlotChanged();
     }
   } notify{*this};  // the plot is cleared even when the press fails
-  PlotFamily(curve_kind_, boxes_, canvas_);
+  plotted_.reset();
+  if (const std::optional<Coefficients> k = PlotFamily(curve_kind_, boxes_, canvas_, &marks_)) {
+    plotted_ = Plotted{curve_kind_, *k, TypedInEastern(*FamilyOf(curve_kind_), boxes_)};
+  }
 }
 
 void frmPlandrix::ChooseFamily(const Family& family) {
   canvas_.ClearPlot();
+  marks_.clear();
+  plotted_.reset();
   curve_kind_ = family.kind;
   if (observer_) observer_->PlotChanged();
+}
+
+bool frmPlandrix::PlotWritesEastern() const {
+  return WritesEastern(tools_.digits, plotted_ && plotted_->typed_eastern);
+}
+
+std::vector<ValueRow> frmPlandrix::ValuesTable(double step) const {
+  if (!plotted_) return {};
+  return plandrix::ValuesTable(plotted_->kind, plotted_->coefficients, step, PlotWritesEastern());
+}
+
+std::optional<Traced> frmPlandrix::TraceAt(double x, double snap) const {
+  if (!plotted_) return std::nullopt;
+  return Trace(plotted_->kind, plotted_->coefficients, marks_, x, snap);
+}
+
+std::string frmPlandrix::TraceLabel(const Traced& point) const {
+  return PointText(point.x, point.y, PlotWritesEastern());
+}
+
+std::string frmPlandrix::MarkLabel(const Mark& mark) const {
+  return PointText(mark.x, mark.y, PlotWritesEastern());
+}
+
+void frmPlandrix::SetTools(Tools tools) {
+  tools_ = tools;
+  if (observer_) observer_->ToolsChanged();
+}
+
+void frmPlandrix::ChooseDigits(int style) {
+  Tools tools = tools_;
+  tools.digits = static_cast<DigitStyle>(style);
+  SetTools(tools);
+}
+
+void frmPlandrix::ChooseWidth(int width) {
+  Tools tools = tools_;
+  tools.curve_width = width;
+  SetTools(tools);
+}
+
+void frmPlandrix::ToggleMarks() {
+  Tools tools = tools_;
+  tools.marks = !tools.marks;
+  SetTools(tools);
+}
+
+void frmPlandrix::ToggleTracing() {
+  Tools tools = tools_;
+  tools.tracing = !tools.tracing;
+  SetTools(tools);
 }
 
 void frmPlandrix::ShowAbout() { platform_.ShowMessage(kAboutMessage); }

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "controls/controls.h"
+#include "numtext/digits.h"
 #include "panels/lookup.h"
 #include "plot/canvas.h"
 #include "plot/plotter.h"
+#include "plot/values.h"
 #include "shell/platform.h"
 #include "steps/step.h"
 
@@ -28,6 +32,24 @@ class ModelObserver {
   // A press failed on the text of this box, and the message that names it
   // has been dismissed: the box is where the user mends it.
   virtual void ErrorDismissed(Box) {}
+  // A choice of the Tools menu changed (Tools).
+  virtual void ToolsChanged() {}
+};
+
+// The choices of the Tools menu. The front end keeps them between runs and
+// raises them again at start-up; the driver starts with these.
+struct Tools {
+  DigitStyle digits = DigitStyle::Western;
+  bool marks = true;    // the roots, intercept and poles drawn on the graph
+  bool tracing = true;  // a dot and its (x, y) follow the pointer over the curve
+  int curve_width = 1;  // in design pixels, 1 to 3
+};
+
+// The curve the last plot press drew, as its formula and boxes gave it.
+struct Plotted {
+  CurveKind kind = CurveKind::Unset;
+  Coefficients coefficients;
+  bool typed_eastern = false;  // its boxes held Eastern Arabic digits
 };
 
 // The main window as a model: all of its state, its event table, and the
@@ -61,6 +83,22 @@ class frmPlandrix {
   CurveKind curve_kind() const { return curve_kind_; }
   double BannerCount() const { return banner_count_; }
   const Canvas& canvas() const { return canvas_; }
+  // The curve of the last plot press and its marks in increasing x; none
+  // after a press that drew nothing, or once a family is chosen again.
+  const std::optional<Plotted>& plotted() const { return plotted_; }
+  const Marks& marks() const { return marks_; }
+  const Tools& tools() const { return tools_; }
+  // Whether what is written about the plotted curve (its table, its marks'
+  // and the trace's labels) is in Eastern Arabic digits.
+  bool PlotWritesEastern() const;
+  // The values table of the plotted curve, x from -8 to 8 in steps of step;
+  // empty when nothing is plotted.
+  std::vector<ValueRow> ValuesTable(double step) const;
+  // The trace for the pointer at x, snapping to a mark within snap (both in
+  // user units), and its label.
+  std::optional<Traced> TraceAt(double x, double snap) const;
+  std::string TraceLabel(const Traced& point) const;
+  std::string MarkLabel(const Mark& mark) const;
   // How the last press of Command1, Command5, Command6, cmdDecimal or
   // cmdFraction reached its answer; a failed press's steps end with its error.
   const Steps& steps() const { return steps_; }
@@ -78,6 +116,8 @@ class frmPlandrix {
     void (frmPlandrix::*own)() = nullptr;
     const Family* family = nullptr;
     PanelPress press = {};
+    void (frmPlandrix::*choose)(int) = nullptr;  // a Tools item with its index
+    int index = 0;
   };
   static Action Find(Control control, Event event, int index);
   void Run(const Action& action);
@@ -100,6 +140,11 @@ class frmPlandrix {
   void Plot();
   void ChooseFamily(const Family& family);
   void ShowAbout();
+  void ChooseDigits(int style);
+  void ChooseWidth(int width);
+  void ToggleMarks();
+  void ToggleTracing();
+  void SetTools(Tools tools);
   void BannerStepA();
   void BannerStepB();
 
@@ -115,6 +160,9 @@ class frmPlandrix {
   CurveKind curve_kind_ = CurveKind::Unset;
   double banner_count_ = 0;
   Canvas canvas_;
+  std::optional<Plotted> plotted_;
+  Marks marks_;
+  Tools tools_;
   Steps steps_;
 };
 

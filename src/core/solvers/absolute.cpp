@@ -121,8 +121,22 @@ std::string SolveCase(const Case& k, const Equation& q, Answers& answers, Steps&
 
 }  // namespace
 
+namespace {
+
+// Before a half-line's boundary.
+constexpr std::string_view kBeforeBoundary = " \u200E";
+
+}  // namespace
+
 std::string HalfLineText(std::string_view relation, std::string_view boundary) {
-  return std::string("س ").append(relation).append(" \u200E").append(boundary);
+  return std::string("س ").append(relation).append(kBeforeBoundary).append(boundary);
+}
+
+std::optional<double> AnswerOnAxis(std::string_view answer) {
+  const std::size_t boundary = answer.find(kBeforeBoundary);
+  if (boundary != std::string_view::npos) answer.remove_prefix(boundary + kBeforeBoundary.size());
+  if (answer.empty() || answer == kEveryNumber) return std::nullopt;
+  return ToNumber(answer);
 }
 
 Answer SolveAbsoluteValue(Inputs in, Steps& steps) {

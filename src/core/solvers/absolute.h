@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,12 @@ inline constexpr std::string_view kEveryNumber = "كل الأعداد";
 // (U+200E) so that a minus sign stays before its digits in the right-to-left
 // box.
 std::string HalfLineText(std::string_view relation, std::string_view boundary);
+
+// The x of the x axis that an answer of SolveAbsoluteValue stands on: a
+// root, or a half-line's boundary (where the curve of the equation's two
+// sides reaches the axis and stays on it); none for an empty answer or
+// kEveryNumber.
+std::optional<double> AnswerOnAxis(std::string_view answer);
 
 // a·|b·x + c| = d·x + e from the boxes of a, b, c, d and e. Solves both sign
 // cases and keeps each answer only where its case holds; the answer is what

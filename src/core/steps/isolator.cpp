@@ -1,13 +1,12 @@
 #include "steps/isolator.h"
 
 #include "numtext/arabicscript.h"
+#include "numtext/digits.h"
 #include "numtext/grammar.h"
 
 namespace plandrix {
 namespace {
 
-constexpr std::string_view kLeftToRight = "\u2066";  // LRI
-constexpr std::string_view kEndIsolate = "\u2069";   // PDI
 constexpr std::string_view kNoBreak = "\u00A0";
 // A line may break after a bar, a hyphen or a slash, even before a no-break space.
 constexpr std::string_view kJoiner = "\u2060";  // WORD JOINER
@@ -83,12 +82,8 @@ bool MaySign(std::string_view s, std::size_t i) {
 void Isolator::Isolate(std::string_view piece, std::string& out) const {
   out += kLeftToRight;
   for (char c : piece) {
-    if (eastern_ && IsDigit(c)) {
-      out += '\xD9';  // U+0660 + digit is D9 A0 + digit in UTF-8
-      out += static_cast<char>(0xA0 + (c - '0'));
-    } else if (eastern_ && c == '.') {
-      out += "٫";
-    } else if (c == ' ') {
+    if (eastern_ && AppendEastern(c, out)) continue;
+    if (c == ' ') {
       out += kNoBreak;
     } else {
       out += c;

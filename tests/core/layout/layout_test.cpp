@@ -9,9 +9,12 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "controls/controls.h"
+#include "shell/frmplandrix.h"
+#include "support/fakeplatform.h"
 
 namespace plandrix {
 namespace {
@@ -535,6 +538,46 @@ TEST(WindowTexts, CaptionKeepsEveryBlank) {
   EXPECT_EQ(BlankRuns(caption), (std::vector<int>{41, 1, 4, 1, 17, 1, 2, 1, 1, 2, 1, 6}));
 }
 
+// Every choice of the Tools menu is the window model's, so that each front
+// end shows the same; only the values table's window is the front end's own.
+TEST(WindowTexts, ToolsMenuChoicesAreTheModels) {
+  FakePlatform platform;
+  frmPlandrix window(platform);
+  window.Raise(Control::frmPlandrix, Event::Load);
+  for (const MenuSpec& menu : Menus()) {
+    if (menu.name != "mnuTools") continue;
+    for (const MenuItemSpec& item : menu.items) {
+      SCOPED_TRACE(MenuItemName(item));
+      EXPECT_EQ(item.kind == ItemKind::Choice, !item.group.empty());
+      const Control* control = std::get_if<Control>(&item.does);
+      if (!control) {
+        EXPECT_EQ(std::get<FrontCommand>(item.does), FrontCommand::ValuesTable);
+        EXPECT_EQ(item.kind, ItemKind::Command);
+        continue;
+      }
+      const Tools before = window.tools();
+      ASSERT_TRUE(window.Raise(*control, Event::Click, std::max(0, item.index)));
+      const Tools& after = window.tools();
+      switch (*control) {
+        case Control::mnuMarks:
+          EXPECT_NE(after.marks, before.marks);
+          break;
+        case Control::mnuTrace:
+          EXPECT_NE(after.tracing, before.tracing);
+          break;
+        case Control::mnuDigits:
+          EXPECT_EQ(static_cast<int>(after.digits), item.index);
+          break;
+        case Control::mnuWidth:
+          EXPECT_EQ(after.curve_width, item.index);
+          break;
+        default:
+          ADD_FAILURE() << "not a choice of the Tools menu";
+      }
+    }
+  }
+}
+
 TEST(WindowTexts, MenusWithTheirItemsAndAccessKeys) {
   struct Item {
     std::string_view name;
@@ -558,6 +601,17 @@ TEST(WindowTexts, MenusWithTheirItemsAndAccessKeys) {
        {{"mnuFunc", 1, "f(x)=تربيعية"},
         {"mnuFunc", 5, "f(x)=كسرية مقياس"},
         {"mnuFunc", 12, "f(x)=حل معادلات المقياس"}}},
+      {"mnuTools",
+       "أدوات",
+       {{"mnuValues", -1, "جدول القيم (Table of values)"},
+        {"mnuMarks", -1, "الجذور والمقاطع والمقاربات (Roots, intercept, asymptotes)"},
+        {"mnuTrace", -1, "تتبع المنحنى (Trace the curve)"},
+        {"mnuDigits", 0, "أرقام غربية 0123 (Western digits)"},
+        {"mnuDigits", 1, "كما كُتبت في الخانات (As typed)"},
+        {"mnuDigits", 2, "أرقام عربية ٠١٢٣ (Eastern Arabic digits)"},
+        {"mnuWidth", 1, "رفيع 1 (Thin)"},
+        {"mnuWidth", 2, "متوسط 2 (Medium)"},
+        {"mnuWidth", 3, "عريض 3 (Wide)"}}},
       {"mnuHelp", "&مساعدة", {{"mnuAbout", -1, "&السلام عليكم جميعا ورحمة اللة وبركاتة"}}},
   };
   auto menus = Menus();
@@ -576,8 +630,8 @@ TEST(WindowTexts, MenusWithTheirItemsAndAccessKeys) {
   // The access keys: the first letters of "ملف", "مساعدة" and the greeting.
   EXPECT_EQ(menus[0].caption.find('&'), 0u);
   EXPECT_EQ(menus[1].caption.find('&'), std::string_view::npos);
-  EXPECT_EQ(menus[2].caption.find('&'), 0u);
-  EXPECT_EQ(menus[2].items[0].caption.find('&'), 0u);
+  EXPECT_EQ(menus[3].caption.find('&'), 0u);
+  EXPECT_EQ(menus[3].items[0].caption.find('&'), 0u);
 }
 
 TEST(WindowTexts, HelpListLines) {

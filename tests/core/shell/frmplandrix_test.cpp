@@ -353,11 +353,18 @@ TEST_F(Window, TheAbsolutePlotLiesOnTheAxisWhereTheBoxesSay) {
   }
 }
 
-TEST_F(Window, RemembersWhetherThePressWasTypedInEasternDigits) {
+TEST_F(Window, WritesItsDigitsAsTheToolsMenuChooses) {
   const char* logarithmic[] = {"١", "٠", "١", "٢", "٢", "", "٢", "٨"};
   for (int i = 0; i < 8; ++i) Type(29 + i, logarithmic[i]);
+  // Western, the default, whatever the boxes were typed in.
   window.Raise(Control::Command6, Event::Click);
   EXPECT_EQ(Shown(28), "2");
+  EXPECT_FALSE(window.steps().eastern_digits);
+
+  ASSERT_TRUE(window.Raise(Control::mnuDigits, Event::Click, 1));  // as typed
+  EXPECT_EQ(window.tools().digits, DigitStyle::AsTyped);
+  window.Raise(Control::Command6, Event::Click);
+  EXPECT_EQ(Shown(28), "٢");
   EXPECT_TRUE(window.steps().eastern_digits);
   EXPECT_NE(FormatSteps(window.steps(), Language::Arabic).find("٢"), std::string::npos);
 
@@ -370,6 +377,16 @@ TEST_F(Window, RemembersWhetherThePressWasTypedInEasternDigits) {
   Type(35, "2");
   window.Raise(Control::Command6, Event::Click);
   EXPECT_FALSE(window.steps().eastern_digits);
+  EXPECT_EQ(Shown(28), "0.618033988749895");
+
+  window.Raise(Control::mnuDigits, Event::Click, 2);  // Eastern always
+  window.SetText(Box::txtTop, "1/4");
+  window.Raise(Control::cmdFraction, Event::Click);
+  EXPECT_EQ(window.Text(Box::txtBottom), "٠٫٢٥");
+  EXPECT_TRUE(window.steps().eastern_digits);
+  // A written result reads back as the number it is.
+  EXPECT_EQ(ToNumber(window.Text(Box::txtBottom)), 0.25);
+  EXPECT_FALSE(window.Raise(Control::mnuDigits, Event::Click, 3));
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPainter>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <span>
+
+#include "plot/canvas.h"
+#include "plot/mark.h"
+
+namespace plandrix::app {
+
+// Where the graph stands in a painter's coordinates: the client area the
+// canvas' scale maps, and the size of one design pixel.
+struct GraphMapping {
+  const Canvas& canvas;
+  QSizeF size;       // the client area, from the painter's origin
+  double scale = 1;  // logical pixels per design pixel
+
+  QPointF At(double x, double y) const;
+  // One design pixel as whole screen pixels, at least one.
+  double Pixel() const;
+};
+
+// A mark with the label the model writes for it.
+struct ShownMark {
+  Mark mark;
+  QString label;
+};
+
+// The marks over the curve and beneath the labels: each pole a dashed olive
+// line down the graph, each root and the intercept a dot with its label
+// beside it, kept clear of the labels already drawn. Marks off the area are
+// not drawn.
+void PaintMarks(QPainter& painter, const GraphMapping& graph, std::span<const ShownMark> marks);
+
+// The trace: a dot on the curve at (x, y) and its label in a box of its own,
+// kept inside the area.
+void PaintTrace(QPainter& painter, const GraphMapping& graph, UserPoint at, const QString& label);
+
+// What PaintTrace paints over, for repainting no more than that.
+QRectF TraceBounds(const GraphMapping& graph, UserPoint at, const QString& label);
+
+// The rectangle a mark's or the trace's dot covers.
+QRectF DotRect(const GraphMapping& graph, QPointF centre);
+
+}  // namespace plandrix::app

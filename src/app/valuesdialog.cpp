@@ -1,0 +1,138 @@
+#include "app/valuesdialog.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/dialogparts.h"
+#include "app/style.h"
+#include "numtext/digits.h"
+
+namespace plandrix::app {
+namespace {
+
+constexpr double kSteps[] = {1, 0.5, 0.25};
+// Where the window's size and step are remembered between runs.
+const QString kSizeKey = QStringLiteral("valuesWindow/size");
+const QString kStepKey = QStringLiteral("valuesWindow/step");
+
+}  // namespace
+
+ValuesDialog::ValuesDialog(Rows rows, QWidget* parent)
+    : QDialog(parent),
+      rows_(std::move(rows)),
+      step_(new QComboBox(this)),
+      note_(new QLabel(this)),
+      table_(new QTableWidget(this)) {
+  setObjectName(QStringLiteral("valuesDialog"));
+  setWindowTitle(QStringLiteral("جدول القيم — Table of values"));
+  setLayoutDirection(Qt::RightToLeft);
+  setModal(false);
+  setSizeGripEnabled(true);
+  setMinimumSize(280, 320);
+
+  setFont(ReadingFont(16));
+  auto* step_label = new QLabel(QStringLiteral("الخطوة (Step):"), this);
+  for (double s : kSteps) step_->addItem(QString::number(s), s);
+  step_->setObjectName(QStringLiteral("valuesStep"));
+  step_->setAccessibleName(QStringLiteral("خطوة س — Step of x"));
+  step_label->setBuddy(step_);
+  const int saved = step_->findData(QSettings().value(kStepKey, 1.0).toDouble());
+  step_->setCurrentIndex(saved < 0 ? 0 : saved);
+  connect(step_, &QComboBox::currentIndexChanged, this, [this] {
+    Refresh();
+    SaveChoices();
+  });
+  auto* choice = new QHBoxLayout;
+  choice->addWidget(step_label);
+  choice->addWidget(step_);
+  choice->addStretch();
+
+  note_->setWordWrap(true);
+  table_->setObjectName(QStringLiteral("valuesTable"));
+  table_->setColumnCount(2);
+  table_->setHorizontalHeaderLabels({QStringLiteral("س"), QStringLiteral("د(س)")});
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->verticalHeader()->setVisible(false);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  table_->setLayoutDirection(Qt::RightToLeft);
+  table_->setAccessibleName(QStringLiteral("جدول القيم — Table of values"));
+
+  QDialogButtonBox* buttons =
+      CopyAndClose(this, QStringLiteral("copyValues"), [this] { CopyToClipboard(); });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(choice);
+  layout->addWidget(note_);
+  layout->addWidget(table_);
+  layout->addWidget(buttons);
+
+  const QSize screen =
+      this->screen() ? this->screen()->availableGeometry().size() : QSize(800, 600);
+  const QSize size = QSettings().value(kSizeKey).toSize();
+  resize(size.isValid() ? size.boundedTo(screen)
+                        : QSize(std::min(420, screen.width() / 2), screen.height() * 7 / 10));
+  Refresh();
+}
+
+ValuesDialog::~ValuesDialog() {
+  if (isVisible()) SaveChoices();
+}
+
+double ValuesDialog::step() const { return step_->currentData().toDouble(); }
+
+void ValuesDialog::Refresh() {
+  shown_ = rows_(step());
+  note_->setText(shown_.empty()
+                     ? QStringLiteral("لا دالة مرسومة بعد: اختر دالة واضغط «رسم الدالة».\n"
+                                      "No curve yet: choose a function and press its plot button.")
+                     : QString());
+  note_->setVisible(shown_.empty());
+  table_->setRowCount(static_cast<int>(shown_.size()));
+  for (int r = 0; r < table_->rowCount(); ++r) {
+    const ValueRow& row = shown_[static_cast<std::size_t>(r)];
+    // A number keeps its sign before its digits in the right-to-left table.
+    const auto number = [](const std::string& text) {
+      return Q(kLeftToRight) + Q(text) + Q(kEndIsolate);
+    };
+    auto* x = new QTableWidgetItem(number(row.x));
+    auto* value = new QTableWidgetItem(row.reason ? Q(row.value) : number(row.value));
+    x->setTextAlignment(Qt::AlignCenter);
+    value->setTextAlignment(Qt::AlignCenter);
+    if (row.reason) {
+      const Bilingual why = WhyUndefined(*row.reason);
+      value->setToolTip(Q(why.arabic) + QLatin1Char('\n') + Q(why.english));
+      value->setForeground(QColor(0xB0, 0x00, 0x20));
+    }
+    table_->setItem(r, 0, x);
+    table_->setItem(r, 1, value);
+  }
+}
+
+QString ValuesDialog::PlainText() const { return Q(TableText(shown_)); }
+
+void ValuesDialog::CopyToClipboard() const {
+  if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(PlainText());
+}
+
+void ValuesDialog::SaveChoices() const {
+  QSettings settings;
+  settings.setValue(kSizeKey, size());
+  settings.setValue(kStepKey, step());
+}
+
+void ValuesDialog::hideEvent(QHideEvent* event) {
+  SaveChoices();
+  QDialog::hideEvent(event);
+}
+
+}  // namespace plandrix::app

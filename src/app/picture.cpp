@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QTextOption>
-#include <array>
 #include <cmath>
 
 #include "app/sheet.h"
@@ -45,10 +44,12 @@ Picture::Picture(const frmPlandrix& model, PictureKind kind, double scale)
     const Label label = static_cast<Label>(n);
     sheet_->SetCaption(label, QString::fromStdString(model.Caption(label)));
   }
-  if (kind == PictureKind::Graph) {
-    std::array<std::string, kBoxCount> texts;
-    for (int n = 0; n < kBoxCount; ++n) texts[static_cast<std::size_t>(n)] = model.Text(Box(n));
-    caption_ = FunctionCaption(model.curve_kind(), texts);
+  // The caption writes the curve the graph shows, not what its boxes hold
+  // since: a box edited after the press would otherwise caption another
+  // function.
+  if (kind == PictureKind::Graph && model.plotted()) {
+    caption_ = FunctionCaption(model.plotted()->kind, model.plotted()->coefficients,
+                               model.PlotWritesEastern());
   }
   // Shown, but never on a screen: its controls are laid out and polished as
   // the window's are.

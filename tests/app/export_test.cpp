@@ -192,6 +192,16 @@ class ExportTest : public QObject {
     QVERIFY(CountOf(image, below, Green) > 100);
   }
 
+  // The caption names the curve drawn, even when a box has been edited since
+  // the press; after a family is chosen anew nothing is drawn or captioned.
+  void theGraphsCaptionIsThePlottedCurves() {
+    w_->TypeAll({{"Text13", "2"}});
+    QCOMPARE(QString::fromStdString(Picture(w_->model, PictureKind::Graph, 1).caption()->english),
+             "f(x) = (x − 3)^3");
+    w_->Action("mnuFunc_1")->trigger();
+    QVERIFY(!Picture(w_->model, PictureKind::Graph, 1).caption());
+  }
+
   // A curve with a gap: (x - 3)^-20 passes the float range on each side of
   // x = 3, which ends a run there.
   void theSvgHoldsOnePathPerRunAndTheTextsAsText() {

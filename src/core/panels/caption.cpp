@@ -43,22 +43,23 @@ std::string Formula(CurveKind kind, const Coefficients& k) {
 
 }  // namespace
 
+std::optional<Bilingual> FunctionCaption(CurveKind kind, const Coefficients& k, bool eastern) {
+  if (!FamilyOf(kind)) return std::nullopt;
+  const std::string formula = Formula(kind, k);
+  return Bilingual{std::string("د(س) = ").append(Isolator(eastern)(formula)),
+                   std::string("f(x) = ").append(formula)};
+}
+
 std::optional<Bilingual> FunctionCaption(CurveKind kind, BoxTexts texts) {
   const Family* family = FamilyOf(kind);
   if (!family) return std::nullopt;
   Coefficients k;
-  bool eastern = false;
   try {
     k = ReadCoefficients(*family, texts);
   } catch (const RunError&) {
     return std::nullopt;
   }
-  for (const Coefficient& c : family->coefficients) {
-    eastern = eastern || HasEasternDigits({texts[static_cast<std::size_t>(Index(c.box))]});
-  }
-  const std::string formula = Formula(kind, k);
-  return Bilingual{std::string("د(س) = ").append(Isolator(eastern)(formula)),
-                   std::string("f(x) = ").append(formula)};
+  return FunctionCaption(kind, k, TypedInEastern(*family, texts));
 }
 
 }  // namespace plandrix

@@ -7,10 +7,14 @@
 
 namespace plandrix {
 
-// The function the plot button draws for kind, with the coefficients its
-// panel's boxes hold now: "د(س) = (س − 3)^3" as the sheet writes a formula,
-// and "f(x) = (x − 3)^3". Nothing for a kind that draws nothing or a box
-// that does not hold a number.
+// The function the plot button draws for kind with coefficients k:
+// "د(س) = (س − 3)^3" as the sheet writes a formula (its digits Eastern Arabic
+// when eastern), and "f(x) = (x − 3)^3". Nothing for a kind that draws
+// nothing.
+std::optional<Bilingual> FunctionCaption(CurveKind kind, const Coefficients& k, bool eastern);
+
+// The same with the coefficients its panel's boxes hold now, in the digits
+// they were typed in; nothing where a box does not hold a number.
 std::optional<Bilingual> FunctionCaption(CurveKind kind, BoxTexts texts);
 
 }  // namespace plandrix

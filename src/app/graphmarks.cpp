@@ -136,4 +136,12 @@ void PaintTrace(QPainter& painter, const GraphMapping& graph, UserPoint at, cons
   painter.restore();
 }
 
+std::vector<ShownMark> MarksShown(const frmPlandrix& model) {
+  std::vector<ShownMark> shown;
+  if (model.tools().marks) {
+    for (const Mark& mark : model.marks()) shown.push_back({mark, Q(model.MarkLabel(mark))});
+  }
+  return shown;
+}
+
 }  // namespace plandrix::app

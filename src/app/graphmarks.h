@@ -5,9 +5,11 @@
 #include <QRectF>
 #include <QString>
 #include <span>
+#include <vector>
 
 #include "plot/canvas.h"
 #include "plot/mark.h"
+#include "shell/frmplandrix.h"
 
 namespace plandrix::app {
 
@@ -28,6 +30,10 @@ struct ShownMark {
   Mark mark;
   QString label;
 };
+
+// The marks of the model's last plot with their labels, as its tools choose
+// them: none while the marks are turned off.
+std::vector<ShownMark> MarksShown(const frmPlandrix& model);
 
 // The marks over the curve and beneath the labels: each pole a dashed olive
 // line down the graph, each root and the intercept a dot with its label

@@ -207,13 +207,7 @@ void MainWindow::PlotChanged() {
   if (values_) values_->Refresh();
 }
 
-void MainWindow::ShowMarks() {
-  std::vector<ShownMark> shown;
-  if (model_.tools().marks) {
-    for (const Mark& mark : model_.marks()) shown.push_back({mark, Q(model_.MarkLabel(mark))});
-  }
-  sheet_->SetMarks(std::move(shown));
-}
+void MainWindow::ShowMarks() { sheet_->SetMarks(MarksShown(model_)); }
 
 void MainWindow::ShowTrace() {
   if (!model_.tools().tracing) {

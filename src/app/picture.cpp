@@ -6,6 +6,7 @@
 #include <QTextOption>
 #include <cmath>
 
+#include "app/graphmarks.h"
 #include "app/sheet.h"
 #include "app/style.h"
 #include "layout/layout.h"
@@ -44,6 +45,9 @@ Picture::Picture(const frmPlandrix& model, PictureKind kind, double scale)
     const Label label = static_cast<Label>(n);
     sheet_->SetCaption(label, QString::fromStdString(model.Caption(label)));
   }
+  // The curve as the window draws it: its marks and its width.
+  sheet_->SetMarks(MarksShown(model));
+  sheet_->SetCurveWidth(model.tools().curve_width);
   // The caption writes the curve the graph shows, not what its boxes hold
   // since: a box edited after the press would otherwise caption another
   // function.

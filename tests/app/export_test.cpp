@@ -166,6 +166,9 @@ class ExportTest : public QObject {
                               .arg(pixel.x())
                               .arg(pixel.y())));
     }
+    // The root's mark goes with the curve: a white dot at (3, 0).
+    const PixelPoint root = canvas.ToPixel({3, 0}, image.width(), image.height());
+    QCOMPARE(image.pixel(int(root.column), int(root.row)), qRgb(0xFF, 0xFF, 0xFF));
     // Away from the curve the sheet is black.
     const PixelPoint away = canvas.ToPixel({-4, 3}, image.width(), image.height());
     QCOMPARE(image.pixel(int(away.column), int(away.row)), qRgb(0, 0, 0));

@@ -8,7 +8,6 @@
 // write its half-lines and "every number"). Each event may take 250 ms.
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,6 +18,7 @@
 
 #include "fuzz/fuzzcheck.h"
 #include "numtext/numtext.h"
+#include "script/interpreter.h"
 #include "shell/frmplandrix.h"
 #include "support/fakeplatform.h"
 #include "support/shownanswer.h"
@@ -76,20 +76,6 @@ bool Ends(Control control, Event event) {
   return event == Event::Unload || control == Control::Command3 || control == Control::mnuExit;
 }
 
-std::string_view Word(std::string_view& rest) {
-  const std::size_t blank = rest.find(' ');
-  const std::string_view word = rest.substr(0, blank);
-  rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
-  return word;
-}
-
-std::optional<int> Count(std::string_view s) {
-  int value = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-  return value;
-}
-
 void Deliver(std::unique_ptr<Session>& session, std::string_view name, Event event, int index) {
   // A name the window does not have is refused where it comes in, as the
   // driver and the page do.
@@ -136,9 +122,9 @@ void Deliver(std::unique_ptr<Session>& session, std::string_view name, Event eve
 void Run(std::unique_ptr<Session>& session, std::string_view line, int& events) {
   fuzz::TimeBudget budget;
   std::string_view rest = line;
-  const std::string_view command = Word(rest);
+  const std::string_view command = ScriptWord(rest);
   if (command == "type") {
-    const std::string_view name = Word(rest);
+    const std::string_view name = ScriptWord(rest);
     const auto box = FindBox(name);
     if (!box) return;
     ++events;
@@ -148,14 +134,14 @@ void Run(std::unique_ptr<Session>& session, std::string_view line, int& events) 
     ++events;
     Deliver(session, rest, Event::Click, 0);
   } else if (command == "menu") {
-    const std::string_view name = Word(rest);
-    const std::optional<int> index = rest.empty() ? 0 : Count(rest);
+    const std::string_view name = ScriptWord(rest);
+    const std::optional<int> index = rest.empty() ? 0 : ScriptNumber(rest);
     if (!index) return;
     ++events;
     Deliver(session, name, Event::Click, *index);
   } else if (command == "tick") {
-    const std::string_view name = Word(rest);
-    const std::optional<int> count = rest.empty() ? 1 : Count(rest);
+    const std::string_view name = ScriptWord(rest);
+    const std::optional<int> count = rest.empty() ? 1 : ScriptNumber(rest);
     if (!count || *count < 0) return;
     ++events;
     for (int i = 0; i < *count && i < kMaxTicks; ++i) Deliver(session, name, Event::Tick, 0);

@@ -11,22 +11,22 @@
 #include "steps/format.h"
 
 namespace plandrix {
-namespace {
 
-// Splits off the first word of rest (up to one blank) and returns it.
-std::string_view Word(std::string_view& rest) {
+std::string_view ScriptWord(std::string_view& rest) {
   std::size_t blank = rest.find(' ');
   std::string_view word = rest.substr(0, blank);
   rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
   return word;
 }
 
-std::optional<int> WholeNumber(std::string_view s) {
+std::optional<int> ScriptNumber(std::string_view s) {
   int value = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
   return value;
 }
+
+namespace {
 
 // printf rather than to_chars, which the browser build's library lacks for
 // doubles; the driver never leaves the C locale.
@@ -46,7 +46,7 @@ void Deliver(frmPlandrix& window, std::string_view name, int index, std::string_
 }
 
 bool Type(ScriptInterpreter& script, std::string_view rest) {
-  std::string_view name = Word(rest);
+  std::string_view name = ScriptWord(rest);
   auto box = FindBox(name);
   if (!box) throw ScriptError{"unknown box '" + std::string(name) + "'"};
   script.window().SetText(*box, rest);
@@ -59,10 +59,10 @@ bool Click(ScriptInterpreter& script, std::string_view rest) {
 }
 
 bool Menu(ScriptInterpreter& script, std::string_view rest) {
-  std::string_view name = Word(rest);
+  std::string_view name = ScriptWord(rest);
   int index = 0;
   if (!rest.empty()) {
-    auto n = WholeNumber(rest);
+    auto n = ScriptNumber(rest);
     if (!n) throw ScriptError{"menu index '" + std::string(rest) + "' is not a whole number"};
     index = *n;
   }
@@ -71,10 +71,10 @@ bool Menu(ScriptInterpreter& script, std::string_view rest) {
 }
 
 bool Tick(ScriptInterpreter& script, std::string_view rest) {
-  std::string_view name = Word(rest);
+  std::string_view name = ScriptWord(rest);
   int count = 1;
   if (!rest.empty()) {
-    auto n = WholeNumber(rest);
+    auto n = ScriptNumber(rest);
     if (!n || *n < 0) throw ScriptError{"tick count '" + std::string(rest) + "' is not a count"};
     count = *n;
   }
@@ -189,7 +189,7 @@ std::string OneLine(std::string_view text) {
 
 void ScriptInterpreter::Run(std::string_view line) {
   std::string_view rest = line;
-  const std::string_view name = Word(rest);
+  const std::string_view name = ScriptWord(rest);
   for (const ScriptCommand& command : kCommands) {
     if (command.name == name) {
       if (command.run(*this, rest)) return;

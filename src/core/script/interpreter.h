@@ -15,6 +15,11 @@ struct ScriptError {
   std::string message;
 };
 
+// Splits off the first word of rest (up to one blank) and returns it.
+std::string_view ScriptWord(std::string_view& rest);
+// A script's whole number (a menu index, a count); none for anything else.
+std::optional<int> ScriptNumber(std::string_view s);
+
 // A text on one line: its line breaks (an error's Arabic and English lines)
 // become " | ".
 std::string OneLine(std::string_view text);

@@ -57,12 +57,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (argc == 2) {
-    std::ifstream in(argv[1]);
+    std::optional<std::ifstream> in = OpenScript(argv[1]);
     if (!in) {
       std::cerr << "plandrix-script: cannot read '" << argv[1] << "'\n";
       return 2;
     }
-    return Run(in, argv[1]);
+    return Run(*in, argv[1]);
   }
   return Run(std::cin, "stdin");
 }

@@ -14,7 +14,7 @@ namespace plandrix::app {
 
 int RunScriptMode(const CommandLine& command_line) {
   const std::string source = command_line.script().toStdString();
-  std::ifstream in(source);
+  std::optional<std::ifstream> in = OpenScript(source);
   if (!in) {
     std::cerr << "plandrix: cannot read '" << source << "'\n";
     return 2;
@@ -30,7 +30,7 @@ int RunScriptMode(const CommandLine& command_line) {
   const auto failed = [&platform] {
     if (auto error = platform.TakeError()) throw ScriptError{OneLine(*error)};
   };
-  if (auto failure = RunScript(script, in, failed)) {
+  if (auto failure = RunScript(script, *in, failed)) {
     std::cout.flush();
     std::cerr << "plandrix: " << source << ':' << failure->line << ": " << failure->message << '\n';
     return 2;

@@ -97,6 +97,8 @@ run offscreen --script "$dir/cubic.script" --export "$dir/sheet.jpg"
 expect "an unknown extension" 2 '^$' "Cannot export to '.*sheet.jpg': its extension must be"
 run offscreen --script "$dir/missing.script" --export "$dir/sheet.png"
 expect "a missing script" 2 '^$' "^plandrix: cannot read '.*missing.script'\$"
+run offscreen --script "$dir/runtime" --export "$dir/sheet.png"
+expect "a folder for a script" 2 '^$' "^plandrix: cannot read '.*runtime'\$"
 for scale in 0 nine 100; do
   run offscreen --script "$dir/cubic.script" --export "$dir/sheet.png" --scale "$scale"
   expect "--scale $scale" 2 '^$' "Bad --scale '$scale'"

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -199,6 +200,14 @@ void ScriptInterpreter::Run(std::string_view line) {
   throw ScriptError{"unknown command '" + std::string(line) + "'"};
 }
 
+std::optional<std::ifstream> OpenScript(const std::string& path) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) return std::nullopt;
+  std::ifstream in(path);
+  if (!in) return std::nullopt;
+  return in;
+}
+
 std::optional<ScriptFailure> RunScript(ScriptInterpreter& script, std::istream& in,
                                        const std::function<void()>& after_line) {
   std::string line;
@@ -214,6 +223,7 @@ std::optional<ScriptFailure> RunScript(ScriptInterpreter& script, std::istream& 
       return ScriptFailure{number, e.message};
     }
   }
+  if (in.bad()) return ScriptFailure{number + 1, "the script cannot be read further"};
   return std::nullopt;
 }
 

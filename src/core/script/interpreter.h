@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fstream>
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -47,8 +48,13 @@ struct ScriptFailure {
   std::string message;
 };
 
+// A script file opened to be read; none when it cannot be: missing, not
+// readable, or a folder (which a stream opens and then reads as empty).
+std::optional<std::ifstream> OpenScript(const std::string& path);
+
 // Runs a script's lines in order, skipping blank lines and those starting
-// with '#', until its end, a failing line, or the window closes. after_line,
+// with '#', until its end, a failing line, or the window closes; a read
+// error fails the line it stopped at. after_line,
 // when given, runs after each command and may throw ScriptError to fail it.
 std::optional<ScriptFailure> RunScript(ScriptInterpreter& script, std::istream& in,
                                        const std::function<void()>& after_line = {});

@@ -30,7 +30,7 @@ QRectF PlaceLabel(const GraphMapping& graph, QPointF dot, QSizeF text,
                   const std::vector<QRectF>& taken) {
   const double gap = kLabelGap * graph.scale;
   const double r = kDotRadius * graph.scale;
-  const QRectF area(QPointF(0, 0), graph.size);
+  const QRectF area = graph.Area();
   const double right = dot.x() + r + gap, left = dot.x() - r - gap - text.width();
   const double above = dot.y() - r - gap - text.height(), below = dot.y() + r + gap;
   const double line = text.height();
@@ -60,6 +60,8 @@ QPointF GraphMapping::At(double x, double y) const {
       canvas.ToPixel({static_cast<float>(x), static_cast<float>(y)}, size.width(), size.height());
   return {p.column, p.row};
 }
+
+QRectF GraphMapping::Area() const { return QRectF(At(-8, 6), At(8, -8)).normalized(); }
 
 double GraphMapping::Pixel() const { return std::max(1.0, std::round(scale)); }
 

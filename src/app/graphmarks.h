@@ -21,6 +21,9 @@ struct GraphMapping {
   double scale = 1;  // logical pixels per design pixel
 
   QPointF At(double x, double y) const;
+  // The graph itself: x from -8 to 8, y from the sheet's top (6) down to -8,
+  // where the axes end. Labels stay inside it.
+  QRectF Area() const;
   // One design pixel as whole screen pixels, at least one.
   double Pixel() const;
 };

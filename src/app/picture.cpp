@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QTextOption>
+#include <algorithm>
 #include <cmath>
 
 #include "app/graphmarks.h"
@@ -23,7 +24,19 @@ constexpr double kGraphMargin = 8;
 constexpr Rgb kCaptionColour{0x00, 0xFF, 0x00};
 constexpr FontSpec kCaptionFont{"Arial", 12, true};
 
-QFont CaptionFont(double scale) { return SheetFont(kCaptionFont, scale); }
+// The caption's font at scale, made smaller where a line of caption would be
+// wider than width: a caption is one line in each language, never wrapped.
+QFont CaptionFont(double scale, const Bilingual& caption, double width) {
+  QFont font = SheetFont(kCaptionFont, scale);
+  const QFontMetricsF metrics(font);
+  const double widest =
+      std::max(metrics.horizontalAdvance(QString::fromStdString(caption.arabic)),
+               metrics.horizontalAdvance(QString::fromStdString(caption.english)));
+  if (widest > width) {
+    font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * width / widest)));
+  }
+  return font;
+}
 
 QSize SheetSize(double scale) {
   return QSize(static_cast<int>(std::lround(kDesignPixelsWide * scale)),
@@ -72,8 +85,11 @@ void Picture::SetScale(double scale) {
   }
   const QRectF graph = sheet_->GraphArea();
   const double margin = kGraphMargin * scale;
-  const double caption = caption_ ? 2 * LineHeight(CaptionFont(scale), true) + margin : 0;
-  size_ = QSizeF(graph.width() + 2 * margin, graph.height() + 2 * margin + caption).toSize();
+  const double width = graph.width() + 2 * margin;
+  const double caption =
+      caption_ ? 2 * LineHeight(CaptionFont(scale, *caption_, width - 2 * margin), true) + margin
+               : 0;
+  size_ = QSizeF(width, graph.height() + 2 * margin + caption).toSize();
 }
 
 Picture::~Picture() = default;
@@ -98,29 +114,44 @@ QImage Picture::Image() {
 
 void Picture::PaintGraph(QPainter& painter) {
   painter.save();
-  painter.fillRect(QRectF(QPointF(), QSizeF(size_)), Qt::black);
+  const QRectF whole{QPointF(), QSizeF(size_)};
+  painter.fillRect(whole, Qt::black);
   const double margin = kGraphMargin * scale_;
-  double top = margin;
+  const double width = size_.width();
+  const QFont font = caption_ ? CaptionFont(scale_, *caption_, width - 2 * margin) : QFont();
+  const double line = caption_ ? LineHeight(font, true) : 0;
+  const double top = caption_ ? 2 * line + 2 * margin : margin;
+  const QRectF graph = sheet_->GraphArea();
+  const QPointF offset(margin - graph.left(), top - graph.top());
+  // Cut where the sheet's top cuts the y axis, and where the axes end below.
+  const QRectF shown = graph.adjusted(-margin, 0, margin, 0);
+  painter.save();
+  painter.translate(offset);
+  painter.setClipRect(shown);
+  sheet_->PaintGraph(painter);
+  painter.restore();
+  // An SVG keeps no clip: the paper round the graph is painted over what
+  // strays beyond it, the caption's band included.
+  const QRectF inside = shown.translated(offset);
+  painter.fillRect(QRectF(0, 0, width, inside.top()), Qt::black);
+  painter.fillRect(QRectF(0, inside.bottom(), width, whole.height() - inside.bottom()), Qt::black);
+  painter.fillRect(QRectF(0, inside.top(), inside.left(), inside.height()), Qt::black);
+  painter.fillRect(QRectF(inside.right(), inside.top(), width - inside.right(), inside.height()),
+                   Qt::black);
   if (caption_) {
-    const QFont font = CaptionFont(scale_);
-    const double line = LineHeight(font, true);
     painter.setFont(font);
     painter.setPen(ToQColor(kCaptionColour));
     QTextOption arabic(Qt::AlignHCenter | Qt::AlignVCenter);
     arabic.setTextDirection(Qt::RightToLeft);
+    arabic.setWrapMode(QTextOption::NoWrap);
     QTextOption english(Qt::AlignHCenter | Qt::AlignVCenter);
     english.setTextDirection(Qt::LeftToRight);
-    const double width = size_.width();
-    painter.drawText(QRectF(0, top, width, line), QString::fromStdString(caption_->arabic), arabic);
-    painter.drawText(QRectF(0, top + line, width, line), QString::fromStdString(caption_->english),
-                     english);
-    top += 2 * line + margin;
+    english.setWrapMode(QTextOption::NoWrap);
+    painter.drawText(QRectF(0, margin, width, line), QString::fromStdString(caption_->arabic),
+                     arabic);
+    painter.drawText(QRectF(0, margin + line, width, line),
+                     QString::fromStdString(caption_->english), english);
   }
-  const QRectF graph = sheet_->GraphArea();
-  painter.translate(margin - graph.left(), top - graph.top());
-  // Cut where the sheet's top cuts the y axis, and where the axes end below.
-  painter.setClipRect(graph.adjusted(-margin, 0, margin, 0));
-  sheet_->PaintGraph(painter);
   painter.restore();
 }
 

@@ -369,9 +369,7 @@ void Sheet::LayOutPoints() {
   update();
 }
 
-QRectF Sheet::GraphArea() const {
-  return QRectF(ToWidget({-8, 6}), ToWidget({8, -8})).normalized();
-}
+QRectF Sheet::GraphArea() const { return Mapping().Area(); }
 
 void Sheet::PaintGraph(QPainter& painter) {
   painter.save();

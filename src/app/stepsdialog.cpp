@@ -149,6 +149,14 @@ void StepsDialog::SavePdf() {
   const QString path = AskSavePath(this, QStringLiteral("حفظ PDF — Save as PDF"),
                                    QStringLiteral("plandrix-steps"), {QStringLiteral("pdf")});
   if (path.isEmpty()) return;
+  // The steps are only ever a PDF; a name that says otherwise would mislead.
+  if (FormatOf(path) != FileFormat::Pdf) {
+    ShowMessageBox(this, true,
+                   QStringLiteral("لا يمكن الحفظ بهذا الامتداد: اختر اسمًا ينتهي بـ pdf\n"
+                                  "Cannot save as '%1': choose a name ending in .pdf.")
+                       .arg(path));
+    return;
+  }
   if (std::optional<QString> error = WritePdf(path)) ShowMessageBox(this, true, *error);
 }
 

@@ -205,6 +205,24 @@ class ExportTest : public QObject {
     QVERIFY(!Picture(w_->model, PictureKind::Graph, 1).caption());
   }
 
+  // A function wider than the graph keeps each language's caption whole on
+  // one line, in a smaller font: a wrapped line does not fit its place and
+  // would not be drawn at all. Each line writes 0.75 once.
+  void aLongCaptionStaysWholeOnItsLine() {
+    w_->Action("mnuFunc_5")->trigger();
+    w_->TypeAll({{"Text14", "-1.5"},
+                 {"Text15", "2.5"},
+                 {"Text16", "-0.75"},
+                 {"Text19", "-2"},
+                 {"Text17", "0.25"},
+                 {"Text18", "-1.5"}});
+    w_->Click("Command4");
+    Write(PictureKind::Graph, "long.svg", 1);
+    QFile svg(File("long.svg"));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(svg.readAll()).count(QStringLiteral("0.75")), 2);
+  }
+
   // A curve with a gap: (x - 3)^-20 passes the float range on each side of
   // x = 3, which ends a run there.
   void theSvgHoldsOnePathPerRunAndTheTextsAsText() {

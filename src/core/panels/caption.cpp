@@ -50,16 +50,4 @@ std::optional<Bilingual> FunctionCaption(CurveKind kind, const Coefficients& k, 
                    std::string("f(x) = ").append(formula)};
 }
 
-std::optional<Bilingual> FunctionCaption(CurveKind kind, BoxTexts texts) {
-  const Family* family = FamilyOf(kind);
-  if (!family) return std::nullopt;
-  Coefficients k;
-  try {
-    k = ReadCoefficients(*family, texts);
-  } catch (const RunError&) {
-    return std::nullopt;
-  }
-  return FunctionCaption(kind, k, TypedInEastern(*family, texts));
-}
-
 }  // namespace plandrix

@@ -13,8 +13,4 @@ namespace plandrix {
 // nothing.
 std::optional<Bilingual> FunctionCaption(CurveKind kind, const Coefficients& k, bool eastern);
 
-// The same with the coefficients its panel's boxes hold now, in the digits
-// they were typed in; nothing where a box does not hold a number.
-std::optional<Bilingual> FunctionCaption(CurveKind kind, BoxTexts texts);
-
 }  // namespace plandrix

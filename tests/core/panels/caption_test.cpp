@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "panels/lookup.h"
 #include "support/marks.h"
 
 namespace plandrix {
@@ -14,10 +15,18 @@ namespace {
 
 using Typed = std::vector<std::pair<Box, std::string>>;
 
+// The caption of the curve a plot press draws from these boxes, in the
+// digits they were typed in, as the model keeps it.
 std::optional<Bilingual> CaptionOf(CurveKind kind, const Typed& typed) {
   std::array<std::string, kBoxCount> boxes;
   for (const auto& [box, text] : typed) boxes[static_cast<std::size_t>(Index(box))] = text;
-  return FunctionCaption(kind, boxes);
+  const Family* family = FamilyOf(kind);
+  if (!family) return FunctionCaption(kind, {}, false);
+  try {
+    return FunctionCaption(kind, ReadCoefficients(*family, boxes), TypedInEastern(*family, boxes));
+  } catch (const RunError&) {
+    return std::nullopt;  // the press fails, and the model keeps no curve to caption
+  }
 }
 
 // The graph's caption writes the function from the boxes as the steps write

@@ -17,8 +17,9 @@ const { launch, openPage } = require('./browser');
 const site = path.resolve(process.argv[2]);
 const shots = path.resolve(process.argv[3]);
 const pageUrl = pathToFileURL(path.join(site, 'index.html')).href;
-// Bounded waits: the page answers at once, a slow machine within this.
-const WAIT = 10000;
+// Bounded waits: the page answers at once, a slow machine within this (a
+// loaded two-core machine once took more than ten seconds to greet).
+const WAIT = 30000;
 
 let browser;
 before(async () => {

@@ -105,10 +105,11 @@ class Window {
     const auto control = FindControl(name);
     return control && window_.Raise(*control, event, index);
   }
+  // False when the box is unknown or the model refuses the text (while an
+  // operation waits, or once closing): the page then shows the model's text.
   bool setText(const std::string& name, const std::string& text) {
     const auto box = FindBox(name);
-    if (box) window_.SetText(*box, text);
-    return box.has_value();
+    return box && window_.SetText(*box, text);
   }
   val text(const std::string& name) const {
     const auto box = FindBox(name);

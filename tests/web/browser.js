@@ -39,7 +39,8 @@ async function launch() {
 async function openPage(browser, url, { width = 1024, height = 768, clock = false } = {}) {
   const context = await browser.newContext({ viewport: { width, height } });
   const page = await context.newPage();
-  page.on('close', () => context.close());
+  // Closing the page closes its context; the browser may be closing too.
+  page.on('close', () => context.close().catch(() => {}));
   const opened = { page, requests: [], errors: [] };
   page.on('request', (r) => opened.requests.push(r.url()));
   page.on('console', (m) => {

@@ -17,9 +17,11 @@ const { launch, openPage } = require('./browser');
 const site = path.resolve(process.argv[2]);
 const shots = path.resolve(process.argv[3]);
 const pageUrl = pathToFileURL(path.join(site, 'index.html')).href;
-// Bounded waits: the page answers at once, a slow machine within this (a
-// loaded two-core machine once took more than ten seconds to greet).
+// Bounded waits: the page answers at once, a slow machine within this. A
+// wait polls on a timer: on animation frames, as by default, it can stall
+// on a loaded machine.
 const WAIT = 30000;
+const UNTIL = { timeout: WAIT, polling: 100 };
 
 let browser;
 before(async () => {
@@ -40,12 +42,12 @@ async function greeted(opened, { clock = false } = {}) {
     await page.waitForFunction((before) => {
       const dialog = document.querySelector('#message');
       return dialog.open && dialog.querySelector('.text').innerText !== before;
-    }, texts.at(-1), { timeout: WAIT });
+    }, texts.at(-1), UNTIL);
     texts.push(await page.locator('#message .text').innerText());
     await page.locator('#message button').click();
   }
   await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'txtBottom',
-    null, { timeout: WAIT });
+    null, UNTIL);
   return texts;
 }
 
@@ -121,7 +123,10 @@ test('from file:// the Content-Security-Policy holds: no connection, no inline o
         // refused, as it should be
       }
     }
-    await new Promise((r) => setTimeout(r, 100));
+    // The reports come as events of their own: wait for the four, a bounded time.
+    for (let i = 0; i < 100 && new Set(violations).size < 4; ++i) {
+      await new Promise((r) => setTimeout(r, 50));
+    }
     return { violations: [...new Set(violations)].sort(), injected: Boolean(self.injected) };
   });
   assert.deepEqual(refused, { violations: ['connect-src', 'img-src', 'script-src', 'script-src-elem'], injected: false });
@@ -151,6 +156,8 @@ test('Tab walks the designed focus order; Enter in each box presses its panel\'s
         await page.locator(`#${box}`).press('Enter');
         // A press on empty boxes ends in an error's message: close it.
         if (await page.locator('#message[open]').count()) await page.locator('#message[open] button').click();
+        // The next key waits until the message has let the model go.
+        await page.waitForFunction(() => !Plandrix.app.presenter.busy, null, UNTIL);
         pressed.push(`${box}: ${(await page.evaluate(() => self.raised.splice(0)).then((r) => r.map((x) => x[0]).join(',')))}`);
         expected.push(`${box}: ${button}`);
       }
@@ -212,7 +219,7 @@ test('an error names its box in a modal dialog; the caret returns there; no resu
   // Modal: the sheet takes no click while it is open.
   assert.equal(await page.evaluate(() => document.querySelector('#message').matches(':modal')), true);
   await page.keyboard.press('Enter');
-  await page.waitForFunction(() => document.activeElement.id === 'Text1', null, { timeout: WAIT });
+  await page.waitForFunction(() => document.activeElement.id === 'Text1', null, UNTIL);
   assert.equal(await value(page, 'Text6'), 'kept');
   assert.deepEqual(errors, []);
   await page.close();
@@ -400,7 +407,7 @@ test('screenshots at 1024×768 and 1920×1080, after a solve, a plot and a conve
     await page.locator('#cmdDecimal').click();
     await page.locator('#txtTop').focus();
     // The banners as the desktop's screenshots show them, after the first tick.
-    await page.waitForFunction(() => document.getElementById('Label4').textContent !== '', null, { timeout: WAIT });
+    await page.waitForFunction(() => document.getElementById('Label4').textContent !== '', null, UNTIL);
     await page.screenshot({ path: path.join(shots, `web-${width}x${height}.png`) });
     assert.deepEqual(errors, []);
     await page.close();

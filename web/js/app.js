@@ -54,7 +54,7 @@
       this.refresh();
       this.model.raise('frmPlandrix', this.module.Event.Load, 0);
       this.timers = ['Timer3', 'Timer4'].map((name) => setInterval(() => this.tick(name), TICK));
-      this.steps.toggle(this.settings.stepsOpen);
+      this.steps.toggle(this.settings.stepsOpen, { focus: false });
       this.layOut();
       document.body.dataset.state = 'running';
     }
@@ -66,8 +66,23 @@
       if (this.model && (!active || active === document.body)) this.sheet.focusOrder()[0].focus();
     }
 
+    // The model's callbacks. An exception must never cross back into the
+    // model: it would pass its C++ frames without unwinding them and leave it
+    // busy for good, so each is caught and reported here.
     callbacks() {
       const p = this.presenter;
+      const safe = (f) => (...args) => {
+        try {
+          return f(...args);
+        } catch (e) {
+          console.error(e);
+          return undefined;
+        }
+      };
+      return Object.fromEntries(Object.entries(this.rawCallbacks(p)).map(([k, f]) => [k, safe(f)]));
+    }
+
+    rawCallbacks(p) {
       return {
         showMessage: (text) => p.message(text),
         showError: (kind, text) => {

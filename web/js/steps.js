@@ -38,11 +38,13 @@
       return !this.aside.hidden;
     }
 
-    toggle(open) {
+    // Opened by the user, the panel takes the caret; opened as the settings
+    // left it, at start-up, the caret stays where the sheet puts it.
+    toggle(open, { focus = true } = {}) {
       if (open === this.isOpen) return;
       this.aside.hidden = !open;
       document.body.classList.toggle('with-steps', open);
-      if (open) this.heading.focus();
+      if (open && focus) this.heading.focus();
       this.onToggle(open);
     }
 

@@ -487,8 +487,12 @@ void Sheet::keyPressEvent(QKeyEvent* event) {
   const double from = trace_x_.value_or(0);
   // Past a stretch where the curve is undefined, to the next x where it is.
   // The keys step from a mark without being drawn back to it.
+  // At the curve's last point the trace stays where it is.
   for (double x = from + step; x >= -8 && x <= 8; x += step) {
-    if (TraceTo(x, false)) break;
+    if (tracer_(x, 0)) {
+      TraceTo(x, false);
+      break;
+    }
   }
   event->accept();
 }

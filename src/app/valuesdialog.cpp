@@ -81,7 +81,6 @@ ValuesDialog::ValuesDialog(Rows rows, QWidget* parent)
   const QSize size = QSettings().value(kSizeKey).toSize();
   resize(size.isValid() ? size.boundedTo(screen)
                         : QSize(std::min(420, screen.width() / 2), screen.height() * 7 / 10));
-  Refresh();
 }
 
 ValuesDialog::~ValuesDialog() {

@@ -252,7 +252,12 @@ void AbsoluteEquationRoots(BoxTexts texts, Marks& marks) {
   std::erase_if(marks, [](const Mark& mark) { return mark.kind == MarkKind::Root; });
   for (std::size_t i = 0; i < answer.size(); ++i) {
     const std::optional<double> x = AnswerOnAxis(answer[i]);
-    if (x && *x >= -8 && *x <= 8) marks.push_back({MarkKind::Root, *x, 0});
+    // A root and a half-line's boundary may be the same point (|x| = x: 0
+    // and x > 0); it is one mark.
+    const Mark root{MarkKind::Root, x.value_or(0), 0};
+    if (x && *x >= -8 && *x <= 8 && std::find(marks.begin(), marks.end(), root) == marks.end()) {
+      marks.push_back(root);
+    }
   }
   std::stable_sort(marks.begin(), marks.end(),
                    [](const Mark& a, const Mark& b) { return a.x < b.x; });

@@ -11,9 +11,7 @@ void Canvas::ClearPlot() {
 }
 
 void Canvas::PlotPoint(double x, double y) {
-  auto fx = static_cast<float>(x);
-  auto fy = static_cast<float>(y);
-  if (!std::isfinite(fx) || !std::isfinite(fy)) {
+  if (!Plottable(x, y)) {
     run_ended_ = true;
     return;
   }
@@ -21,7 +19,7 @@ void Canvas::PlotPoint(double x, double y) {
     run_starts_.push_back(points_.size());
     run_ended_ = false;
   }
-  points_.push_back({fx, fy});
+  points_.push_back({static_cast<float>(x), static_cast<float>(y)});
 }
 
 std::span<const UserPoint> Canvas::run(std::size_t i) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -37,6 +38,12 @@ struct UserScale {
   double left = 0, top = 0, right = 1, bottom = 0;
   friend bool operator==(const UserScale&, const UserScale&) = default;
 };
+
+// Whether the canvas holds a point: its coordinates finite as floats. A
+// value past the float range is a gap in the curve.
+inline bool Plottable(double x, double y) {
+  return std::isfinite(static_cast<float>(x)) && std::isfinite(static_cast<float>(y));
+}
 
 // The graph surface as data: its coordinate system, colour, the points set on
 // it in drawing order and the two axis lines. A painter of any size draws it

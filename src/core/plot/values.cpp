@@ -68,7 +68,8 @@ std::optional<Traced> Trace(CurveKind kind, const Coefficients& coefficients, co
   }
   if (at < -8 || at > 8) return std::nullopt;
   const Checked y = Height(kind, coefficients, at);
-  if (!y.ok()) return std::nullopt;
+  // Nothing where the curve has a gap: undefined, or past what it can draw.
+  if (!y.ok() || !Plottable(at, y.value())) return std::nullopt;
   return Traced{at, y.value()};
 }
 

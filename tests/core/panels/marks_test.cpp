@@ -7,6 +7,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "numtext/numtext.h"
 #include "panels/lookup.h"
@@ -27,6 +28,15 @@ std::optional<double> Bound(const std::string& text) {
   }
 }
 
+// The roots in the marks' order, each as often as it is marked.
+std::vector<std::string> RootList(const Marks& marks) {
+  std::vector<std::string> texts;
+  for (const Mark& mark : marks) {
+    if (mark.kind == MarkKind::Root) texts.push_back(ToText(mark.x));
+  }
+  return texts;
+}
+
 std::set<std::string> RootTexts(const Marks& marks, int digits) {
   std::set<std::string> texts;
   for (const Mark& mark : marks) {
@@ -40,17 +50,21 @@ TEST(ThirdFamilyMarks, AreTheAbsoluteValueEquationsRoots) {
     SCOPED_TRACE(c.name);
     std::array<std::string, kBoxCount> boxes;
     for (std::size_t i = 0; i < c.boxes.size(); ++i) boxes[i] = c.boxes[i];  // Text1 ... Text5
-    std::set<std::string> roots;
+    // Once each, in increasing x: a root and a half-line's boundary at the
+    // same x ("x > 2" and 2) are one mark.
+    std::set<double> xs;
     for (const std::string* text : {&c.text6, &c.text7}) {
       const std::optional<double> x = Bound(*text);
-      if (x && *x >= -8 && *x < 8) roots.insert(ToText(*x));
+      if (x && *x >= -8 && *x <= 8) xs.insert(*x);
     }
+    std::vector<std::string> roots;
+    for (double x : xs) roots.push_back(ToText(x));
     Canvas canvas;
     Marks marks;
     const std::optional<Coefficients> k =
         PlotFamily(CurveKind::AbsoluteEquation, boxes, canvas, &marks);
     for (const Mark& mark : marks) EXPECT_NE(mark.kind, MarkKind::Pole);
-    EXPECT_EQ(RootTexts(marks, 15), roots);
+    EXPECT_EQ(RootList(marks), roots);
 
     // Where the curve runs along the axis all the way, every x is a root and
     // it has none of its own to mark.

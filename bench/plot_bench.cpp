@@ -35,6 +35,9 @@ const Boxes kHalfPower = Typed({{8, "1"}, {9, "1"}, {10, "-3"}, {13, "0.5"}, {11
 // 2·|(x - 3)^-1| + 0.5·x - 1.
 const Boxes kRational =
     Typed({{14, "2"}, {15, "1"}, {16, "-3"}, {19, "-1"}, {17, "0.5"}, {18, "-1"}});
+// 1E-12·x + 5: its 15-digit values climb in steps of ten samples each.
+const Boxes kStaircase =
+    Typed({{8, "0"}, {9, "1"}, {10, "0"}, {13, "1"}, {11, "1E-12"}, {12, "5"}});
 // |2x - 3| - 5.
 const Boxes kAbsolute = Typed({{1, "1"}, {2, "2"}, {3, "-3"}, {4, "0"}, {5, "5"}});
 
@@ -68,6 +71,11 @@ void BM_PlotRationalWithMarks(benchmark::State& state) {
   Press(state, CurveKind::AbsolutePower, kRational, true);
 }
 BENCHMARK(BM_PlotRationalWithMarks)->Unit(benchmark::kMicrosecond);
+
+void BM_PlotStaircaseWithMarks(benchmark::State& state) {
+  Press(state, CurveKind::PowerOfLinear, kStaircase, true);
+}
+BENCHMARK(BM_PlotStaircaseWithMarks)->Unit(benchmark::kMicrosecond);
 
 void BM_PlotAbsoluteWithMarks(benchmark::State& state) {
   Press(state, CurveKind::AbsoluteEquation, kAbsolute, true);

@@ -1,7 +1,10 @@
 #include "plot/markscan.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "numtext/numtext.h"
@@ -33,17 +36,31 @@ struct Formula {
   bool Zero(double x) const { return At(x).zero; }
 };
 
-// Halves [lo, hi] until they are neighbouring doubles, keeping inside(lo)
-// false and inside(hi) true (or the reverse, as they start).
+// A double's place among all doubles in increasing order (both zeros at
+// 0), and back: halving these places reaches neighbouring doubles in at most
+// 64 steps, also near 0, where halving the values would take over a
+// thousand.
+std::int64_t Place(double x) {
+  const auto bits = std::bit_cast<std::int64_t>(x);
+  return bits < 0 ? -(bits & std::numeric_limits<std::int64_t>::max()) : bits;
+}
+double AtPlace(std::int64_t place) {
+  return place < 0 ? -std::bit_cast<double>(-place) : std::bit_cast<double>(place);
+}
+
+// Narrows [lo, hi] to neighbouring doubles, keeping inside(lo) false and
+// inside(hi) true (or the reverse, as they start).
 template <class Inside>
 std::pair<double, double> Bisect(double lo, double hi, const Inside& inside) {
   const bool at_lo = inside(lo);
-  for (int i = 0; i < 200; ++i) {
-    const double mid = lo + (hi - lo) / 2;
-    if (mid <= lo || mid >= hi) break;
-    (inside(mid) == at_lo ? lo : hi) = mid;
+  std::int64_t low = Place(lo), high = Place(hi);
+  while (high - low > 1) {
+    const auto half = static_cast<std::int64_t>(
+        (static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low)) / 2);
+    const std::int64_t mid = low + half;
+    (inside(AtPlace(mid)) == at_lo ? low : high) = mid;
   }
-  return {lo, hi};
+  return {AtPlace(low), AtPlace(high)};
 }
 
 // The x of [lo, hi] where |f| is least (or most), by golden sections; stops
@@ -101,9 +118,11 @@ double Tidy(const Formula& f, double x, double lo, double hi, const Better& bett
 bool Lower(const Checked& y, const Checked& than) {
   return y.ok() && (!than.ok() || std::abs(y.value()) <= std::abs(than.value()));
 }
-// Undefined or larger, for a pole.
+// Undefined or larger, for a pole; against an x where the value is only
+// too large for a double, one where the formula divides by zero.
 bool Higher(const Checked& y, const Checked& than) {
-  return than.ok() && (!y.ok() || std::abs(y.value()) >= std::abs(than.value()));
+  if (!than.ok()) return y.fault() == ErrorKind::DivisionByZero;
+  return !y.ok() || std::abs(y.value()) >= std::abs(than.value());
 }
 
 bool Grows(double narrowed, double size) { return narrowed > kGrowing * std::max(1.0, size); }
@@ -113,12 +132,19 @@ bool Grows(double narrowed, double size) { return narrowed > kGrowing * std::max
 Marks MarkScanner::Refine(CurveKind kind, const Coefficients& coefficients) const {
   const Formula f{kind, coefficients};
   const auto root = [&f](double x, double lo, double hi) {
-    return Mark{MarkKind::Root, Tidy(f, x, lo, hi, Lower), 0};
+    // + 0.0: a mark at -0 is written at 0.
+    return Mark{MarkKind::Root, Tidy(f, x, lo, hi, Lower) + 0.0, 0};
   };
   const auto pole = [&f](double x, double lo, double hi) {
-    return Mark{MarkKind::Pole, Tidy(f, x, lo, hi, Higher), 0};
+    return Mark{MarkKind::Pole, Tidy(f, x, lo, hi, Higher) + 0.0, 0};
   };
   const auto zero = [&f](double x) { return f.Zero(x); };
+  // The middle of the stretch around at that rounds to 0, which holds one root.
+  const auto middle = [&](double from, double at, double to) {
+    const double first = Bisect(from, at, zero).second;
+    const double last = Bisect(at, to, zero).first;
+    return root(first + (last - first) / 2, from, to);
+  };
   const auto refine = [&](const Candidate& c) -> std::optional<Mark> {
     switch (c.lead) {
       case Lead::Crossing: {
@@ -132,12 +158,7 @@ Marks MarkScanner::Refine(CurveKind kind, const Coefficients& coefficients) cons
           return !y.ok() || nought || (y.value() < 0) != negative_at_from;
         });
         if (undefined && !zero_at) return pole(*undefined, c.from, c.to);
-        if (zero_at) {
-          // The middle of the stretch that rounds to 0, which straddles the root.
-          const double first = Bisect(c.from, *zero_at, zero).second;
-          const double last = Bisect(*zero_at, c.to, zero).first;
-          return root(first + (last - first) / 2, c.from, c.to);
-        }
+        if (zero_at) return middle(c.from, *zero_at, c.to);
         const double ylo = std::abs(f(lo).value());
         const Checked at_hi = f(hi);
         if (!at_hi.ok()) return pole(hi, c.from, c.to);
@@ -152,14 +173,20 @@ Marks MarkScanner::Refine(CurveKind kind, const Coefficients& coefficients) cons
         const auto [lo, hi] = Bisect(c.from, c.to, zero);
         return root(c.lead == Lead::ZeroStarts ? hi : lo, c.from, c.to);
       }
+      case Lead::Zeros:
+        return middle(c.from, c.at, c.to);
       case Lead::Gap: {
         const auto defined = [&f](double x) { return f(x).ok(); };
         const auto [lo, hi] = Bisect(c.from, c.to, defined);
         const bool opens = f(hi).ok();  // the curve begins after the gap
         const double inside = opens ? hi : lo, outside = opens ? lo : hi;
-        if (f(outside).fault() == ErrorKind::DivisionByZero) return pole(outside, c.from, c.to);
+        const ErrorKind why = f(outside).fault();
+        if (why == ErrorKind::DivisionByZero) return pole(outside, c.from, c.to);
         const auto [y, nought] = f.At(inside);
         if (nought) return root(inside, c.from, c.to);
+        // Beyond it the value is only too large for a double: the curve runs
+        // on off the float range, toward no vertical asymptote.
+        if (why == ErrorKind::Overflow) return std::nullopt;
         if (Grows(std::abs(y.value()), c.size)) return pole(inside, c.from, c.to);
         return std::nullopt;
       }
@@ -185,6 +212,13 @@ Marks MarkScanner::Refine(CurveKind kind, const Coefficients& coefficients) cons
   Marks marks;
   for (const Candidate& c : candidates_) {
     if (const std::optional<Mark> mark = refine(c)) marks.push_back(*mark);
+  }
+  // Zeros from the curve that run to the end of the range: a stretch on the
+  // axis, whose root is where it begins.
+  if (zeros_ == ZerosFrom::Curve) {
+    if (const std::optional<Mark> mark = refine({Lead::ZeroStarts, zeros_from_, zeros_at_, 0})) {
+      marks.push_back(*mark);
+    }
   }
   if (const Checked y = f(0); y.ok()) marks.push_back({MarkKind::Intercept, 0, y.value()});
   std::stable_sort(marks.begin(), marks.end(),

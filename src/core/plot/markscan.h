@@ -15,13 +15,16 @@ namespace plandrix {
 // lie, in a few comparisons a sample; after the sweep it refines each on the
 // formula, to the last bit of x where it can:
 // - a root where the sign changes between defined neighbours (bisection), or
-//   where |y| has a local minimum that reaches 0 within rounding (the curve
-//   touches the axis), or at the end of a stretch that lies on the axis, or
-//   where the curve begins or ends at 0 beside a gap;
+//   where |y| falls to a local minimum that reaches 0 within rounding (the
+//   curve touches the axis), or in the middle of a stretch of zeros between
+//   non-zero samples (what rounding or underflow leaves around one root), or
+//   at the end of a stretch that lies on the axis up to an end of the range,
+//   or where the curve begins or ends at 0 beside a gap;
 // - a pole where |y| grows without bound between two samples: a sign change
-//   whose bisection finds |y| growing, a local maximum of |y| that grows as
-//   it is narrowed, or a point where the formula divides by zero. A pole is
-//   never a root.
+//   whose bisection finds |y| growing, a local maximum of |y| (whatever the
+//   neighbours' signs) that grows as it is narrowed, or a point where the
+//   formula divides by zero. A pole is never a root; the edge of a stretch
+//   that overflows the float range is neither.
 class MarkScanner {
  public:
   // A height this small against the size of the terms it sums is 0: what
@@ -33,7 +36,11 @@ class MarkScanner {
   // The next sample, in increasing x.
   void See(double x, Checked y, double size) {
     const Sample now{x, y.ok() && !IsZero(y.value(), size) ? y.value() : 0, y.ok()};
-    if (seen_ >= 1) Compare(now);
+    if (seen_ >= 1) {
+      Compare(now);
+    } else if (now.ok && now.y == 0) {
+      zeros_ = ZerosFrom::Start;
+    }
     before_ = last_;
     last_ = now;
     ++seen_;
@@ -44,45 +51,72 @@ class MarkScanner {
   Marks Refine(CurveKind kind, const Coefficients& coefficients) const;
 
  private:
-  enum class Lead : unsigned char { Crossing, ZeroStarts, ZeroEnds, Gap, Dip, Peak };
+  enum class Lead : unsigned char { Crossing, ZeroStarts, ZeroEnds, Zeros, Gap, Dip, Peak };
   struct Candidate {
     Lead lead;
     double from, to;  // the samples around it
     double size;      // the largest |y| among those samples
+    double at = 0;    // for Zeros, a sample on the stretch
   };
   struct Sample {
     double x = 0, y = 0;
     bool ok = false;
   };
+  // How the stretch of zero samples under way began, if one is.
+  enum class ZerosFrom : unsigned char { None, Start, Gap, Curve };
+  // Which way |y| last changed, up to the last sample: a plateau is a dip
+  // only if |y| fell into it (a staircase's steps are not).
+  enum class Trend : unsigned char { Unknown, Rising, Falling };
 
   void Compare(const Sample& now) {
     const Sample& last = last_;
+    const bool was_zero = last.ok && last.y == 0, is_zero = now.ok && now.y == 0;
     if (last.ok != now.ok) {
       candidates_.push_back(
           {Lead::Gap, last.x, now.x, last.ok ? std::abs(last.y) : std::abs(now.y)});
+      // Zeros that meet a gap have their root at its edge, which the gap finds.
+      zeros_ = is_zero ? ZerosFrom::Gap : ZerosFrom::None;
+      trend_ = Trend::Unknown;
       return;
     }
     if (!now.ok) return;
+    const double b = std::abs(last.y), c = std::abs(now.y);
     if ((last.y < 0 && now.y > 0) || (last.y > 0 && now.y < 0)) {
-      candidates_.push_back(
-          {Lead::Crossing, last.x, now.x, std::max(std::abs(last.y), std::abs(now.y))});
-      return;
+      candidates_.push_back({Lead::Crossing, last.x, now.x, std::max(b, c)});
     }
-    if ((now.y == 0) != (last.y == 0)) {
-      candidates_.push_back({now.y == 0 ? Lead::ZeroStarts : Lead::ZeroEnds, last.x, now.x, 0});
-      return;
+    if (is_zero && !was_zero) {
+      zeros_ = ZerosFrom::Curve;
+      zeros_from_ = last.x;
+      zeros_at_ = now.x;
+    } else if (was_zero && !is_zero) {
+      if (zeros_ == ZerosFrom::Curve) {
+        candidates_.push_back({Lead::Zeros, zeros_from_, now.x, 0, zeros_at_});
+      } else if (zeros_ == ZerosFrom::Start) {
+        candidates_.push_back({Lead::ZeroEnds, last.x, now.x, 0});
+      }
+      zeros_ = ZerosFrom::None;
     }
-    if (seen_ < 2 || !before_.ok || last.y == 0) return;
-    // Three neighbours of one sign: a local extreme of |y| in the middle.
-    if ((before_.y < 0) != (last.y < 0) || (now.y < 0) != (last.y < 0)) return;
-    const double a = std::abs(before_.y), b = std::abs(last.y), c = std::abs(now.y);
-    if (b <= a && b < c) candidates_.push_back({Lead::Dip, before_.x, now.x, std::max(a, c)});
-    if (b >= a && b > c) candidates_.push_back({Lead::Peak, before_.x, now.x, b});
+    if (seen_ >= 2 && before_.ok && b != 0) {
+      const double a = std::abs(before_.y);
+      if (b > c && trend_ == Trend::Rising) {
+        candidates_.push_back({Lead::Peak, before_.x, now.x, b});
+      }
+      // A dip between samples of one sign; where the sign changes, a crossing.
+      const bool one_sign = (before_.y < 0) == (last.y < 0) && (now.y < 0) == (last.y < 0);
+      if (b < c && trend_ == Trend::Falling && one_sign) {
+        candidates_.push_back({Lead::Dip, before_.x, now.x, std::max(a, c)});
+      }
+    }
+    if (c > b) trend_ = Trend::Rising;
+    if (c < b) trend_ = Trend::Falling;
   }
 
   std::vector<Candidate> candidates_;
   Sample before_, last_;
   long seen_ = 0;
+  ZerosFrom zeros_ = ZerosFrom::None;
+  double zeros_from_ = 0, zeros_at_ = 0;  // the sample before the zeros, and their first
+  Trend trend_ = Trend::Unknown;
 };
 
 }  // namespace plandrix

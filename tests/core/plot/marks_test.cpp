@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,47 @@ const Case kCases[] = {
     {"sqrt(x - 3): begins on the axis", kPower, {1, 1, -3, 0, 0, 0.5}, {"root 3"}},
     {"1/sqrt(x - 3): a pole at the gap's edge", kPower, {1, 1, -3, 0, 0, -0.5}, {"pole 3"}},
     {"x^2 + 1 has no root", kPower, {1, 1, 0, 0, 1, 2}, {"intercept 0 1"}},
+    {"sqrt(x): begins at 0 beside its gap",
+     kPower,
+     {1, 1, 0, 0, 0, 0.5},
+     {"root 0", "intercept 0 0"}},
+    {"sqrt(-x): ends at 0 beside its gap",
+     kPower,
+     {1, -1, 0, 0, 0, 0.5},
+     {"root 0", "intercept 0 0"}},
+    {"x^1.5: begins at 0 beside its gap",
+     kPower,
+     {1, 1, 0, 0, 0, 1.5},
+     {"root 0", "intercept 0 0"}},
+    {"|x^0.5|: begins at 0 beside its gap",
+     kAbsPower,
+     {1, 1, 0, 0, 0, 0.5},
+     {"root 0", "intercept 0 0"}},
+    {"x^100.5: zeros by underflow from the gap's edge",
+     kPower,
+     {1, 1, 0, 0, 0, 100.5},
+     {"root 0", "intercept 0 0"}},
+    {"x^100: zeros by underflow round one touching root",
+     kPower,
+     {1, 1, 0, 0, 0, 100},
+     {"root 0", "intercept 0 0"}},
+    {"x^1000: a wide stretch of zeros", kPower, {1, 1, 0, 0, 0, 1000}, {"root 0", "intercept 0 0"}},
+    {"x^101: zeros by underflow round one crossing",
+     kPower,
+     {1, 1, 0, 0, 0, 101},
+     {"root 0", "intercept 0 0"}},
+    {"(x - 3)^100: the middle of the zeros",
+     kPower,
+     {1, 1, -3, 0, 0, 100},
+     {"intercept 0 5.15377520732011E+47", "root 3"}},
+    {"x^1000000: its overflow edges are no poles",
+     kPower,
+     {1, 1, 0, 0, 0, 1e6},
+     {"root 0", "intercept 0 0"}},
+    {"|x - 3|^-1 - 1000: a pole between two roots a sample apart",
+     kAbsPower,
+     {1, 1, -3, 0, -1000, -1},
+     {"intercept 0 -999.666666666667", "root 2.999", "pole 3", "root 3.001"}},
     {"|x - 3|^-1 - 1",
      kAbsPower,
      {1, 1, -3, 0, -1, -1},
@@ -92,17 +135,31 @@ TEST(Marks, FoundOnTheCurveAndRefinedOnTheFormula) {
 }
 
 TEST(Marks, RootsAreRefinedToTheLastBit) {
-  Canvas canvas;
-  Marks marks;
-  PlotCurve(kPower, {1, 1, 0, 0, -2, 2}, canvas, &marks);
-  ASSERT_EQ(marks.size(), 3u);
-  // The root lies between two neighbouring doubles where y changes sign.
-  const double x = marks[2].x;
-  const double below = std::nextafter(x, 0.0), above = std::nextafter(x, 8.0);
-  const double y = Height(kPower, {1, 1, 0, 0, -2, 2}, x).value();
-  EXPECT_TRUE(y == 0 || Height(kPower, {1, 1, 0, 0, -2, 2}, y < 0 ? above : below).value() * y <= 0)
-      << ToText(x);
-  EXPECT_EQ(ToShortText(x, 6), "1.41421");
+  // Curves whose y changes sign between neighbouring doubles with no stretch
+  // that rounds to 0 round it: the root's neighbours are of opposite signs.
+  const struct {
+    const char* what;
+    Coefficients k;
+    const char* root;
+  } kCurves[] = {
+      {"(3x - 0.1)^3", {1, 3, -0.1, 0, 0, 3}, "0.0333333"},
+      {"x + 1E-200: a root beside 0", {0, 1, 0, 1, 1e-200, 1}, "-1E-200"},
+      {"0.1 - x", {0, 1, 0, -1, 0.1, 1}, "0.1"},
+  };
+  for (const auto& c : kCurves) {
+    Canvas canvas;
+    Marks marks;
+    PlotCurve(kPower, c.k, canvas, &marks);
+    const auto root = std::find_if(marks.begin(), marks.end(),
+                                   [](const Mark& m) { return m.kind == MarkKind::Root; });
+    ASSERT_NE(root, marks.end()) << c.what;
+    const double x = root->x;
+    const double below = Height(kPower, c.k, std::nextafter(x, -8.0)).value();
+    const double above = Height(kPower, c.k, std::nextafter(x, 8.0)).value();
+    EXPECT_TRUE(below != 0 && above != 0 && (below < 0) != (above < 0))
+        << c.what << ": " << ToText(x) << " " << below << " " << above;
+    EXPECT_EQ(ToShortText(x, 6), c.root) << c.what;
+  }
 }
 
 TEST(Marks, NoneForAKindThatDrawsNothing) {

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <limits>
 
+#include "numtext/bits.h"
 #include "numtext/numtext.h"
 
 // Reading back a text of 15 significant digits gives the double nearest to
@@ -147,9 +147,7 @@ std::uint64_t ScaledRounded(std::uint64_t m, int e, int s) {
 
 std::optional<double> NormalizeExactly(double x) {
   if (x == 0) return 0.0;  // -0 too: its text is "0"
-  // By memcpy: the browser build's C++ library has no std::bit_cast.
-  std::uint64_t bits;
-  std::memcpy(&bits, &x, sizeof bits);
+  const std::uint64_t bits = BitsOf(x);
   const int biased = static_cast<int>((bits >> 52) & 0x7FF);
   if (biased == 0 || biased == 0x7FF) return std::nullopt;  // subnormal, infinite, NaN
   const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);

@@ -1,12 +1,12 @@
 #include "plot/markscan.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
 
+#include "numtext/bits.h"
 #include "numtext/numtext.h"
 
 namespace plandrix {
@@ -41,11 +41,12 @@ struct Formula {
 // 64 steps, also near 0, where halving the values would take over a
 // thousand.
 std::int64_t Place(double x) {
-  const auto bits = std::bit_cast<std::int64_t>(x);
+  const auto bits = static_cast<std::int64_t>(BitsOf(x));
   return bits < 0 ? -(bits & std::numeric_limits<std::int64_t>::max()) : bits;
 }
 double AtPlace(std::int64_t place) {
-  return place < 0 ? -std::bit_cast<double>(-place) : std::bit_cast<double>(place);
+  return place < 0 ? -DoubleOf(static_cast<std::uint64_t>(-place))
+                   : DoubleOf(static_cast<std::uint64_t>(place));
 }
 
 // Narrows [lo, hi] to neighbouring doubles, keeping inside(lo) false and

@@ -4,6 +4,8 @@
 # What building and running Plandrix needs; scripts/run installs only these.
 PLANDRIX_BUILD_PACKAGES=(
   cmake ninja-build g++ qt6-base-dev
+  # exact rationals and floats of chosen precision (header-only)
+  libboost-dev
   # SVG export (Print Support comes with qt6-base-dev)
   qt6-svg-dev
   # looked for by Qt's own CMake files: without it every configure says
@@ -38,6 +40,8 @@ PLANDRIX_WEB_PACKAGES=(
   cmake ninja-build
   # the core as WebAssembly, and node to run its driver and tests
   emscripten node-acorn nodejs
+  # the same header-only Boost as the desktop
+  libboost-dev
   # the page's fonts, cut down and converted to WOFF2
   fonttools woff2 fonts-liberation fonts-noto-ui-core fonts-dejavu-core
   # the local server of scripts/run --web

@@ -21,21 +21,26 @@ using Inputs = std::span<const BoxText>;
 inline constexpr std::size_t kMostResults = 2;
 
 // What the solver hands back: the texts of the panel's result boxes, in the
-// order the panel lists them. They are kept in place, not on the heap, for a
-// press is made often.
+// order the panel lists them, each with its exact form where it has one. They
+// are kept in place, not on the heap, for a press is made often.
 class Answer {
  public:
-  // The next result box's text.
-  void Add(std::string text) {
+  // The next result box's text (ToText's 15 digits) and its exact form in
+  // ASCII that a maths library can evaluate ("-2/3", "(-1 + sqrt(13))/2",
+  // "ln(5)/ln(2)"), or "" when the box holds no number.
+  void Add(std::string text, std::string exact = {}) {
     if (count_ == kMostResults) throw std::length_error("more answers than any panel's boxes");
+    exacts_[count_] = std::move(exact);
     texts_[count_++] = std::move(text);
   }
   std::size_t size() const { return count_; }
   std::string& operator[](std::size_t i) { return texts_[i]; }
   const std::string& operator[](std::size_t i) const { return texts_[i]; }
+  const std::string& Exact(std::size_t i) const { return exacts_[i]; }
 
  private:
   std::array<std::string, kMostResults> texts_;
+  std::array<std::string, kMostResults> exacts_;
   std::size_t count_ = 0;
 };
 

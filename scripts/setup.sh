@@ -9,8 +9,9 @@ PLANDRIX_BUILD_PACKAGES=(
   # looked for by Qt's own CMake files: without it every configure says
   # "Could NOT find XKB"
   libxkbcommon-dev
-  # Arial's metrics and Arabic glyphs for the window
-  fonts-liberation fonts-noto-ui-core
+  # the fonts the program names: Arial's metrics, Arabic glyphs, and the
+  # symbols (✔ ✘ ⚠ ∪, subscript digits) for the window
+  fonts-liberation fonts-noto-ui-core fonts-dejavu-core
 )
 
 # What the tests add.

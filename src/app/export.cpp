@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "app/savefault.h"
+#include "app/style.h"
 
 namespace plandrix::app {
 namespace {
@@ -89,7 +90,8 @@ void PrintWithPreview(QWidget* parent, QPageLayout::Orientation orientation,
 void PaintPage(QPainter& painter, Picture& picture) {
   const QPaintDevice& device = *painter.device();
   const QRectF page(0, 0, device.width(), device.height());
-  QFont font(QStringLiteral("Liberation Sans"));
+  QFont font;
+  font.setFamilies(TextFamilies());
   font.setPixelSize(std::max(1, qRound(kHeaderPoints * device.logicalDpiY() / 72)));
   const double header = QFontMetricsF(font).height();
 

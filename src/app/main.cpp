@@ -11,6 +11,7 @@
 #include "app/qtplatform.h"
 #include "app/scriptmode.h"
 #include "app/sheet.h"
+#include "app/style.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ int main(int argc, char* argv[]) {
   toolkit_handler = qInstallMessageHandler(WhileStarting);
   QApplication app(argc, argv);
   qInstallMessageHandler(toolkit_handler);
+  plandrix::app::UseProgramFonts();
   if (!command_line.script().isEmpty()) return plandrix::app::RunScriptMode(command_line);
   QApplication::setDesktopFileName(QStringLiteral("io.github.plandrix.Plandrix"));
   // The model decides when the program ends: after its closing sequence, or

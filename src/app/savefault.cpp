@@ -56,7 +56,13 @@ std::optional<SaveFault> FaultBefore(const QString& path) {
 SaveFault FaultOf(const QFileDevice& file) {
   const QString said = file.errorString();
   for (const ErrnoFault& known : kErrnoFaults) {
-    if (said.contains(qt_error_string(known.error))) return known.fault;
+    if (!said.contains(qt_error_string(known.error))) continue;
+    // A folder that is there but takes no new name (/proc's) refuses it.
+    if (known.fault == SaveFault::NoFolder &&
+        QFileInfo(QFileInfo(file.fileName()).absolutePath()).isDir()) {
+      return SaveFault::Denied;
+    }
+    return known.fault;
   }
   if (file.error() == QFileDevice::PermissionsError) return SaveFault::Denied;
   return SaveFault::WriteFailed;

@@ -356,6 +356,9 @@ class ExportTest : public QObject {
     QTest::newRow("a folder no one may write") << "/sys/sheet.png"
                                                << "لا إذن بالكتابة هنا"
                                                << "permission denied";
+    QTest::newRow("a folder that takes no new name") << "/proc/sheet.png"
+                                                     << "لا إذن بالكتابة هنا"
+                                                     << "permission denied";
   }
   void aRefusedPathSaysWhy() {
     QFETCH(QString, path);

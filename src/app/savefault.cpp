@@ -1,10 +1,8 @@
 #include "app/savefault.h"
 
-#include <QDir>
 #include <QFileDevice>
 #include <QFileInfo>
 #include <cerrno>
-#include <initializer_list>
 
 namespace plandrix::app {
 namespace {
@@ -69,7 +67,7 @@ SaveFault FaultOf(const QFileDevice& file) {
 }
 
 QString SaveFailedMessage(const QString& path, SaveFault fault) {
-  const QString name = QDir::toNativeSeparators(QFileInfo(path).fileName());
+  const QString name = QFileInfo(path).fileName();
   for (const FaultWords& words : kFaultWords) {
     if (words.fault != fault) continue;
     return QString::fromUtf8(kFailedSave)

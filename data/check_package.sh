@@ -40,7 +40,7 @@ for field in Package Version Section Maintainer Depends Description; do
 done
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 fonts-liberation fonts-noto-ui-core; do
+for needed in libqt6widgets6 fonts-liberation fonts-noto-ui-core fonts-dejavu-core; do
   [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
 # The change log's latest entry is this version.

@@ -33,8 +33,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/plandrix/plandrix)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window is laid out for these fonts' metrics and Arabic glyphs.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-noto-ui-core")
+# The window is laid out for these fonts' metrics, and they hold every
+# character its texts use (Arabic letters, ✔ ✘ ⚠ ∪, subscript digits).
+list(JOIN PLANDRIX_FONT_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 # Whatever the packager's umask: folders in a package are 755.

@@ -11,8 +11,9 @@ PLANDRIX_BUILD_PACKAGES=(
   # looked for by Qt's own CMake files: without it every configure says
   # "Could NOT find XKB"
   libxkbcommon-dev
-  # Arial's metrics and Arabic glyphs for the window
-  fonts-liberation fonts-noto-ui-core
+  # the fonts the program names: Arial's metrics, Arabic glyphs, and the
+  # symbols (✔ ✘ ⚠ ∪, subscript digits) for the window
+  fonts-liberation fonts-noto-ui-core fonts-dejavu-core
 )
 
 # What the tests add.
@@ -71,6 +72,23 @@ plandrix_install() {
   echo "installing: ${missing[*]}"
   "${sudo[@]}" apt-get update
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# plandrix_need_npm_registry: ends at once, saying why, when npm's registry
+# cannot be reached; npm ci in tests/web fetches the page test's pinned
+# playwright-core from it, which would otherwise fail only after the builds.
+plandrix_need_npm_registry() {
+  local registry said
+  registry=$(npm config get registry 2>/dev/null) || registry="npm's registry"
+  if said=$(timeout 30 npm ping --fetch-retries=0 --fetch-timeout=10000 2>&1); then
+    return 0
+  fi
+  echo "The tests need the npm registry ($registry) for npm ci in tests/web, and it cannot be" >&2
+  echo "reached: $(grep -m 1 -oE 'reason: .*' <<<"$said" || grep -m 1 -oE 'code .*' <<<"$said" ||
+    echo 'no answer in 30 s')" >&2
+  echo "Connect to the network, or name a registry or proxy that can be reached" >&2
+  echo "(npm config set registry URL, npm config set proxy URL), then run it again." >&2
+  exit 1
 }
 
 # plandrix_build DIR [cmake options...]

@@ -13,6 +13,48 @@ namespace {
 constexpr double kSmallestScale = 0.25;
 constexpr double kLargestScale = 8;
 
+// The options the toolkit's application object takes for itself, and
+// whether each takes a value; each may be given with one dash or two, and
+// its value after a blank or an '='.
+struct ToolkitOption {
+  const char* name;
+  bool value;
+};
+constexpr ToolkitOption kToolkitOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"session", true},
+    {"display", true},         {"geometry", true},
+    {"style", true},           {"stylesheet", true},
+    {"qmljsdebugger", true},   {"reverse", false},
+    {"widgetcount", false},    {"nograb", false},
+    {"dograb", false},
+};
+
+// The toolkit's option that argument is, or nothing; value is set to the
+// option's value when it is given after an '='.
+const ToolkitOption* ToolkitOptionOf(const QString& argument, QString& value, bool& inline_value) {
+  if (!argument.startsWith(QLatin1Char('-'))) return nullptr;
+  QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+  const qsizetype equals = name.indexOf(QLatin1Char('='));
+  inline_value = equals >= 0;
+  if (inline_value) {
+    value = name.mid(equals + 1);
+    name.truncate(equals);
+  }
+  for (const ToolkitOption& option : kToolkitOptions) {
+    if (name == QLatin1String(option.name)) return &option;
+  }
+  return nullptr;
+}
+
+// Told when there is no display for the window, as the way to go on.
+constexpr const char* kNoDisplay =
+    "plandrix: there is no display to open the window on. Start Plandrix from a desktop\n"
+    "session, or run a script with no window: %1 --script FILE [--export OUT]\n"
+    "(see %1 --help).\n";
+
 }  // namespace
 
 CommandLine::CommandLine()
@@ -51,11 +93,22 @@ CommandLine::CommandLine()
 }
 
 std::optional<int> CommandLine::Answer(int argc, char* argv[]) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  // The toolkit's own options are not known yet and fail the parse; what
-  // was asked for is still seen.
-  parser_.parse(arguments);
+  QStringList own;
+  program_ = argc > 0 ? QString::fromLocal8Bit(argv[0]) : QStringLiteral("plandrix");
+  for (int i = 0; i < argc; ++i) {
+    const QString argument = QString::fromLocal8Bit(argv[i]);
+    QString value;
+    bool inline_value = false;
+    const ToolkitOption* toolkit = i > 0 ? ToolkitOptionOf(argument, value, inline_value) : nullptr;
+    if (!toolkit) {
+      own << argument;
+      continue;
+    }
+    if (toolkit->value && !inline_value && i + 1 < argc) value = QString::fromLocal8Bit(argv[++i]);
+    if (QLatin1String(toolkit->name) == QLatin1String("platform")) platform_ = value;
+  }
+  // What was asked for is seen even beside an option that is not known.
+  parser_.parse(own);
   if (parser_.isSet(help_)) {
     // A core application loads no platform plugin; the help names the
     // program as it was called.
@@ -68,12 +121,38 @@ std::optional<int> CommandLine::Answer(int argc, char* argv[]) {
                 qPrintable(QCoreApplication::applicationVersion()));
     return 0;
   }
+  if (!Read(own)) return 2;
   // A script needs no screen: with none named the window is made offscreen.
-  if (parser_.isSet(script_) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-      qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+  if (parser_.isSet(script_) && platform_.isEmpty() && !HasDisplay()) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
-  return std::nullopt;
+  if (parser_.isSet(script_) || HasDisplay()) return std::nullopt;
+  TellNoDisplay();
+  return 1;
+}
+
+void CommandLine::TellNoDisplay() const {
+  std::fputs(qPrintable(QString::fromUtf8(kNoDisplay).arg(program_)), stderr);
+}
+
+bool CommandLine::HasDisplay() const {
+  const QString platforms =
+      platform_.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platform_;
+  const bool x = !qEnvironmentVariableIsEmpty("DISPLAY");
+  const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  if (platforms.isEmpty()) return x || wayland;
+  // A list of platforms is tried in order; each may carry options after ':'.
+  for (const QString& entry : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    const QString name = entry.section(QLatin1Char(':'), 0, 0);
+    if (name == QLatin1String("xcb")) {
+      if (x) return true;
+    } else if (name.startsWith(QLatin1String("wayland"))) {
+      if (wayland) return true;
+    } else {
+      return true;  // offscreen, minimal, vnc, a frame buffer: no display server
+    }
+  }
+  return false;
 }
 
 bool CommandLine::Read(const QStringList& arguments) {

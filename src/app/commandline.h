@@ -15,15 +15,20 @@ class CommandLine {
  public:
   CommandLine();
 
-  // Answers --help or --version on standard output and gives the exit
-  // status; nothing otherwise. Called before the application object exists,
-  // so that it needs no display and loads no platform plugin. With --script
-  // and no display named, it chooses the offscreen platform.
+  // Reads the command line before the application object exists, so that
+  // nothing here needs a display or loads a platform plugin: answers --help
+  // or --version on standard output and gives the exit status 0; tells
+  // standard error of an option or argument it does not know, or of a wrong
+  // use of the script's options, and gives 2; nothing when the program is
+  // to go on. The toolkit's own options (-platform, -style, ...) are left
+  // for the application object. With --script and no display named, it
+  // chooses the offscreen platform.
   std::optional<int> Answer(int argc, char* argv[]);
-  // Reads the arguments that the application left after taking its own
-  // (-platform, -style, ...). False, having told standard error, for
-  // anything else it does not know.
-  bool Read(const QStringList& arguments);
+  // Whether the window has a display to open on: a platform that needs none
+  // (offscreen, ...), or the X or Wayland display its platform needs.
+  bool HasDisplay() const;
+  // Tells standard error that there is no display, and what to do.
+  void TellNoDisplay() const;
 
   bool measure_startup() const { return parser_.isSet(measure_startup_); }
   // The script to run instead of opening the window; empty for none.
@@ -39,7 +44,15 @@ class CommandLine {
   // nothing is. Reads the scale.
   QString ExportFault();
 
+  // Reads the program's own arguments (the toolkit's taken out); false,
+  // having told standard error, for anything it does not know.
+  bool Read(const QStringList& arguments);
+
   QCommandLineParser parser_;
+  // The program as it was called, and the platform -platform names (empty
+  // for none).
+  QString program_;
+  QString platform_;
   QCommandLineOption help_;
   QCommandLineOption version_;
   QCommandLineOption measure_startup_;

@@ -10,9 +10,8 @@
 namespace plandrix::app {
 
 QFont ReadingFont(double points) {
-  QFont font(QStringLiteral("Noto Sans Arabic UI"));
-  font.setFamilies({QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Liberation Sans"),
-                    QStringLiteral("DejaVu Sans")});
+  QFont font;
+  font.setFamilies(ReadingFamilies());
   font.setPointSizeF(points);
   return font;
 }

@@ -1,5 +1,6 @@
 #include "app/export.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -14,17 +15,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/savefault.h"
+#include "app/style.h"
+
 namespace plandrix::app {
 namespace {
 
 // The page's margins in millimetres, and the header's type size in points.
 constexpr double kMarginMm = 12;
 constexpr double kHeaderPoints = 10;
-
-QString Failed(const QString& path, const QString& why) {
-  return QStringLiteral("تعذر حفظ الملف %1\nCould not save %1: %2")
-      .arg(QFileInfo(path).fileName(), why);
-}
 
 bool WritePng(Picture& picture, QIODevice& out) {
   QImageWriter writer(&out, "png");
@@ -91,7 +90,8 @@ void PrintWithPreview(QWidget* parent, QPageLayout::Orientation orientation,
 void PaintPage(QPainter& painter, Picture& picture) {
   const QPaintDevice& device = *painter.device();
   const QRectF page(0, 0, device.width(), device.height());
-  QFont font(QStringLiteral("Liberation Sans"));
+  QFont font;
+  font.setFamilies(TextFamilies());
   font.setPixelSize(std::max(1, qRound(kHeaderPoints * device.logicalDpiY() / 72)));
   const double header = QFontMetricsF(font).height();
 
@@ -135,12 +135,37 @@ void PaintPage(QPainter& painter, Picture& picture) {
 std::optional<QString> WriteWhole(const QString& path,
                                   const std::function<bool(QIODevice& out)>& write) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return Failed(path, file.errorString());
-  if (!write(file)) {
-    file.cancelWriting();
-    return Failed(path, file.errorString());
+  return WriteWhole(file, write);
+}
+
+std::optional<QString> WriteWhole(QSaveFile& file,
+                                  const std::function<bool(QIODevice& out)>& write) {
+  const QString path = file.fileName();
+  if (std::optional<SaveFault> fault = FaultBefore(path)) return SaveFailedMessage(path, *fault);
+  // Made whole in memory first: a writer told of a short write (an SVG's
+  // text stream, a full disk's last block) drops the rest and goes on, so
+  // only a count of the bytes that reached the file shows that it is whole.
+  QBuffer made;
+  made.open(QIODevice::WriteOnly);
+  if (!write(made)) return SaveFailedMessage(path, SaveFault::WriteFailed);
+  const QByteArray& bytes = made.data();
+  if (!file.open(QIODevice::WriteOnly)) return SaveFailedMessage(path, FaultOf(file));
+  qint64 done = 0;
+  // A short write is tried again for the rest: the refusal that follows
+  // carries the cause.
+  while (done < bytes.size()) {
+    const qint64 wrote = file.write(bytes.constData() + done, bytes.size() - done);
+    if (wrote <= 0) break;
+    done += wrote;
   }
-  if (!file.commit()) return Failed(path, file.errorString());
+  // The cause is read before the file is given up: cancelling and a failed
+  // commit put texts of their own in its place.
+  if (done < bytes.size() || !file.flush()) {
+    const SaveFault fault = FaultOf(file);
+    file.cancelWriting();
+    return SaveFailedMessage(path, fault);
+  }
+  if (!file.commit()) return SaveFailedMessage(path, FaultOf(file));
   return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 #include "app/picture.h"
 
 class QIODevice;
+class QSaveFile;
 class QPrinter;
 class QWidget;
 class QPagedPaintDevice;
@@ -41,10 +42,17 @@ void PaintPage(QPainter& painter, Picture& picture);
 void PrintWithPreview(QWidget* parent, QPageLayout::Orientation orientation,
                       const std::function<void(QPrinter& printer)>& paint);
 
-// Writes a file by write, which answers whether it wrote it all. The file is
-// replaced only once it is whole, so a failure leaves an existing one as it
-// was. Returns what went wrong, in Arabic and English, or nothing.
+// Writes a file by write, which answers whether it wrote it all. The bytes
+// go to a new file beside the old one, which takes its name only once every
+// byte is written and flushed, so a failure (a full disk, a refused folder)
+// leaves an existing file as it was and no part of the new one. Returns what
+// went wrong, naming the file and the cause in Arabic and English, or
+// nothing.
 std::optional<QString> WriteWhole(const QString& path,
+                                  const std::function<bool(QIODevice& out)>& write);
+// The same through file, made on the path to write: tests give one whose
+// disk fills up.
+std::optional<QString> WriteWhole(QSaveFile& file,
                                   const std::function<bool(QIODevice& out)>& write);
 
 // Writes the picture to out in format; false when it could not.

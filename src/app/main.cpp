@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <cstdlib>
 #include <optional>
 
 #include "app/commandline.h"
@@ -10,6 +11,26 @@
 #include "app/qtplatform.h"
 #include "app/scriptmode.h"
 #include "app/sheet.h"
+#include "app/style.h"
+
+namespace {
+
+const plandrix::app::CommandLine* starting = nullptr;
+QtMessageHandler toolkit_handler = nullptr;
+
+// The toolkit ends the program when the display it was given cannot be
+// opened, with advice to reinstall; the way to go on is said instead. Its
+// warnings before that (which display it tried) still show.
+void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type != QtFatalMsg) {
+    toolkit_handler(type, context, text);
+    return;
+  }
+  starting->TellNoDisplay();
+  std::_Exit(1);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication::setOrganizationName(QStringLiteral("Plandrix"));
@@ -18,8 +39,11 @@ int main(int argc, char* argv[]) {
   plandrix::app::CommandLine command_line;
   if (std::optional<int> status = command_line.Answer(argc, argv)) return *status;
 
+  starting = &command_line;
+  toolkit_handler = qInstallMessageHandler(WhileStarting);
   QApplication app(argc, argv);
-  if (!command_line.Read(QApplication::arguments())) return 2;
+  qInstallMessageHandler(toolkit_handler);
+  plandrix::app::UseProgramFonts();
   if (!command_line.script().isEmpty()) return plandrix::app::RunScriptMode(command_line);
   QApplication::setDesktopFileName(QStringLiteral("io.github.plandrix.Plandrix"));
   // The model decides when the program ends: after its closing sequence, or

@@ -134,15 +134,17 @@ void StepsDialog::hideEvent(QHideEvent* event) {
 }
 
 std::optional<QString> StepsDialog::WritePdf(const QString& path) const {
-  return WriteWhole(path, [this](QIODevice& out) {
-    QPdfWriter pdf(&out);
-    pdf.setCreator(QStringLiteral("Plandrix"));
-    pdf.setTitle(windowTitle());
-    pdf.setResolution(kPageDpi);
-    SetUpA4(pdf, QPageLayout::Portrait);
-    view_->document()->print(&pdf);
-    return true;
-  });
+  return WriteWhole(path, [this](QIODevice& out) { return WritePdfTo(out); });
+}
+
+bool StepsDialog::WritePdfTo(QIODevice& out) const {
+  QPdfWriter pdf(&out);
+  pdf.setCreator(QStringLiteral("Plandrix"));
+  pdf.setTitle(windowTitle());
+  pdf.setResolution(kPageDpi);
+  SetUpA4(pdf, QPageLayout::Portrait);
+  view_->document()->print(&pdf);
+  return true;
 }
 
 void StepsDialog::SavePdf() {

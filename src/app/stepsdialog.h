@@ -8,6 +8,8 @@
 
 class QTextBrowser;
 
+class QIODevice;
+
 namespace plandrix::app {
 
 // How the last solving or converting press reached its answer: a window of
@@ -31,6 +33,8 @@ class StepsDialog : public QDialog {
   void Print();
   // Writes the steps as a PDF to path; what went wrong, or nothing.
   std::optional<QString> WritePdf(const QString& path) const;
+  // Writes the steps as a PDF to out.
+  bool WritePdfTo(QIODevice& out) const;
 
  protected:
   void hideEvent(QHideEvent* event) override;

@@ -1,6 +1,7 @@
 #include "app/style.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -13,13 +14,30 @@ int PixelSize(double pixels) { return std::max(1, static_cast<int>(std::lround(p
 
 }  // namespace
 
+QStringList TextFamilies() {
+  return {QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans Arabic UI"),
+          QStringLiteral("DejaVu Sans")};
+}
+
+QStringList ReadingFamilies() {
+  return {QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Liberation Sans"),
+          QStringLiteral("DejaVu Sans")};
+}
+
+void UseProgramFonts() {
+  QFont font = QGuiApplication::font();
+  font.setFamilies(TextFamilies());
+  QGuiApplication::setFont(font);
+}
+
 QFont SheetFont(const FontSpec& spec, double scale) {
   QFont font;
   // Liberation Sans has Arial's widths, and stands for MS Sans Serif as well;
   // naming it outright spares a look-up of a family this system lacks.
   const bool arial_like = spec.family == "Arial" || spec.family == "MS Sans Serif";
-  font.setFamilies({arial_like ? QStringLiteral("Liberation Sans") : Q(spec.family),
-                    QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans")});
+  QStringList families = TextFamilies();
+  if (!arial_like) families.prepend(Q(spec.family));
+  font.setFamilies(families);
   font.setBold(spec.bold);
   // Whole pixels: captions of nearly one size share one font, and each font
   // costs a look-up of its own the first time it is drawn.

@@ -2,10 +2,13 @@
 # The program's command line: --help and --version answer on standard output
 # and end with status 0 with no display at all (QT_QPA_PLATFORM=xcb would
 # fail, had a platform plugin been loaded); an unknown option or argument
-# ends with status 2 and says so on standard error. --script FILE --export OUT
+# ends with status 2 and says so on standard error, with or without a
+# display; the window with no display says what to do and ends with status
+# 1. --script FILE --export OUT
 # runs a script in the window with no display (offscreen unless a platform is
 # named) and writes OUT by its extension; a script or an export that cannot
-# be done ends with status 2 and says which.
+# be done ends with status 2 and says which and why, and a full disk keeps
+# the old file.
 # Usage: commandline_test.sh PROGRAM VERSION
 set -uo pipefail
 program=$1
@@ -62,8 +65,33 @@ for option in --help -h; do
   fi
 done
 
-run offscreen --frobnicate
-expect "an unknown option" 2 '^$' "Unknown option 'frobnicate'.*--help"
+# The command line is read before a display is looked for: with none at all,
+# an unknown option is still told as such, not the toolkit's abort.
+for platform in offscreen xcb ""; do
+  run "$platform" --frobnicate
+  expect "an unknown option, platform '$platform'" 2 '^$' "^Unknown option 'frobnicate'.*--help"
+done
+run xcb -platform offscreen -style=Fusion --frobnicate
+expect "the toolkit's options beside an unknown one" 2 '^$' "^Unknown option 'frobnicate'"
+run xcb -platform offscreen -style Fusion --measure-startup
+expect "the toolkit's options are left to the toolkit" 0 '^$' ''
+# With no display the window says what to do, and ends with no abort.
+for platform in xcb ""; do
+  run "$platform"
+  expect "no display, platform '$platform'" 1 '^$' \
+    "^plandrix: there is no display to open the window on.*--script FILE"
+done
+# A display named that cannot be reached.
+status=0
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:5791 XDG_RUNTIME_DIR="$dir/runtime" \
+  timeout 60 "$program" >"$dir/out" 2>"$dir/err" || status=$?
+out=$(<"$dir/out")
+err=$(<"$dir/err")
+expect "a display that cannot be reached" 1 '^$' "no display to open the window on"
+if [[ $err == *Reinstalling* ]]; then
+  echo "FAIL the toolkit's advice to reinstall is shown" >&2
+  failed=1
+fi
 run offscreen lesson.txt
 expect "an argument" 2 '^$' "Unexpected argument 'lesson.txt'"
 run offscreen --measure-startup
@@ -121,6 +149,37 @@ if [ -e "$dir/empty.png" ] || [ -e "$dir/unknown.png" ]; then
 fi
 mkdir "$dir/taken.png"
 run offscreen --script "$dir/cubic.script" --export "$dir/taken.png"
-expect "an export that cannot be written" 2 '^Text13=3$' 'Could not save taken.png'
+expect "an export that cannot be written" 2 '^Text13=3$' \
+  'Could not save taken.png: the name is a folder\.$'
+
+# A real disk that fills up part way (a small tmpfs, which only root may
+# mount): each format says so, and the old file and its folder are as they
+# were.
+disk="$dir/disk"
+mkdir "$disk"
+if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=64k plandrix-test "$disk" 2>/dev/null; then
+  trap 'umount "$disk"; rm -rf "$dir"' EXIT
+  trap 'exit 1' INT TERM
+  head -c 40960 /dev/zero >"$disk/filler"
+  for format in png svg pdf; do
+    printf 'the old %s\n' "$format" >"$disk/graph.$format"
+  done
+  for format in png svg pdf; do
+    run "" --script "$dir/cubic.script" --export "$disk/graph.$format" --graph
+    expect "--export graph.$format to a full disk" 2 '^Text13=3$' \
+      "^plandrix: .*graph.$format.*Could not save graph.$format: the disk is full\.$"
+    if [ "$(<"$disk/graph.$format")" != "the old $format" ]; then
+      echo "FAIL the full disk changed the old graph.$format" >&2
+      failed=1
+    fi
+  done
+  leftovers=$(cd "$disk" && ls -A | tr '\n' ' ')
+  if [ "$leftovers" != "filler graph.pdf graph.png graph.svg " ]; then
+    echo "FAIL the full disk holds $leftovers" >&2
+    failed=1
+  fi
+else
+  echo "skip the full disk: a tmpfs cannot be mounted here"
+fi
 
 exit "$failed"

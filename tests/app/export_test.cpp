@@ -8,12 +8,15 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <algorithm>
+#include <cerrno>
 #include <memory>
 
 #include "app/curvepainting.h"
@@ -86,6 +89,27 @@ SvgContent ReadSvg(const QString& path) {
   svg.error = xml.errorString();
   return svg;
 }
+
+// A disk with room for so many more bytes: a write past them is cut short,
+// and the next is refused as a full disk refuses it.
+class FullDisk : public QSaveFile {
+ public:
+  FullDisk(const QString& path, qint64 room) : QSaveFile(path), room_(room) {}
+
+ protected:
+  qint64 writeData(const char* data, qint64 size) override {
+    if (room_ == 0) {
+      setErrorString(qt_error_string(ENOSPC));
+      return -1;
+    }
+    const qint64 taken = std::min(size, room_);
+    room_ -= taken;
+    return QSaveFile::writeData(data, taken);
+  }
+
+ private:
+  qint64 room_;
+};
 
 }  // namespace
 
@@ -270,26 +294,105 @@ class ExportTest : public QObject {
              qPrintable(QString::number(CountOf(page, page.rect(), Green))));
   }
 
-  // A file is replaced only once the new one is whole; a folder that cannot
-  // be written says so by the file's name.
-  void aFailedSaveSaysSoAndLosesNothing() {
+  // A disk that fills up part way through a save, in each format, the steps'
+  // PDF among them: the message names the file and the cause in both
+  // languages, the old file keeps every byte and nothing else is left in
+  // the folder.
+  void aFullDiskLosesNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("room");  // bytes the disk takes before it is full
+    for (const char* name : {"keep.png", "keep.svg", "keep.pdf", "steps.pdf"}) {
+      for (qint64 room : {0, 1, 5000}) {
+        QTest::addRow("%s, %lld bytes free", name, static_cast<long long>(room)) << name << room;
+      }
+    }
+  }
+  void aFullDiskLosesNothing() {
+    QFETCH(QString, name);
+    QFETCH(qint64, room);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    static constexpr char kOld[] = "the old file\n\0and its last byte";
+    const QByteArray old(kOld, sizeof kOld - 1);
+    QFile before(path);
+    QVERIFY(before.open(QIODevice::WriteOnly) && before.write(old) == old.size());
+    before.close();
+    w_->TypeAll({{"Text1", "1"}, {"Text2", "2"}, {"Text3", "-3"}, {"Text4", "0"}, {"Text5", "5"}});
+    w_->Click("Command1");
+    StepsDialog* steps = w_->window.OpenSteps();
+    Picture picture(w_->model, PictureKind::Sheet, 1);
+
+    FullDisk file(path, room);
+    const std::optional<QString> error = WriteWhole(file, [&](QIODevice& out) {
+      return name == "steps.pdf" ? steps->WritePdfTo(out) : WriteTo(picture, out, *FormatOf(name));
+    });
+    QVERIFY(error);
+    QCOMPARE(*error, QStringLiteral("تعذر حفظ الملف %1: القرص ممتلئ\n"
+                                    "Could not save %1: the disk is full.")
+                         .arg(name));
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), old);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{name});
+  }
+
+  // A path that cannot take the file says why before a byte is written, and
+  // leaves nothing behind; a writer that gives up leaves the old file.
+  void aRefusedPathSaysWhy_data() {
+    QTest::addColumn<QString>("path");  // under the test's folder unless absolute
+    QTest::addColumn<QString>("arabic");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("a missing folder") << "missing/sheet.png"
+                                      << "المجلد غير موجود"
+                                      << "the folder does not exist";
+    QTest::newRow("a file for a folder") << "plain.txt/sheet.png"
+                                         << "المجلد غير موجود"
+                                         << "the folder does not exist";
+    QTest::newRow("a folder's name") << "taken.png"
+                                     << "هذا الاسم لمجلد"
+                                     << "the name is a folder";
+    // Refused to every user, root too.
+    QTest::newRow("a folder no one may write") << "/sys/sheet.png"
+                                               << "لا إذن بالكتابة هنا"
+                                               << "permission denied";
+    QTest::newRow("a folder that takes no new name") << "/proc/sheet.png"
+                                                     << "لا إذن بالكتابة هنا"
+                                                     << "permission denied";
+  }
+  void aRefusedPathSaysWhy() {
+    QFETCH(QString, path);
+    QFETCH(QString, arabic);
+    QFETCH(QString, english);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("taken.png"));
+    QFile plain(folder.filePath("plain.txt"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString target = QDir(folder.path()).filePath(path);
+    Picture picture(w_->model, PictureKind::Sheet, 1);
+    const std::optional<QString> error = WritePicture(picture, target, FileFormat::Png);
+    QVERIFY(error);
+    QCOMPARE(*error, QStringLiteral("تعذر حفظ الملف %1: %2\nCould not save %1: %3.")
+                         .arg(QFileInfo(target).fileName(), arabic, english));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"plain.txt", "taken.png"}));
+    QVERIFY(!QFileInfo::exists(target) || QFileInfo(target).isDir());
+  }
+
+  void aWriterThatGivesUpLeavesTheOldFile() {
     QFile old(File("keep.png"));
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("the old picture");
     old.close();
-    std::optional<QString> error =
+    const std::optional<QString> error =
         WriteWhole(File("keep.png"), [](QIODevice& out) { return out.write("half") < 0; });
     QVERIFY(error);
-    QVERIFY2(error->contains("keep.png"), qPrintable(*error));
+    QVERIFY2(
+        error->contains("keep.png") && !error->contains("Unknown") && !error->contains("canceled"),
+        qPrintable(*error));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("the old picture"));
-
-    Picture picture(w_->model, PictureKind::Sheet, 1);
-    error = WritePicture(picture, File("missing/sheet.png"), FileFormat::Png);
-    QVERIFY(error);
-    QVERIFY2(error->contains("sheet.png") && error->contains(QStringLiteral("تعذر")),
-             qPrintable(*error));
-    QVERIFY(!QFileInfo::exists(File("missing")));
   }
 
   void thePrintPreviewOpensWithOnePage() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "panels/lookup.h"
+#include "controls/controls.h"
 #include "plot/canvas.h"
 #include "plot/plotter.h"
 #include "plot/values.h"

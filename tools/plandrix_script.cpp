@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "script/interpreter.h"
+#include "controls/controls.h"
 #include "shell/frmplandrix.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "app/qtplatform.h"
 #include "app/scriptmode.h"
 #include "app/sheet.h"
+#include "controls/controls.h"
 
 int main(int argc, char* argv[]) {
   QApplication::setOrganizationName(QStringLiteral("Plandrix"));

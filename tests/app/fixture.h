@@ -11,6 +11,7 @@
 
 #include "app/mainwindow.h"
 #include "app/sheet.h"
+#include "controls/controls.h"
 #include "layout/layout.h"
 #include "support/fakeplatform.h"
 

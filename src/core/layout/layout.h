@@ -7,7 +7,7 @@
 #include <string_view>
 #include <variant>
 
-#include "controls/controls.h"
+#include "controls/ids.h"
 #include "plot/canvas.h"
 
 namespace plandrix {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "layout/layout.h"
+#include "controls/controls.h"
 #include "panels/panel.h"
 
 namespace plandrix {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "convert/decimaltofraction.h"
+#include "controls/controls.h"
 #include "convert/fractiontodecimal.h"
 #include "panels/lookup.h"
 #include "panels/panel.h"

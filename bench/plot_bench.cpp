@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "panels/lookup.h"
 #include "controls/controls.h"
+#include "panels/lookup.h"
 #include "plot/canvas.h"
 #include "plot/plotter.h"
 #include "plot/values.h"

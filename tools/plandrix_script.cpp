@@ -8,8 +8,8 @@
 #include <span>
 #include <string_view>
 
-#include "script/interpreter.h"
 #include "controls/controls.h"
+#include "script/interpreter.h"
 #include "shell/frmplandrix.h"
 
 namespace {

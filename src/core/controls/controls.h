@@ -14,12 +14,46 @@
 // the rest.
 
 // The window's single-line boxes, in their designed order.
-#define PLANDRIX_BOXES(X)                                                                      \
-  X(Text1) X(Text2) X(Text3) X(Text4) X(Text5) X(Text6) X(Text7) X(Text8) X(Text9) X(Text10) \
-  X(Text11) X(Text12) X(Text13) X(Text14) X(Text15) X(Text16) X(Text17) X(Text18) X(Text19)  \
-  X(Text20) X(Text21) X(Text22) X(Text23) X(Text24) X(Text25) X(Text26) X(Text27) X(Text28)  \
-  X(Text29) X(Text30) X(Text31) X(Text32) X(Text33) X(Text34) X(Text35) X(Text36) X(Text37)  \
-  X(txtTop) X(txtBottom)
+#define PLANDRIX_BOXES(X) \
+  X(Text1)                \
+  X(Text2)                \
+  X(Text3)                \
+  X(Text4)                \
+  X(Text5)                \
+  X(Text6)                \
+  X(Text7)                \
+  X(Text8)                \
+  X(Text9)                \
+  X(Text10)               \
+  X(Text11)               \
+  X(Text12)               \
+  X(Text13)               \
+  X(Text14)               \
+  X(Text15)               \
+  X(Text16)               \
+  X(Text17)               \
+  X(Text18)               \
+  X(Text19)               \
+  X(Text20)               \
+  X(Text21)               \
+  X(Text22)               \
+  X(Text23)               \
+  X(Text24)               \
+  X(Text25)               \
+  X(Text26)               \
+  X(Text27)               \
+  X(Text28)               \
+  X(Text29)               \
+  X(Text30)               \
+  X(Text31)               \
+  X(Text32)               \
+  X(Text33)               \
+  X(Text34)               \
+  X(Text35)               \
+  X(Text36)               \
+  X(Text37)               \
+  X(txtTop)               \
+  X(txtBottom)
 
 // The labels whose captions the logic changes: the five banners.
 #define PLANDRIX_LABELS(X) X(Label4) X(Label5) X(Label6) X(Label16) X(Label25)
@@ -29,14 +63,30 @@
 // its timers. mnuMarks shows the graph's marks or not, mnuTrace turns tracing
 // on or off, mnuDigits' index is DigitStyle's, mnuWidth's the curve's width
 // in design pixels (1, 2 or 3).
-#define PLANDRIX_CONTROLS(X)                                                                  \
-  X(frmPlandrix) X(Command1) X(Command2) X(Command3) X(Command4) X(Command5) X(Command6)     \
-  X(cmdDecimal) X(cmdFraction) X(mnuExit) X(mnuFunc) X(mnuAbout) X(Timer3) X(Timer4)        \
-  X(mnuMarks) X(mnuTrace) X(mnuDigits) X(mnuWidth)
+#define PLANDRIX_CONTROLS(X) \
+  X(frmPlandrix)             \
+  X(Command1)                \
+  X(Command2)                \
+  X(Command3)                \
+  X(Command4)                \
+  X(Command5)                \
+  X(Command6)                \
+  X(cmdDecimal)              \
+  X(cmdFraction)             \
+  X(mnuExit)                 \
+  X(mnuFunc)                 \
+  X(mnuAbout)                \
+  X(Timer3)                  \
+  X(Timer4)                  \
+  X(mnuMarks)                \
+  X(mnuTrace)                \
+  X(mnuDigits)               \
+  X(mnuWidth)
 
 // The window's panels, each a group of boxes and the buttons that work on
 // them; the panel table gives each its row.
-#define PLANDRIX_PANELS(X) X(Conversion) X(Absolute) X(Quadratic) X(Rational) X(Exponential) X(Logarithmic)
+#define PLANDRIX_PANELS(X) \
+  X(Conversion) X(Absolute) X(Quadratic) X(Rational) X(Exponential) X(Logarithmic)
 
 #define PLANDRIX_ID_ENUMERATOR(name) name,
 #define PLANDRIX_ID_NAME(name) std::string_view(#name),

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "layout/layout.h"
 #include "controls/controls.h"
+#include "layout/layout.h"
 #include "panels/panel.h"
 
 namespace plandrix {

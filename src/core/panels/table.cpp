@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "convert/decimaltofraction.h"
 #include "controls/controls.h"
+#include "convert/decimaltofraction.h"
 #include "convert/fractiontodecimal.h"
 #include "panels/lookup.h"
 #include "panels/panel.h"

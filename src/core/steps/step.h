@@ -17,44 +17,44 @@ namespace plandrix {
 // says stands beside it; the sentences are in steps/english.cpp and
 // steps/arabic.cpp. Each row is a kind and the family it belongs to, as the
 // driver prints it; the list makes the enum, kStepKinds and KindName.
-#define PLANDRIX_STEP_KINDS(X)                                 \
-  /* Every solver. */                                          \
-  X(Equation, "equation")                                      \
-  /* a·|b·x + c| = d·x + e */                                  \
-  X(Cases, "cases")                                            \
-  X(ConstantInner, "cases")                                    \
-  X(CaseEquation, "linear")                                    \
-  X(CaseCancels, "linear")                                     \
-  X(CaseRoot, "root")                                          \
-  /* p^(q·x + r)·s = t^(u·x + v)·w */                          \
-  X(TakeLogarithms, "logarithm")                               \
-  X(LinearEquation, "linear")                                  \
-  X(RealRoot, "root")                                          \
-  /* log_m(a1·x + b1) + log_m(a2·x + b2) = log_k(z) */         \
-  X(Domain, "condition")                                       \
-  X(CombineLogs, "logarithm")                                  \
-  X(Quadratic, "quadratic")                                    \
-  X(QuadraticRoots, "quadratic")                               \
-  X(DomainRoot, "root")                                        \
-  /* Every solver, for each root kept. */                      \
-  X(Check, "check")                                            \
-  X(RecurringRoot, "recurring")                                \
-  X(SolutionSet, "result")                                     \
-  /* Decimal to fraction. */                                   \
-  X(RecurringGroup, "recurring")                               \
-  X(ExactDecimal, "exact")                                     \
-  X(RemoveGroup, "linear")                                     \
-  X(ExactFraction, "fraction")                                 \
-  X(Reduce, "gcd")                                             \
-  /* Fraction to decimal. */                                   \
-  X(WholePart, "whole")                                        \
-  X(SignRule, "sign")                                          \
-  X(Improper, "sum")                                           \
-  X(Division, "division")                                      \
-  /* Both conversions. */                                      \
-  X(NothingToConvert, "result")                                \
-  X(Converted, "result")                                       \
-  /* Every press that failed. Stays the last kind. */          \
+#define PLANDRIX_STEP_KINDS(X)                           \
+  /* Every solver. */                                    \
+  X(Equation, "equation")                                \
+  /* a·|b·x + c| = d·x + e */                         \
+  X(Cases, "cases")                                      \
+  X(ConstantInner, "cases")                              \
+  X(CaseEquation, "linear")                              \
+  X(CaseCancels, "linear")                               \
+  X(CaseRoot, "root")                                    \
+  /* p^(q·x + r)·s = t^(u·x + v)·w */                \
+  X(TakeLogarithms, "logarithm")                         \
+  X(LinearEquation, "linear")                            \
+  X(RealRoot, "root")                                    \
+  /* log_m(a1·x + b1) + log_m(a2·x + b2) = log_k(z) */ \
+  X(Domain, "condition")                                 \
+  X(CombineLogs, "logarithm")                            \
+  X(Quadratic, "quadratic")                              \
+  X(QuadraticRoots, "quadratic")                         \
+  X(DomainRoot, "root")                                  \
+  /* Every solver, for each root kept. */                \
+  X(Check, "check")                                      \
+  X(RecurringRoot, "recurring")                          \
+  X(SolutionSet, "result")                               \
+  /* Decimal to fraction. */                             \
+  X(RecurringGroup, "recurring")                         \
+  X(ExactDecimal, "exact")                               \
+  X(RemoveGroup, "linear")                               \
+  X(ExactFraction, "fraction")                           \
+  X(Reduce, "gcd")                                       \
+  /* Fraction to decimal. */                             \
+  X(WholePart, "whole")                                  \
+  X(SignRule, "sign")                                    \
+  X(Improper, "sum")                                     \
+  X(Division, "division")                                \
+  /* Both conversions. */                                \
+  X(NothingToConvert, "result")                          \
+  X(Converted, "result")                                 \
+  /* Every press that failed. Stays the last kind. */    \
   X(Error, "error")
 
 #define PLANDRIX_STEP_ENUMERATOR(kind, family) kind,

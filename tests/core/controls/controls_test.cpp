@@ -40,9 +40,9 @@ TEST(ControlNames, NumberedBoxesAreNamedByTheirNumbers) {
 TEST(ControlNames, NamesTheWindowDoesNotHaveAreRefused) {
   const std::string past_numbered = "Text" + std::to_string(kNumberedBoxes + 1);
   const std::string past_last = "Text" + std::to_string(kBoxCount + 1);
-  for (const std::string& name : {std::string(), std::string("Text0"), past_numbered, past_last,
-                                 std::string("text1"), std::string("Text1 "),
-                                 std::string("txttop"), std::string("Label1")}) {
+  for (const std::string& name :
+       {std::string(), std::string("Text0"), past_numbered, past_last, std::string("text1"),
+        std::string("Text1 "), std::string("txttop"), std::string("Label1")}) {
     EXPECT_FALSE(FindBox(name)) << name;
     EXPECT_FALSE(FindLabel(name)) << name;
   }

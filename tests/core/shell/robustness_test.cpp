@@ -68,7 +68,8 @@ std::vector<Button> Buttons() {
       {Control::Command6, 0, {28, 37}}, {Control::cmdDecimal, 0, {0}},
       {Control::cmdFraction, 0, {0}},   {Control::Command4, 0, {}},
   };
-  for (const Family& family : Families()) buttons.push_back({Control::mnuFunc, family.menu_index, {}});
+  for (const Family& family : Families())
+    buttons.push_back({Control::mnuFunc, family.menu_index, {}});
   buttons.push_back({Control::Timer3, 0, {}});
   buttons.push_back({Control::Timer4, 0, {}});
   return buttons;

@@ -19,7 +19,7 @@ enum class PanelId : std::uint8_t;  // the window's panels
 constexpr int Index(Box box) { return static_cast<int>(box); }
 constexpr int Index(Label label) { return static_cast<int>(label); }
 
-// TextBox(6) is Text6; n runs from 1 to 37.
+// TextBox(6) is Text6; n runs from 1 to kNumberedBoxes (controls.h).
 constexpr Box TextBox(int n) { return static_cast<Box>(n - 1); }
 
 // The designer names, and the id a name stands for: text from a script or a

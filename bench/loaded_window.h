@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/controls.h"
 #include "shell/frmplandrix.h"
 #include "support/fakeplatform.h"
 

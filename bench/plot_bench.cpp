@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/controls.h"
 #include "panels/lookup.h"
 #include "plot/canvas.h"
 #include "plot/plotter.h"

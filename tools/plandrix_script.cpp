@@ -1,13 +1,14 @@
 // plandrix-script: runs the window model with no window, from a script of
 // commands, one per line (standard input, or the file named by the only
 // argument). What the window would do to the outside world prints as it
-// happens. See the README for the commands.
+// happens. docs/driver.md lists the commands.
 
 #include <fstream>
 #include <iostream>
 #include <span>
 #include <string_view>
 
+#include "controls/controls.h"
 #include "script/interpreter.h"
 #include "shell/frmplandrix.h"
 

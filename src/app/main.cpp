@@ -12,6 +12,7 @@
 #include "app/scriptmode.h"
 #include "app/sheet.h"
 #include "app/style.h"
+#include "controls/controls.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "app/style.h"
 #include "app/valuesdialog.h"
 #include "app/windowroles.h"
+#include "controls/controls.h"
 #include "layout/layout.h"
 #include "panels/lookup.h"
 #include "shell/texts.h"
@@ -52,7 +53,7 @@ MainWindow::MainWindow(frmPlandrix& model, QWidget* parent)
   setCentralWidget(sheet_);
   BuildMenus();
   WireControls();
-  for (int n = 0; n < kLabelCount; ++n) CaptionChanged(static_cast<Label>(n));
+  for (int n = 0; n < LabelCount(); ++n) CaptionChanged(static_cast<Label>(n));
   model_.SetObserver(this);
 }
 

@@ -47,14 +47,14 @@ QSize SheetSize(double scale) {
 
 Picture::Picture(const frmPlandrix& model, PictureKind kind, double scale)
     : kind_(kind), scale_(scale), sheet_(std::make_unique<Sheet>(model.canvas(), nullptr)) {
-  for (int n = 0; n < kBoxCount; ++n) {
+  for (int n = 0; n < BoxCount(); ++n) {
     const Box box = static_cast<Box>(n);
     if (QLineEdit* edit = sheet_->BoxEdit(box)) {
       edit->setText(QString::fromStdString(model.Text(box)));
       edit->setCursorPosition(0);
     }
   }
-  for (int n = 0; n < kLabelCount; ++n) {
+  for (int n = 0; n < LabelCount(); ++n) {
     const Label label = static_cast<Label>(n);
     sheet_->SetCaption(label, QString::fromStdString(model.Caption(label)));
   }

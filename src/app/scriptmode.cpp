@@ -8,6 +8,7 @@
 #include "app/mainwindow.h"
 #include "app/picture.h"
 #include "app/qtplatform.h"
+#include "controls/controls.h"
 #include "script/interpreter.h"
 
 namespace plandrix::app {

@@ -67,8 +67,8 @@ void Colour(QWidget* w, QPalette::ColorRole back_role, QColor back, QColor fore)
 Sheet::Sheet(const Canvas& canvas, QWidget* parent)
     : QWidget(parent),
       canvas_(canvas),
-      boxes_(kBoxCount),
-      banners_(kLabelCount),
+      boxes_(static_cast<std::size_t>(BoxCount())),
+      banners_(static_cast<std::size_t>(LabelCount())),
       scroll_style_(new ScrollBarStyle(this)),
       marks_(new MarksLayer(canvas, this)),
       trace_(new TraceOverlay(canvas, this)) {

@@ -10,7 +10,7 @@
 
 #include "app/curvepainting.h"
 #include "app/graphmarks.h"
-#include "controls/controls.h"
+#include "controls/ids.h"
 #include "layout/layout.h"
 #include "plot/canvas.h"
 

@@ -24,18 +24,10 @@ void Walk(QAccessibleInterface* node, std::vector<QAccessibleInterface*>& found,
 // A screen reader hears the boxes, buttons and help list in the order the
 // tab key walks them, then the banners; never the symbols, ticks, lines or
 // the hidden background label that draw the formulas.
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public WindowTest {
   Q_OBJECT
 
-  std::unique_ptr<WindowFixture> w_;
-
  private slots:
-  void init() {
-    w_ = std::make_unique<WindowFixture>();
-    QVERIFY(QTest::qWaitForWindowExposed(&w_->window));
-  }
-  void cleanup() { w_.reset(); }
-
   void decorativeLabelsAreNotAnnounced() {
     std::vector<QAccessibleInterface*> found;
     Walk(QAccessible::queryAccessibleInterface(&w_->window), found);

@@ -56,18 +56,10 @@ bool Near(QRgb pixel, QColor colour) {
 
 // A box that is not being edited shows its whole text from its first
 // character, or its start and an ellipsis; the whole text stays the box's.
-class BoxesTest : public QObject {
+class BoxesTest : public WindowTest {
   Q_OBJECT
 
-  std::unique_ptr<WindowFixture> w_;
-
  private slots:
-  void init() {
-    w_ = std::make_unique<WindowFixture>();
-    QVERIFY(QTest::qWaitForWindowExposed(&w_->window));
-  }
-  void cleanup() { w_.reset(); }
-
   void longTextsShowFromTheirFirstCharacter_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");

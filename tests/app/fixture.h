@@ -7,10 +7,12 @@
 #include <QMenuBar>
 #include <QtTest>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 #include "app/mainwindow.h"
 #include "app/sheet.h"
+#include "controls/controls.h"
 #include "layout/layout.h"
 #include "support/fakeplatform.h"
 
@@ -76,6 +78,22 @@ struct WindowFixture {
     window.resize(QSize(width, height) + frame);
     return QTest::qWaitFor([&] { return sheet()->size() == QSize(width, height); });
   }
+};
+
+// A test class whose every test function starts on a fresh loaded window,
+// shown and exposed, in w_.
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ protected:
+  std::unique_ptr<WindowFixture> w_;
+
+ private slots:
+  void init() {
+    w_ = std::make_unique<WindowFixture>();
+    QVERIFY(QTest::qWaitForWindowExposed(&w_->window));
+  }
+  void cleanup() { w_.reset(); }
 };
 
 // The pixels of an image that differ from its background colour by more

@@ -19,6 +19,7 @@
 #include "app/qtplatform.h"
 #include "app/sheet.h"
 #include "app/windowroles.h"
+#include "controls/controls.h"
 
 using namespace plandrix;
 using namespace plandrix::app;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "controls/controls.h"
 #include "convert/decimaltofraction.h"
 #include "fuzz/fuzzcheck.h"
 #include "numtext/numtext.h"

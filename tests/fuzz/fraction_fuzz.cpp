@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "controls/controls.h"
 #include "convert/fractiontodecimal.h"
 #include "fuzz/fuzzcheck.h"
 #include "numtext/numtext.h"

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/controls.h"
 #include "shell/platform.h"
 
 namespace plandrix {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "controls/controls.h"
 #include "numtext/runerror.h"
 
 namespace plandrix {

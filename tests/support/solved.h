@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/controls.h"
 #include "panels/lookup.h"
 
 namespace plandrix {

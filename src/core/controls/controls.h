@@ -2,130 +2,122 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
-#include <optional>
+#include <iterator>
 #include <string_view>
 
-namespace plandrix {
+#include "controls/ids.h"
 
-// The window's single-line boxes, by their designer names.
-enum class Box : std::uint8_t {
-  Text1,
-  Text2,
-  Text3,
-  Text4,
-  Text5,
-  Text6,
-  Text7,
-  Text8,
-  Text9,
-  Text10,
-  Text11,
-  Text12,
-  Text13,
-  Text14,
-  Text15,
-  Text16,
-  Text17,
-  Text18,
-  Text19,
-  Text20,
-  Text21,
-  Text22,
-  Text23,
-  Text24,
-  Text25,
-  Text26,
-  Text27,
-  Text28,
-  Text29,
-  Text30,
-  Text31,
-  Text32,
-  Text33,
-  Text34,
-  Text35,
-  Text36,
-  Text37,
-  txtTop,
-  txtBottom,
-};
-inline constexpr int kNumberedBoxes = 37;
-inline constexpr int kBoxCount = kNumberedBoxes + 2;
-static_assert(static_cast<int>(Box::txtBottom) + 1 == kBoxCount);
+// Each kind of id is one list below: the list makes the enum, its count and
+// the designer names (each enumerator is its control's designer name), so
+// that they cannot fall out of step. Include this only where an id is named
+// or a count sizes something at compile time; controls/ids.h is enough for
+// the rest.
 
-// Each box's designer name, in the order of Box.
-inline constexpr std::array<std::string_view, kBoxCount> kBoxNames = {
-    "Text1",  "Text2",  "Text3",  "Text4",  "Text5",  "Text6",  "Text7",    "Text8",
-    "Text9",  "Text10", "Text11", "Text12", "Text13", "Text14", "Text15",   "Text16",
-    "Text17", "Text18", "Text19", "Text20", "Text21", "Text22", "Text23",   "Text24",
-    "Text25", "Text26", "Text27", "Text28", "Text29", "Text30", "Text31",   "Text32",
-    "Text33", "Text34", "Text35", "Text36", "Text37", "txtTop", "txtBottom"};
+// The window's single-line boxes, in their designed order.
+#define PLANDRIX_BOXES(X) \
+  X(Text1)                \
+  X(Text2)                \
+  X(Text3)                \
+  X(Text4)                \
+  X(Text5)                \
+  X(Text6)                \
+  X(Text7)                \
+  X(Text8)                \
+  X(Text9)                \
+  X(Text10)               \
+  X(Text11)               \
+  X(Text12)               \
+  X(Text13)               \
+  X(Text14)               \
+  X(Text15)               \
+  X(Text16)               \
+  X(Text17)               \
+  X(Text18)               \
+  X(Text19)               \
+  X(Text20)               \
+  X(Text21)               \
+  X(Text22)               \
+  X(Text23)               \
+  X(Text24)               \
+  X(Text25)               \
+  X(Text26)               \
+  X(Text27)               \
+  X(Text28)               \
+  X(Text29)               \
+  X(Text30)               \
+  X(Text31)               \
+  X(Text32)               \
+  X(Text33)               \
+  X(Text34)               \
+  X(Text35)               \
+  X(Text36)               \
+  X(Text37)               \
+  X(txtTop)               \
+  X(txtBottom)
 
-// TextBox(6) is Text6; n runs from 1 to 37.
-constexpr Box TextBox(int n) { return static_cast<Box>(n - 1); }
-constexpr int Index(Box box) { return static_cast<int>(box); }
-
-constexpr std::string_view BoxName(Box box) { return kBoxNames[static_cast<std::size_t>(box)]; }
-std::optional<Box> FindBox(std::string_view name);
-
-// The labels whose captions the logic changes.
-enum class Label : std::uint8_t { Label4, Label5, Label6, Label16, Label25 };
-inline constexpr int kLabelCount = 5;
-constexpr int Index(Label label) { return static_cast<int>(label); }
-inline constexpr std::array<std::string_view, kLabelCount> kLabelNames = {
-    "Label4", "Label5", "Label6", "Label16", "Label25"};
-
-constexpr std::string_view LabelName(Label label) {
-  return kLabelNames[static_cast<std::size_t>(label)];
-}
-std::optional<Label> FindLabel(std::string_view name);
-
-// The window's panels, each a group of boxes and the buttons that work on
-// them; the panel table gives each its row.
-enum class PanelId : std::uint8_t {
-  Conversion,
-  Absolute,
-  Quadratic,
-  Rational,
-  Exponential,
-  Logarithmic,
-};
-inline constexpr int kPanelCount = static_cast<int>(PanelId::Logarithmic) + 1;
+// The labels whose captions the logic changes: the five banners.
+#define PLANDRIX_LABELS(X) X(Label4) X(Label5) X(Label6) X(Label16) X(Label25)
 
 // The controls whose events the window handles: the form itself, its
 // buttons, its menu items (mnuFunc, mnuDigits and mnuWidth with an index) and
-// its timers.
-enum class Control : std::uint8_t {
-  frmPlandrix,
-  Command1,
-  Command2,
-  Command3,
-  Command4,
-  Command5,
-  Command6,
-  cmdDecimal,
-  cmdFraction,
-  mnuExit,
-  mnuFunc,
-  mnuAbout,
-  Timer3,
-  Timer4,
-  mnuMarks,   // the marks on the graph, shown or not
-  mnuTrace,   // tracing the curve, on or off
-  mnuDigits,  // which digits results are written in: DigitStyle's index
-  mnuWidth,   // the curve's width in design pixels: 1, 2 or 3
-};
-inline constexpr int kControlCount = 18;
-static_assert(static_cast<int>(Control::mnuWidth) + 1 == kControlCount);
-inline constexpr std::array<std::string_view, kControlCount> kControlNames = {
-    "frmPlandrix", "Command1",   "Command2",    "Command3", "Command4",  "Command5",
-    "Command6",    "cmdDecimal", "cmdFraction", "mnuExit",  "mnuFunc",   "mnuAbout",
-    "Timer3",      "Timer4",     "mnuMarks",    "mnuTrace", "mnuDigits", "mnuWidth"};
+// its timers. mnuMarks shows the graph's marks or not, mnuTrace turns tracing
+// on or off, mnuDigits' index is DigitStyle's, mnuWidth's the curve's width
+// in design pixels (1, 2 or 3).
+#define PLANDRIX_CONTROLS(X) \
+  X(frmPlandrix)             \
+  X(Command1)                \
+  X(Command2)                \
+  X(Command3)                \
+  X(Command4)                \
+  X(Command5)                \
+  X(Command6)                \
+  X(cmdDecimal)              \
+  X(cmdFraction)             \
+  X(mnuExit)                 \
+  X(mnuFunc)                 \
+  X(mnuAbout)                \
+  X(Timer3)                  \
+  X(Timer4)                  \
+  X(mnuMarks)                \
+  X(mnuTrace)                \
+  X(mnuDigits)               \
+  X(mnuWidth)
 
-constexpr std::string_view ControlName(Control control) {
-  return kControlNames[static_cast<std::size_t>(control)];
-}
-std::optional<Control> FindControl(std::string_view name);
+// The window's panels, each a group of boxes and the buttons that work on
+// them; the panel table gives each its row.
+#define PLANDRIX_PANELS(X) \
+  X(Conversion) X(Absolute) X(Quadratic) X(Rational) X(Exponential) X(Logarithmic)
+
+#define PLANDRIX_ID_ENUMERATOR(name) name,
+#define PLANDRIX_ID_NAME(name) std::string_view(#name),
+
+namespace plandrix {
+
+enum class Box : std::uint8_t { PLANDRIX_BOXES(PLANDRIX_ID_ENUMERATOR) };
+enum class Label : std::uint8_t { PLANDRIX_LABELS(PLANDRIX_ID_ENUMERATOR) };
+enum class Control : std::uint8_t { PLANDRIX_CONTROLS(PLANDRIX_ID_ENUMERATOR) };
+enum class PanelId : std::uint8_t { PLANDRIX_PANELS(PLANDRIX_ID_ENUMERATOR) };
+
+inline constexpr std::array kBoxNames = {PLANDRIX_BOXES(PLANDRIX_ID_NAME)};
+inline constexpr std::array kLabelNames = {PLANDRIX_LABELS(PLANDRIX_ID_NAME)};
+inline constexpr std::array kControlNames = {PLANDRIX_CONTROLS(PLANDRIX_ID_NAME)};
+inline constexpr std::array kPanelNames = {PLANDRIX_PANELS(PLANDRIX_ID_NAME)};
+
+inline constexpr int kBoxCount = static_cast<int>(std::size(kBoxNames));
+inline constexpr int kLabelCount = static_cast<int>(std::size(kLabelNames));
+inline constexpr int kControlCount = static_cast<int>(std::size(kControlNames));
+inline constexpr int kPanelCount = static_cast<int>(std::size(kPanelNames));
+
+// Text1 … Text37 come first and in order: TextBox(n) counts on it.
+inline constexpr int kNumberedBoxes = 37;
+static_assert(Index(Box::Text37) + 1 == kNumberedBoxes && TextBox(37) == Box::Text37);
+// The enums are dense, each id one entry of its list.
+static_assert(Index(Box::txtBottom) + 1 == kBoxCount);
+static_assert(Index(Label::Label25) + 1 == kLabelCount);
+static_assert(static_cast<int>(Control::mnuWidth) + 1 == kControlCount);
+static_assert(static_cast<int>(PanelId::Logarithmic) + 1 == kPanelCount);
 
 }  // namespace plandrix
+
+#undef PLANDRIX_ID_ENUMERATOR
+#undef PLANDRIX_ID_NAME

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "controls/controls.h"
 #include "numtext/numtext.h"
 #include "numtext/recurring.h"
 #include "numtext/runerror.h"

@@ -1,5 +1,6 @@
 #include "convert/fractiontodecimal.h"
 
+#include "controls/controls.h"
 #include "numtext/arith.h"
 #include "numtext/boxread.h"
 #include "numtext/checked.h"

@@ -3,11 +3,10 @@
 namespace plandrix {
 namespace {
 
-// Four colours of the classic 16-colour palette are enough.
-constexpr Rgb kBlack{0x00, 0x00, 0x00};
-constexpr Rgb kRed{0xFF, 0x00, 0x00};
-constexpr Rgb kSilver{0xC0, 0xC0, 0xC0};
-constexpr Rgb kGrey{0x80, 0x80, 0x80};
+constexpr Rgb kBlack = kIconBlack;
+constexpr Rgb kRed = kIconRed;
+constexpr Rgb kSilver = kIconSilver;
+constexpr Rgb kGrey = kIconGrey;
 
 // 8-pixel tiles: a 7-pixel silver face and a grey joint on the right and at
 // the bottom, so that the red corner square fills exactly the first face.

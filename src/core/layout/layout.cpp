@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "controls/controls.h"
 #include "layout/rows.h"
 #include "shell/texts.h"
 

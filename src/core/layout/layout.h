@@ -1,13 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 
-#include "controls/controls.h"
+#include "controls/ids.h"
 #include "plot/canvas.h"
 
 namespace plandrix {
@@ -70,10 +71,21 @@ std::span<const ControlSpec> Controls();
 
 // A menu item the front end answers itself, with no event of the window
 // model: what the sheet shows leaving the window, and the values table's
-// window.
-enum class FrontCommand : unsigned char { SaveSheet, SaveGraph, Print, CopyResults, ValuesTable };
-inline constexpr std::array<std::string_view, 5> kFrontCommandNames = {
-    "mnuSaveSheet", "mnuSaveGraph", "mnuPrint", "mnuCopyResults", "mnuValues"};
+// window. Each row is a command and its menu item's name; the list makes the
+// enum and the names.
+#define PLANDRIX_FRONT_COMMANDS(X) \
+  X(SaveSheet, "mnuSaveSheet")     \
+  X(SaveGraph, "mnuSaveGraph")     \
+  X(Print, "mnuPrint")             \
+  X(CopyResults, "mnuCopyResults") \
+  X(ValuesTable, "mnuValues")
+#define PLANDRIX_FRONT_ENUMERATOR(command, name) command,
+#define PLANDRIX_FRONT_NAME(command, name) std::string_view(name),
+enum class FrontCommand : unsigned char { PLANDRIX_FRONT_COMMANDS(PLANDRIX_FRONT_ENUMERATOR) };
+inline constexpr std::array kFrontCommandNames = {PLANDRIX_FRONT_COMMANDS(PLANDRIX_FRONT_NAME)};
+#undef PLANDRIX_FRONT_ENUMERATOR
+#undef PLANDRIX_FRONT_NAME
+static_assert(static_cast<std::size_t>(FrontCommand::ValuesTable) + 1 == kFrontCommandNames.size());
 constexpr std::string_view FrontCommandName(FrontCommand command) {
   return kFrontCommandNames[static_cast<std::size_t>(command)];
 }

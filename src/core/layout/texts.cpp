@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/controls.h"
 #include "layout/layout.h"
 #include "panels/panel.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "controls/controls.h"
+#include "controls/ids.h"
 
 namespace plandrix {
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "controls/controls.h"
+#include "controls/ids.h"
 #include "plot/plotter.h"
 #include "solvers/inputs.h"
 
 namespace plandrix {
 
-// Every box's text, indexed by Box.
-using BoxTexts = std::span<const std::string, kBoxCount>;
+// Every box's text, indexed by Box (BoxCount() of them).
+using BoxTexts = std::span<const std::string>;
 
 // A text the table gives in both of the window's languages.
 struct Words {

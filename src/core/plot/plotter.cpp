@@ -123,22 +123,6 @@ struct Unwatched {
 
 }  // namespace
 
-std::string_view CurveKindName(CurveKind kind) {
-  switch (kind) {
-    case CurveKind::Unset:
-      return "";
-    case CurveKind::Inert:
-      return "x";
-    case CurveKind::PowerOfLinear:
-      return "x^2";
-    case CurveKind::AbsolutePower:
-      return "1/absx";
-    case CurveKind::AbsoluteEquation:
-      return "absx";
-  }
-  return "";
-}
-
 Checked Height(CurveKind kind, const Coefficients& coefficients, double x, double& size) {
   size = 0;
   return WithFormula(

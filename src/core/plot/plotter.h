@@ -4,22 +4,10 @@
 
 #include "numtext/checked.h"
 #include "plot/canvas.h"
+#include "plot/curvekind.h"
 #include "plot/mark.h"
 
 namespace plandrix {
-
-// What the plot button draws: one of the three function families, or nothing
-// before a family is chosen.
-enum class CurveKind : unsigned char {
-  Unset,             // before the start-up
-  Inert,             // the start-up's choice
-  PowerOfLinear,     // y = a·(b·x + c)^n + d·x + e
-  AbsolutePower,     // y = a·|(b·x + c)^n| + d·x + e
-  AbsoluteEquation,  // y = a·|b·x + c| − (d·x + e): the absolute-value equation's two sides
-};
-
-// The kind as the design's CurveKind text: "", "x", "x^2", "1/absx", "absx".
-std::string_view CurveKindName(CurveKind kind);
 
 // A family's coefficients as its boxes give them; those its formula lacks
 // stay 0.

@@ -7,6 +7,7 @@
 #include <istream>
 #include <ostream>
 
+#include "controls/controls.h"
 #include "numtext/digits.h"
 #include "numtext/numtext.h"
 #include "steps/format.h"

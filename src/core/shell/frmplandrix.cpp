@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "controls/controls.h"
 #include "decor/zoom.h"
 #include "shell/errormessage.h"
 #include "shell/texts.h"
@@ -30,7 +31,10 @@ const frmPlandrix::EventRow frmPlandrix::kEventTable[] = {
     {Control::Timer4, Event::Tick, &frmPlandrix::BannerStepB},
 };
 
-frmPlandrix::frmPlandrix(Platform& platform) : platform_(platform) {
+frmPlandrix::frmPlandrix(Platform& platform)
+    : platform_(platform),
+      boxes_(static_cast<std::size_t>(kBoxCount)),
+      captions_(static_cast<std::size_t>(kLabelCount)) {
   captions_[Index(Label::Label6)] = kLabel6Design;
 }
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "controls/controls.h"
+#include "controls/ids.h"
 #include "numtext/digits.h"
 #include "panels/lookup.h"
 #include "plot/canvas.h"
@@ -155,8 +155,10 @@ class frmPlandrix {
   State state_ = State::Open;
   bool busy_ = false;
 
-  std::array<std::string, kBoxCount> boxes_;
-  std::array<std::string, kLabelCount> captions_;
+  // One entry per id; sized at construction, so that a new box rebuilds
+  // only the files that name boxes.
+  std::vector<std::string> boxes_;
+  std::vector<std::string> captions_;
   CurveKind curve_kind_ = CurveKind::Unset;
   double banner_count_ = 0;
   Canvas canvas_;

@@ -1,5 +1,7 @@
 #include "shell/texts.h"
 
+#include "controls/controls.h"
+
 namespace plandrix {
 
 const std::string_view kStartupMessage1 =

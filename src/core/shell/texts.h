@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "controls/controls.h"
+#include "controls/ids.h"
 
 namespace plandrix {
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,49 +15,61 @@ namespace plandrix {
 // What one step of a solution says. Each kind has its own list of parts, the
 // texts the step shows, named in steps/parts.h, where what each kind's which
 // says stands beside it; the sentences are in steps/english.cpp and
-// steps/arabic.cpp.
-enum class StepKind : unsigned char {
-  // Every solver.
-  Equation,
-  // a·|b·x + c| = d·x + e
-  Cases,
-  ConstantInner,
-  CaseEquation,
-  CaseCancels,
-  CaseRoot,
-  // p^(q·x + r)·s = t^(u·x + v)·w
-  TakeLogarithms,
-  LinearEquation,
-  RealRoot,
-  // log_m(a1·x + b1) + log_m(a2·x + b2) = log_k(z)
-  Domain,
-  CombineLogs,
-  Quadratic,
-  QuadraticRoots,
-  DomainRoot,
-  // Every solver, for each root kept.
-  Check,
-  RecurringRoot,
-  SolutionSet,
-  // Decimal to fraction.
-  RecurringGroup,
-  ExactDecimal,
-  RemoveGroup,
-  ExactFraction,
-  Reduce,
-  // Fraction to decimal.
-  WholePart,
-  SignRule,
-  Improper,
-  Division,
-  // Both conversions.
-  NothingToConvert,
-  Converted,
-  // Every press that failed. Stays the last kind.
-  Error,
-};
+// steps/arabic.cpp. Each row is a kind and the family it belongs to, as the
+// driver prints it; the list makes the enum, kStepKinds and KindName.
+#define PLANDRIX_STEP_KINDS(X)                           \
+  /* Every solver. */                                    \
+  X(Equation, "equation")                                \
+  /* a·|b·x + c| = d·x + e */                         \
+  X(Cases, "cases")                                      \
+  X(ConstantInner, "cases")                              \
+  X(CaseEquation, "linear")                              \
+  X(CaseCancels, "linear")                               \
+  X(CaseRoot, "root")                                    \
+  /* p^(q·x + r)·s = t^(u·x + v)·w */                \
+  X(TakeLogarithms, "logarithm")                         \
+  X(LinearEquation, "linear")                            \
+  X(RealRoot, "root")                                    \
+  /* log_m(a1·x + b1) + log_m(a2·x + b2) = log_k(z) */ \
+  X(Domain, "condition")                                 \
+  X(CombineLogs, "logarithm")                            \
+  X(Quadratic, "quadratic")                              \
+  X(QuadraticRoots, "quadratic")                         \
+  X(DomainRoot, "root")                                  \
+  /* Every solver, for each root kept. */                \
+  X(Check, "check")                                      \
+  X(RecurringRoot, "recurring")                          \
+  X(SolutionSet, "result")                               \
+  /* Decimal to fraction. */                             \
+  X(RecurringGroup, "recurring")                         \
+  X(ExactDecimal, "exact")                               \
+  X(RemoveGroup, "linear")                               \
+  X(ExactFraction, "fraction")                           \
+  X(Reduce, "gcd")                                       \
+  /* Fraction to decimal. */                             \
+  X(WholePart, "whole")                                  \
+  X(SignRule, "sign")                                    \
+  X(Improper, "sum")                                     \
+  X(Division, "division")                                \
+  /* Both conversions. */                                \
+  X(NothingToConvert, "result")                          \
+  X(Converted, "result")                                 \
+  /* Every press that failed. Stays the last kind. */    \
+  X(Error, "error")
 
-inline constexpr std::size_t kStepKinds = static_cast<std::size_t>(StepKind::Error) + 1;
+#define PLANDRIX_STEP_ENUMERATOR(kind, family) kind,
+#define PLANDRIX_STEP_FAMILY(kind, family) std::string_view(family),
+
+enum class StepKind : unsigned char { PLANDRIX_STEP_KINDS(PLANDRIX_STEP_ENUMERATOR) };
+
+// Each kind's family, in the order of StepKind.
+inline constexpr std::array kStepFamilies = {PLANDRIX_STEP_KINDS(PLANDRIX_STEP_FAMILY)};
+
+#undef PLANDRIX_STEP_ENUMERATOR
+#undef PLANDRIX_STEP_FAMILY
+
+inline constexpr std::size_t kStepKinds = std::size(kStepFamilies);
+static_assert(static_cast<std::size_t>(StepKind::Error) + 1 == kStepKinds);
 
 // SolutionSet's which when every x solves the equation.
 inline constexpr int kEveryX = -1;
@@ -83,11 +97,10 @@ struct Steps {
   }
 };
 
-// The family a step belongs to, as the driver prints it: "equation", "cases",
-// "linear", "logarithm", "condition", "quadratic", "root", "check",
-// "recurring", "exact", "fraction", "gcd", "whole", "sign", "sum", "division", "result"
-// or "error".
-std::string_view KindName(StepKind kind);
+// The family a step belongs to, as the driver prints it.
+constexpr std::string_view KindName(StepKind kind) {
+  return kStepFamilies[static_cast<std::size_t>(kind)];
+}
 
 // Whether any of a press's box texts holds an Eastern Arabic or Persian digit
 // (numtext's HasEasternDigits of one text).

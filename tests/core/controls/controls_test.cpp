@@ -35,12 +35,24 @@ TEST(ControlNames, NumberedBoxesAreNamedByTheirNumbers) {
   EXPECT_EQ(LabelName(Label::Label25), "Label25");
 }
 
+// The numbers just past the tables' ends: the first after the numbered
+// boxes and the box after the last, whatever boxes are added.
 TEST(ControlNames, NamesTheWindowDoesNotHaveAreRefused) {
-  for (const char* name : {"", "Text0", "Text38", "text1", "Text1 ", "txttop", "Label1"}) {
+  const std::string past_numbered = "Text" + std::to_string(kNumberedBoxes + 1);
+  const std::string past_last = "Text" + std::to_string(kBoxCount + 1);
+  for (const std::string& name :
+       {std::string(), std::string("Text0"), past_numbered, past_last, std::string("text1"),
+        std::string("Text1 "), std::string("txttop"), std::string("Label1")}) {
     EXPECT_FALSE(FindBox(name)) << name;
     EXPECT_FALSE(FindLabel(name)) << name;
   }
-  for (const char* name : {"Command7", "command1", "mnuFunc1", "Timer1", "List1", "Text1"}) {
+  // The button after the last one the window has.
+  int buttons = 0;
+  for (std::string_view name : kControlNames) buttons += name.starts_with("Command") ? 1 : 0;
+  const std::string past_buttons = "Command" + std::to_string(buttons + 1);
+  for (const std::string& name :
+       {past_buttons, std::string("command1"), std::string("mnuFunc1"), std::string("Timer1"),
+        std::string("List1"), std::string("Text1")}) {
     EXPECT_FALSE(FindControl(name)) << name;
   }
 }

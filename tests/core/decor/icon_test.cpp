@@ -11,21 +11,18 @@
 namespace plandrix {
 namespace {
 
-constexpr Rgb kBlack{0x00, 0x00, 0x00};
-constexpr Rgb kRed{0xFF, 0x00, 0x00};
-constexpr Rgb kSilver{0xC0, 0xC0, 0xC0};
-constexpr Rgb kGrey{0x80, 0x80, 0x80};
+// The palette's own entries: black, bright red, silver and grey.
+constexpr Rgb kBlack = kSixteenColours[0];
+constexpr Rgb kRed = kSixteenColours[9];
+constexpr Rgb kSilver = kSixteenColours[7];
+constexpr Rgb kGrey = kSixteenColours[8];
 
 Rgb At(int x, int y) { return WindowIcon()[static_cast<std::size_t>(y * kIconSize + x)]; }
 
 bool IsTile(Rgb c) { return c == kSilver || c == kGrey; }
 
 TEST(WindowIcon, UsesOnlyTheSixteenColourPalette) {
-  const std::vector<Rgb> palette = {
-      {0x00, 0x00, 0x00}, {0x80, 0x00, 0x00}, {0x00, 0x80, 0x00}, {0x80, 0x80, 0x00},
-      {0x00, 0x00, 0x80}, {0x80, 0x00, 0x80}, {0x00, 0x80, 0x80}, {0xC0, 0xC0, 0xC0},
-      {0x80, 0x80, 0x80}, {0xFF, 0x00, 0x00}, {0x00, 0xFF, 0x00}, {0xFF, 0xFF, 0x00},
-      {0x00, 0x00, 0xFF}, {0xFF, 0x00, 0xFF}, {0x00, 0xFF, 0xFF}, {0xFF, 0xFF, 0xFF}};
+  const auto& palette = kSixteenColours;
   std::set<std::tuple<int, int, int>> used;
   for (const Rgb& c : WindowIcon()) {
     EXPECT_NE(std::find(palette.begin(), palette.end(), c), palette.end())

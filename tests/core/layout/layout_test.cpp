@@ -588,6 +588,12 @@ TEST(WindowTexts, MenusWithTheirItemsAndAccessKeys) {
     std::string_view name, caption;
     std::vector<Item> items;
   };
+  // The function menu lists the panel table's families, in its order (their
+  // designed items are the panel table's test).
+  std::vector<Item> functions;
+  for (const Family& family : Families()) {
+    functions.push_back({"mnuFunc", family.menu_index, family.caption});
+  }
   const std::vector<Menu> expected = {
       {"mnuFile",
        "&ملف",
@@ -596,11 +602,7 @@ TEST(WindowTexts, MenusWithTheirItemsAndAccessKeys) {
         {"mnuPrint", -1, "طباعة…"},
         {"mnuCopyResults", -1, "نسخ النتائج"},
         {"mnuExit", -1, "خروج"}}},
-      {"mnuPlandrix",
-       "الدوال",
-       {{"mnuFunc", 1, "f(x)=تربيعية"},
-        {"mnuFunc", 5, "f(x)=كسرية مقياس"},
-        {"mnuFunc", 12, "f(x)=حل معادلات المقياس"}}},
+      {"mnuPlandrix", "الدوال", functions},
       {"mnuTools",
        "أدوات",
        {{"mnuValues", -1, "جدول القيم (Table of values)"},

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/controls.h"
 #include "panels/lookup.h"
 #include "support/marks.h"
 

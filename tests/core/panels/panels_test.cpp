@@ -156,11 +156,12 @@ std::string_view Letter(double Coefficients::*part) {
 // its panel gives that letter, once.
 TEST(PanelTable, EveryFamilyHasItsMenuItemAndItsPanelsBoxes) {
   std::set<int> indexes;
-  for (CurveKind kind :
-       {CurveKind::PowerOfLinear, CurveKind::AbsolutePower, CurveKind::AbsoluteEquation}) {
-    SCOPED_TRACE(CurveKindName(kind));
-    const Family* family = FamilyOf(kind);
-    ASSERT_NE(family, nullptr) << "no row for this kind";
+  std::set<CurveKind> kinds;
+  for (const Family& row : Families()) {
+    SCOPED_TRACE(CurveKindName(row.kind));
+    const Family* family = &row;
+    EXPECT_TRUE(kinds.insert(row.kind).second) << "a kind with two rows";
+    EXPECT_EQ(FamilyOf(row.kind), family);
     EXPECT_EQ(FamilyAt(family->menu_index), family);
     EXPECT_TRUE(indexes.insert(family->menu_index).second) << "a menu index of two families";
     EXPECT_TRUE(HasArabic(family->caption)) << family->caption;
@@ -174,9 +175,34 @@ TEST(PanelTable, EveryFamilyHasItsMenuItemAndItsPanelsBoxes) {
       EXPECT_TRUE(letters.insert(Letter(c.part)).second) << BoxName(c.box) << " read twice";
     }
   }
-  EXPECT_EQ(Families().size(), indexes.size());
-  EXPECT_EQ(FamilyOf(CurveKind::Inert), nullptr);
-  EXPECT_EQ(FamilyOf(CurveKind::Unset), nullptr);
+  // Every kind but the two that draw nothing is a family's.
+  for (int i = 0; i < kCurveKindCount; ++i) {
+    const CurveKind kind = static_cast<CurveKind>(i);
+    const bool draws = kind != CurveKind::Unset && kind != CurveKind::Inert;
+    EXPECT_EQ(FamilyOf(kind) != nullptr, draws) << CurveKindName(kind);
+  }
+}
+
+// The designed families keep their menu items: index, caption and keys.
+TEST(PanelTable, TheDesignedFamiliesKeepTheirMenuItems) {
+  struct Item {
+    CurveKind kind;
+    int menu_index;
+    std::string_view caption, keys;
+  };
+  const Item kDesigned[] = {
+      {CurveKind::PowerOfLinear, 1, "f(x)=تربيعية", "Ctrl+1"},
+      {CurveKind::AbsolutePower, 5, "f(x)=كسرية مقياس", "Ctrl+2"},
+      {CurveKind::AbsoluteEquation, 12, "f(x)=حل معادلات المقياس", "Ctrl+3"},
+  };
+  for (const Item& item : kDesigned) {
+    SCOPED_TRACE(CurveKindName(item.kind));
+    const Family* family = FamilyOf(item.kind);
+    ASSERT_NE(family, nullptr);
+    EXPECT_EQ(family->menu_index, item.menu_index);
+    EXPECT_EQ(family->caption, item.caption);
+    EXPECT_EQ(family->keys, item.keys);
+  }
 }
 
 }  // namespace

@@ -138,9 +138,12 @@ TEST_F(Window, ClosingAnimatesAndBeepsButTheExitMenuDoesNot) {
 }
 
 TEST_F(Window, UnknownControlsAndEventsAreRefused) {
-  EXPECT_FALSE(FindControl("Command7")) << "names are read where they come in";
+  const std::string past_last = "Command" + std::to_string(kControlCount + 1);
+  EXPECT_FALSE(FindControl(past_last)) << "names are read where they come in";
   EXPECT_FALSE(window.Raise(Control::Command1, Event::Tick));
-  EXPECT_FALSE(window.Raise(Control::mnuFunc, Event::Click, 2));
+  int no_family = 1;  // the first function-menu index that plots nothing
+  while (FamilyAt(no_family)) ++no_family;
+  EXPECT_FALSE(window.Raise(Control::mnuFunc, Event::Click, no_family)) << no_family;
   EXPECT_FALSE(window.Raise(Control::mnuFunc, Event::Click));
   EXPECT_TRUE(platform.calls.empty());
 }

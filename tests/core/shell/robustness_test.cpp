@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "controls/controls.h"
+#include "panels/panel.h"
 #include "shell/frmplandrix.h"
 #include "support/fakeplatform.h"
 
@@ -59,14 +61,19 @@ struct Button {
   std::vector<int> writes;  // the numbered boxes a press may write; 0 for txtBottom
 };
 
-const Button kButtons[] = {
-    {Control::Command1, 0, {6, 7}},   {Control::Command5, 0, {28}},
-    {Control::Command6, 0, {28, 37}}, {Control::cmdDecimal, 0, {0}},
-    {Control::cmdFraction, 0, {0}},   {Control::Command4, 0, {}},
-    {Control::mnuFunc, 1, {}},        {Control::mnuFunc, 5, {}},
-    {Control::mnuFunc, 12, {}},       {Control::Timer3, 0, {}},
-    {Control::Timer4, 0, {}},
-};
+// The presses, and every family's menu item as the panel table lists them.
+std::vector<Button> Buttons() {
+  std::vector<Button> buttons = {
+      {Control::Command1, 0, {6, 7}},   {Control::Command5, 0, {28}},
+      {Control::Command6, 0, {28, 37}}, {Control::cmdDecimal, 0, {0}},
+      {Control::cmdFraction, 0, {0}},   {Control::Command4, 0, {}},
+  };
+  for (const Family& family : Families())
+    buttons.push_back({Control::mnuFunc, family.menu_index, {}});
+  buttons.push_back({Control::Timer3, 0, {}});
+  buttons.push_back({Control::Timer4, 0, {}});
+  return buttons;
+}
 
 // Random typing and presses: every press leaves the window running, a failed
 // press changes no box, and a press that succeeds writes only its own boxes.
@@ -78,14 +85,15 @@ TEST(WindowUnderRandomUse, NoPressCorruptsABox) {
   std::mt19937 rng(4242);
   std::uniform_int_distribution<int> pick_box(0, kBoxCount - 1);
   std::uniform_int_distribution<std::size_t> pick_text(0, std::size(kTexts) - 1);
-  std::uniform_int_distribution<std::size_t> pick_button(0, std::size(kButtons) - 1);
+  const std::vector<Button> buttons = Buttons();
+  std::uniform_int_distribution<std::size_t> pick_button(0, buttons.size() - 1);
 
   for (int step = 0; step < 20000; ++step) {
     if (rng() % 3 != 0) {
       window.SetText(static_cast<Box>(pick_box(rng)), kTexts[pick_text(rng)]);
       continue;
     }
-    const Button& button = kButtons[pick_button(rng)];
+    const Button& button = buttons[pick_button(rng)];
     std::array<std::string, kBoxCount> before;
     for (int i = 0; i < kBoxCount; ++i)
       before[static_cast<std::size_t>(i)] = window.Text(static_cast<Box>(i));

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "controls/controls.h"
 #include "numtext/runerror.h"
 #include "support/tables/gather.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <numeric>
 #include <utility>
 
 #include "numtext/grammar.h"
@@ -18,31 +19,83 @@ constexpr unsigned kMostBits = 20000;
 
 Integer TenTo(unsigned n) { return bmp::pow(Integer(10), n); }
 
+// c with b = c^k for the largest k that b's small prime factors show; b
+// itself when a larger prime is left.
+Integer LeastRoot(const Integer& b) {
+  Integer rest = b;
+  std::vector<std::pair<unsigned, unsigned>> powers;
+  for (unsigned p = 2; p < 1000 && rest > 1; ++p) {
+    bool prime = true;
+    for (unsigned k = 2; k * k <= p && prime; ++k) prime = p % k != 0;
+    if (!prime) continue;
+    unsigned e = 0;
+    while (rest % p == 0) {
+      rest /= p;
+      ++e;
+    }
+    if (e > 0) powers.emplace_back(p, e);
+  }
+  if (rest != 1) return b;
+  unsigned g = 0;
+  for (const auto& [p, e] : powers) g = std::gcd(g, e);
+  Integer root = 1;
+  for (const auto& [p, e] : powers) root *= bmp::pow(Integer(p), e / g);
+  return root;
+}
+
+[[noreturn]] void Beyond(bool tiny, std::string_view what) {
+  const std::string w(what);
+  if (tiny) {
+    Fail(ErrorKind::Overflow, {w + " أقرب إلى 0 مما تتسع له الأعداد",
+                               w + " is too close to 0 for a number"});
+  }
+  Fail(ErrorKind::Overflow, {w + " أكبر مما تتسع له الأعداد", w + " is too large for a number"});
+}
+
 }  // namespace
 
 bool IsWhole(const Rational& r) { return bmp::denominator(r) == 1; }
 
 std::optional<std::string> TryRoundedText(const Rational& r) {
   std::string text = plandrix::RoundedText(r);
-  // The double nearest 15 digits shows those 15 digits again.
+  // The double nearest 15 digits shows those 15 digits again, except below
+  // the normal range, where a box holds fewer digits: there the box shows
+  // what it holds.
   const double value = std::strtod(text.c_str(), nullptr);
   if (!std::isfinite(value) || (value == 0 && r != 0)) return std::nullopt;
+  if (std::fabs(value) < std::numeric_limits<double>::min()) return ToText(value);
   return text;
 }
 
 std::string RoundedText(const Rational& r, std::string_view what) {
   if (std::optional<std::string> text = TryRoundedText(r)) return *text;
-  Fail(ErrorKind::Overflow, {std::string(what) + " أكبر مما تتسع له الأعداد",
-                             std::string(what) + " is too large for a number"});
+  Beyond(abs(r) < 1, what);
+}
+
+// Whether r is a decimal of at most 15 significant digits.
+bool ShortDecimal(const Rational& r) {
+  Integer d = bmp::denominator(r);
+  unsigned twos = 0, fives = 0;
+  while (!bmp::bit_test(d, 0)) {
+    d >>= 1;
+    ++twos;
+  }
+  while (d % 5 == 0) {
+    d /= 5;
+    ++fives;
+  }
+  if (d != 1) return false;
+  Integer m = bmp::abs(bmp::numerator(r)) * TenTo(std::max(twos, fives)) / bmp::denominator(r);
+  while (m != 0 && m % 10 == 0) m /= 10;
+  return m < TenTo(15);
 }
 
 std::string ExactText(const Rational& r) {
-  std::optional<std::string> rounded = TryRoundedText(r);
-  if (rounded && ToRational(*rounded) == r) return *rounded;
+  if (ShortDecimal(r)) return plandrix::RoundedText(r);
   const Integer n = bmp::abs(bmp::numerator(r));
   const Integer d = bmp::denominator(r);
-  if ((n < TenTo(15) && d < TenTo(15)) || !rounded) return AsciiText(r);
-  return *rounded;
+  if (n < TenTo(15) && d < TenTo(15)) return AsciiText(r);
+  return plandrix::RoundedText(r);
 }
 
 std::string AsciiText(const Rational& r) {
@@ -93,6 +146,9 @@ LogBasis::LogBasis(const std::vector<Rational>& positives) {
       }
     }
   }
+  // A base that is a power of small primes gives way to its least root, so
+  // that ln(25) reads ln(5) and ln(1E+300) reads 300·ln(10).
+  for (Integer& base : pool) base = LeastRoot(base);
   bases_ = std::move(pool);
 }
 
@@ -191,9 +247,10 @@ std::optional<OneLog> AsOneLog(const LogBasis& basis, const LogForm& f) {
 struct Style {
   const char* times;
   const char* over;
+  const char* minus;
 };
-constexpr Style kShown{"·", " ÷ "};
-constexpr Style kAscii{"*", "/"};
+constexpr Style kShown{"·", " ÷ ", " − "};
+constexpr Style kAscii{"*", "/", " - "};
 
 std::string Coefficient(const Rational& g, const Style& style) {
   const bool ascii = style.times == kAscii.times;
@@ -216,7 +273,7 @@ std::string Terms(const LogBasis& basis, const LogForm& f, const Style& style) {
     const bool negative = f[i] < 0;
     const std::string term =
         Coefficient(bmp::abs(f[i]), style) + LogOfValue(Rational(basis.bases()[i]), style);
-    text += text.empty() ? (negative ? "-" : "") + term : (negative ? " - " : " + ") + term;
+    text += text.empty() ? (negative ? "-" : "") + term : (negative ? style.minus : " + ") + term;
   }
   return text.empty() ? "0" : text;
 }
@@ -373,8 +430,10 @@ std::string RatioDigits(const LogBasis& basis, const LogForm& n, const LogForm& 
   };
   std::optional<std::string> text = Ziv(compute, false, beyond);
   if (!text) {
-    Fail(ErrorKind::Overflow, {std::string(what) + " أكبر مما تتسع له الأعداد",
-                               std::string(what) + " is too large for a number"});
+    // Beyond the range: the logarithms say which end.
+    using F = Float<50>;
+    const std::vector<F> logs = Logs<F>(basis);
+    Beyond(bmp::abs(Combine(logs, n).mid) < bmp::abs(Combine(logs, d).mid), what);
   }
   return *text;
 }

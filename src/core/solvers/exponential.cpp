@@ -339,12 +339,27 @@ Root FindRoot(const Logs& logs) {
   return root;
 }
 
+// A divisor in parentheses unless it is a single factor: ÷ (0.5·ln(2)).
+std::string Grouped(const std::string& term) {
+  const bool single = term.find("·") == std::string::npos && term.find(' ') == std::string::npos;
+  return single || term.front() == '(' ? term : "(" + term + ")";
+}
+
+// base^exponent·factor with a product in the exponent grouped, 2^(0.5·2),
+// as Power groups a sum.
+std::string PowerAt(const std::string& base, const std::string& exponent,
+                    const std::string& factor) {
+  const bool product = exponent.find("·") != std::string::npos &&
+                       exponent.find(' ') == std::string::npos && exponent.front() != '(';
+  return Power(base, product ? "(" + exponent + ")" : exponent, factor);
+}
+
 // The side's exponent with x taken at the root, as the steps write it.
 std::string ExponentAt(const Side& side, const Root& root) {
   if (root.rational) return Linear(side.tc, side.tk, root.shown);
   if (side.coefficient == 0) return side.tk;
-  const std::string at = "(" + root.shown + ")";
-  return side.tk == "0" && side.tc == "1" ? root.shown : Linear(side.tc, side.tk, at);
+  if (side.tk == "0" && side.tc == "1") return root.shown;
+  return Linear(side.tc, side.tk, "(" + root.shown + ")");
 }
 
 // The negative bases need a whole exponent at the root and the sides one
@@ -423,8 +438,8 @@ void AddCheck(const Side& left, const Side& right, const Logs& logs, const Root&
     value = exact::ExpDigits(logs.basis, a, b, logs.level, logs.slope, negative);
   }
   if (!value) return;  // beyond what a box can show
-  steps.Add(StepKind::Check, {root.shown, Power(left.tb, ExponentAt(left, root), left.tf), *value,
-                              Power(right.tb, ExponentAt(right, root), right.tf), *value});
+  steps.Add(StepKind::Check, {root.shown, PowerAt(left.tb, ExponentAt(left, root), left.tf), *value,
+                              PowerAt(right.tb, ExponentAt(right, root), right.tf), *value});
 }
 
 }  // namespace
@@ -451,9 +466,10 @@ Answer SolveExponential(Inputs in, Steps& steps) {
   if (exact::IsZero(logs.slope)) Cancel(left, right, logs, sizes, steps);
 
   const Root root = FindRoot(logs);
+  const std::string slope = exact::ShownLog(logs.basis, logs.slope);
   steps.Add(StepKind::LinearEquation,
-            {exact::ShownLog(logs.basis, logs.slope), exact::ShownLog(logs.basis, logs.level),
-             root.rational ? root.shown : root.text},
+            {slope, exact::ShownLog(logs.basis, logs.level), root.rational ? root.shown : root.text,
+             Grouped(Operand(slope))},
             Verdict::None, root.rational ? 0 : 5);
   if (sizes) CheckRealRoot(left, right, root, steps);
   AddCheck(left, right, logs, root, steps);

@@ -66,7 +66,9 @@ inline constexpr KindParts kKindParts[] = {
     // when it is a ratio of logarithms. When l1 is 0 the root is empty and
     // which is 1 when every x solves it, 2 when none does; with the sizes'
     // logarithms 3 when the sizes agree for every x, 4 when they never do.
-    {StepKind::LinearEquation, {"l1", "l2", "root"}},
+    // The divisor is l1 as the division writes it, in parentheses unless it
+    // is a single factor.
+    {StepKind::LinearEquation, {"l1", "l2", "root", "divisor"}},
     // Kept; which = 1 when both sides are positive at the root, 2 when both
     // are negative. For each side whose base is negative: the base, its
     // exponent at the root and the whole number that is; all three empty for

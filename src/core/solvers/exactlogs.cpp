@@ -46,8 +46,8 @@ Integer LeastRoot(const Integer& b) {
 [[noreturn]] void Beyond(bool tiny, std::string_view what) {
   const std::string w(what);
   if (tiny) {
-    Fail(ErrorKind::Overflow, {w + " أقرب إلى 0 مما تتسع له الأعداد",
-                               w + " is too close to 0 for a number"});
+    Fail(ErrorKind::Overflow,
+         {w + " أقرب إلى 0 مما تتسع له الأعداد", w + " is too close to 0 for a number"});
   }
   Fail(ErrorKind::Overflow, {w + " أكبر مما تتسع له الأعداد", w + " is too large for a number"});
 }
@@ -110,9 +110,9 @@ std::optional<Rational> WholePower(const Rational& base, const Rational& exponen
     return exponent == 0 ? Rational(1) : Rational(0);
   }
   const Integer e = bmp::abs(bmp::numerator(exponent));
-  const unsigned bits =
-      static_cast<unsigned>(std::max(bmp::msb(bmp::abs(bmp::numerator(base))),
-                                     bmp::msb(bmp::denominator(base)))) + 1;
+  const unsigned bits = static_cast<unsigned>(std::max(bmp::msb(bmp::abs(bmp::numerator(base))),
+                                                       bmp::msb(bmp::denominator(base)))) +
+                        1;
   if (e > kMostBits / bits) return std::nullopt;
   const auto times = e.convert_to<unsigned>();
   Rational power(bmp::pow(bmp::numerator(base), times), bmp::pow(bmp::denominator(base), times));
@@ -387,8 +387,8 @@ std::optional<std::string> Ziv(Compute&& compute, bool negative, bool& beyond) {
     std::optional<Approx<decltype(zero)>> value = compute(zero);
     if (!value) return std::nullopt;
     if (last) {
-      std::optional<std::string> text =
-          TryRoundedText(static_cast<Rational>(negative ? decltype(zero)(-value->mid) : value->mid));
+      std::optional<std::string> text = TryRoundedText(
+          static_cast<Rational>(negative ? decltype(zero)(-value->mid) : value->mid));
       beyond = !text;
       return text;
     }
@@ -408,9 +408,7 @@ std::optional<std::string> Ziv(Compute&& compute, bool negative, bool& beyond) {
 
 }  // namespace
 
-std::string ShownLog(const LogBasis& basis, const LogForm& f) {
-  return FormText(basis, f, kShown);
-}
+std::string ShownLog(const LogBasis& basis, const LogForm& f) { return FormText(basis, f, kShown); }
 
 std::string ShownRatio(const LogBasis& basis, const LogForm& n, const LogForm& d) {
   return RatioText(basis, n, d, kShown);

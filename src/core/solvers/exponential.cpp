@@ -12,10 +12,8 @@
 namespace plandrix {
 namespace {
 
-
 using exact::LogBasis;
 using exact::LogForm;
-
 
 // One side of the equation: base^(coefficient·x + constant) × factor, exactly
 // as typed, with the names and texts its messages and steps use.
@@ -37,20 +35,31 @@ struct Side {
 
 Side MakeSide(const std::array<Rational, 4>& v, const std::array<double, 4>& shown,
               const char (&names)[5], const BoxText& base_box, const BoxText& factor_box) {
-  Side side{v[0], v[1], v[2], v[3], std::string(1, names[0]), std::string(1, names[1]),
-            std::string(1, names[2]), std::string(1, names[3]), "", "", base_box.box,
-            factor_box.box, ToText(shown[0]), ToText(shown[1]), ToText(shown[2]),
-            ToText(shown[3]), {}, {}};
+  Side side{v[0],
+            v[1],
+            v[2],
+            v[3],
+            std::string(1, names[0]),
+            std::string(1, names[1]),
+            std::string(1, names[2]),
+            std::string(1, names[3]),
+            "",
+            "",
+            base_box.box,
+            factor_box.box,
+            ToText(shown[0]),
+            ToText(shown[1]),
+            ToText(shown[2]),
+            ToText(shown[3]),
+            {},
+            {}};
   side.exponent_en = side.coefficient_name + "·x + " + side.constant_name;
   side.exponent_ar = side.coefficient_name + "·س + " + side.constant_name;
   return side;
 }
 
-[[noreturn]] void NoSingle(ErrorKind kind, Bilingual words) { Fail(kind, std::move(words)); }
-
-// A base of 0 makes its side 0, 1 or undefined; neither has a logarithm the
-// method can use, so each case is told as it is. Also s = 0 or w = 0.
-void RefuseZeros(const Side& left, const Side& right) {
+// A factor of 0 makes its side 0 wherever it is defined.
+void RefuseZeroFactors(const Side& left, const Side& right) {
   if (left.factor == 0 && right.factor == 0) {
     Fail(ErrorKind::DivisionByZero,
          {"المعاملان s و w يساويان 0، فالطرفان صفر لكل س يكونان عنده معرّفين: كل س كهذا حل "
@@ -65,6 +74,17 @@ void RefuseZeros(const Side& left, const Side& right) {
           "the factor s is 0, so p^(q·x + r)·s is 0 for every x and has no logarithm"},
          left.factor_box);
   }
+  if (right.factor == 0) {
+    Fail(ErrorKind::InvalidArgument,
+         {"المعامل w يساوي 0، فيكون t^(u·س + v)·w صفرًا لكل س ولا لوغاريتم له",
+          "the factor w is 0, so t^(u·x + v)·w is 0 for every x and has no logarithm"},
+         right.factor_box);
+  }
+}
+
+// A base of 0: its side is 0 where its exponent is above 0, 1 where it is 0
+// and undefined below, none of which the logarithms can use.
+void RefuseZeroBases(const Side& left, const Side& right) {
   for (const Side* side : {&right, &left}) {
     for (const std::string* e : {&side->constant_name, &side->coefficient_name}) {
       const Rational& value = e == &side->constant_name ? side->constant : side->coefficient;
@@ -95,12 +115,6 @@ void RefuseZeros(const Side& left, const Side& right) {
          {"p^r تساوي 0، فلا تمكن القسمة t^v·w ÷ (s·p^r)",
           "p^r is 0, so t^v·w / (s·p^r) is undefined"},
          left.base_box);
-  }
-  if (right.factor == 0) {
-    Fail(ErrorKind::InvalidArgument,
-         {"المعامل w يساوي 0، فيكون t^(u·س + v)·w صفرًا لكل س ولا لوغاريتم له",
-          "the factor w is 0, so t^(u·x + v)·w is 0 for every x and has no logarithm"},
-         right.factor_box);
   }
   if (right.base == 0 && right.constant > 0) {
     Fail(ErrorKind::InvalidArgument,
@@ -154,8 +168,8 @@ Logs TakeLogs(Side& left, Side& right) {
 // The value of base^exponent as the steps show it: exactly when it is a
 // rational of sane size, else the power itself (of the base's size when the
 // logarithms are of the sizes).
-std::string PowerShown(const Side& side, const Rational& exponent, const std::string& shown_exponent,
-                       bool sizes) {
+std::string PowerShown(const Side& side, const Rational& exponent,
+                       const std::string& shown_exponent, bool sizes) {
   const Rational base = sizes && !exact::IsWhole(exponent) ? Rational(abs(side.base)) : side.base;
   if (std::optional<Rational> power = exact::WholePower(base, exponent)) {
     return exact::ExactText(*power);
@@ -239,8 +253,7 @@ Lattice RealEqualPoints(const Side& left, const Side& right) {
   bool matches[2];
   for (int j = 0; j < 2; ++j) {
     const Integer k = k0 + n * j;
-    const Integer other =
-        both ? numerator(alpha * Rational(k) + beta) : constant_k(b_side);
+    const Integer other = both ? numerator(alpha * Rational(k) + beta) : constant_k(b_side);
     matches[j] = SignAt(a_side, k) == SignAt(b_side, other);
   }
   if (!matches[0] && !matches[1]) return {false, true, 0, 0};
@@ -256,18 +269,18 @@ Lattice RealEqualPoints(const Side& left, const Side& right) {
 [[noreturn]] void SignsDecide(const Side& left, const Side& right) {
   const Lattice points = RealEqualPoints(left, right);
   if (points.every) {
-    NoSingle(ErrorKind::DivisionByZero,
-             {"يختفي حد س (ln|p^q ÷ t^u| = 0) وللطرفين إشارة واحدة لكل س، فلا يوجد حل وحيد: كل س "
-              "حل للمعادلة",
-              "the x terms cancel (ln|p^q / t^u| = 0) and the two sides have one sign for every "
-              "x, so there is no single solution: every x solves the equation"});
+    Fail(ErrorKind::DivisionByZero,
+         {"يختفي حد س (ln|p^q ÷ t^u| = 0) وللطرفين إشارة واحدة لكل س، فلا يوجد حل وحيد: كل س "
+          "حل للمعادلة",
+          "the x terms cancel (ln|p^q / t^u| = 0) and the two sides have one sign for every "
+          "x, so there is no single solution: every x solves the equation"});
   }
   if (points.none) {
-    NoSingle(ErrorKind::DivisionByZero,
-             {"للطرفين القيمة المطلقة نفسها لكل س، لكن إشارتيهما مختلفتان حيثما كانا معرّفين، "
-              "فلا يوجد س يحقق المعادلة",
-              "the two sides have the same size for every x but opposite signs wherever both "
-              "are defined, so no x solves the equation"});
+    Fail(ErrorKind::DivisionByZero,
+         {"للطرفين القيمة المطلقة نفسها لكل س، لكن إشارتيهما مختلفتان حيثما كانا معرّفين، "
+          "فلا يوجد س يحقق المعادلة",
+          "the two sides have the same size for every x but opposite signs wherever both "
+          "are defined, so no x solves the equation"});
   }
   std::string family = "…";
   for (int k = -1; k <= 2; ++k) {
@@ -293,18 +306,19 @@ Lattice RealEqualPoints(const Side& left, const Side& right) {
   if (which == 3) SignsDecide(left, right);
   const std::string cancel_en = sizes ? "ln|p^q / t^u| = 0" : "ln(p^q / t^u) = 0";
   const std::string cancel_ar = sizes ? "ln|p^q ÷ t^u| = 0" : "ln(p^q ÷ t^u) = 0";
-  NoSingle(ErrorKind::DivisionByZero,
-           {"يختفي حد س (" + cancel_ar +
-                ")، فلا يوجد حل وحيد: " + (every ? "كل س حل للمعادلة" : "لا يوجد س يحققها"),
-            "the x terms cancel (" + cancel_en + "), so there is no single solution: " +
-                (every ? "every x solves the equation" : "no x solves it")});
+  Fail(ErrorKind::DivisionByZero,
+       {"يختفي حد س (" + cancel_ar +
+            ")، فلا يوجد حل وحيد: " + (every ? "كل س حل للمعادلة" : "لا يوجد س يحققها"),
+        "the x terms cancel (" + cancel_en + "), so there is no single solution: " +
+            (every ? "every x solves the equation" : "no x solves it")});
 }
 
 // With no negative base the factors give the sides' signs.
 void RefuseOppositeFactors(const Side& left, const Side& right, const Logs& logs) {
   if ((left.factor < 0) == (right.factor < 0)) return;
   const LogForm none = logs.basis.Zero();
-  std::optional<std::string> size = exact::ExpDigits(logs.basis, logs.level, none, none, none, true);
+  std::optional<std::string> size =
+      exact::ExpDigits(logs.basis, logs.level, none, none, none, true);
   const std::string shown = size ? *size : "-∞";
   Fail(ErrorKind::InvalidArgument,
        {"t^v·w ÷ (s·p^r) تساوي " + shown +
@@ -424,8 +438,8 @@ void AddCheck(const Side& left, const Side& right, const Logs& logs, const Root&
   for (const Side* side : sides) {
     const bool moves = side->coefficient != 0 && !exact::IsZero(side->log_base);
     if (moves && !root.rational) continue;
-    const Rational e = side->coefficient * (root.rational ? *root.rational : Rational(0)) +
-                       side->constant;
+    const Rational e =
+        side->coefficient * (root.rational ? *root.rational : Rational(0)) + side->constant;
     const LogForm at = exact::Sum(side->log_factor, exact::Scaled(side->log_base, e));
     if (std::optional<Rational> exact_value = exact::ExactExp(logs.basis, at)) {
       value = exact::ExactText(negative ? Rational(-*exact_value) : *exact_value);
@@ -452,12 +466,13 @@ Answer SolveExponential(Inputs in, Steps& steps) {
   for (std::size_t i = 0; i < 8; ++i) v[i] = ReadExact(boxes[i]);
   Side left = MakeSide({v[0], v[1], v[2], v[3]}, {shown[0], shown[1], shown[2], shown[3]}, "pqrs",
                        boxes[0], boxes[3]);
-  Side right = MakeSide({v[4], v[5], v[6], v[7]}, {shown[4], shown[5], shown[6], shown[7]},
-                        "tuvw", boxes[4], boxes[7]);
+  Side right = MakeSide({v[4], v[5], v[6], v[7]}, {shown[4], shown[5], shown[6], shown[7]}, "tuvw",
+                        boxes[4], boxes[7]);
   steps.Add(StepKind::Equation, {Power(left.tb, Linear(left.tc, left.tk), left.tf) + " = " +
                                  Power(right.tb, Linear(right.tc, right.tk), right.tf)});
 
-  RefuseZeros(left, right);
+  RefuseZeroFactors(left, right);
+  RefuseZeroBases(left, right);
   RefuseConstantFractions(left, right);
   const Logs logs = TakeLogs(left, right);
   const bool sizes = left.Negative() || right.Negative();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/multiprecision/cpp_dec_float.hpp>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,13 +11,11 @@
 #include <random>
 #include <string>
 
-#include <boost/multiprecision/cpp_dec_float.hpp>
-
 #include "numtext/exact.h"
 #include "numtext/numtext.h"
 #include "numtext/runerror.h"
-#include "support/randomsets.h"
 #include "support/raised.h"
+#include "support/randomsets.h"
 #include "support/solved.h"
 #include "support/tables/exponential.h"
 
@@ -108,10 +107,11 @@ TEST(SolveExponential, RootsAreCorrectlyRoundedOnRandomSets) {
   const char* factors[] = {"1", "2", "3", "0.5", "0.1", "7", "1.2", "9"};
   const char* nudges[] = {"", "0.000001", "-0.000002", "0.5"};
   for (int set = 0; set < 3000; ++set) {
-    std::string typed[8] = {bases[Between(rng, 0, 9)], std::to_string(Between(rng, -4, 4)),
-                            std::to_string(Between(rng, -4, 4)), factors[Between(rng, 0, 7)],
-                            bases[Between(rng, 0, 9)], std::to_string(Between(rng, -4, 4)),
-                            std::to_string(Between(rng, -4, 4)), factors[Between(rng, 0, 7)]};
+    std::string typed[8] = {
+        bases[Between(rng, 0, 9)],           std::to_string(Between(rng, -4, 4)),
+        std::to_string(Between(rng, -4, 4)), factors[Between(rng, 0, 7)],
+        bases[Between(rng, 0, 9)],           std::to_string(Between(rng, -4, 4)),
+        std::to_string(Between(rng, -4, 4)), factors[Between(rng, 0, 7)]};
     // Now and then u lies a millionth or so from a whole number, so that the
     // x terms nearly cancel, or a half from one.
     const std::string nudge = nudges[Between(rng, 0, 3)];
@@ -153,9 +153,9 @@ TEST(SolveExponential, WholeAndZeroRootsAreExactOnGeneratedSets) {
     };
     const std::string w = RoundedText(power(k));
     if (ToRational(w) != power(k)) continue;  // not a short decimal
-    const std::string typed[8] = {RoundedText(power(i)), std::to_string(q), std::to_string(r),
-                                  RoundedText(power(m)), RoundedText(power(j)), std::to_string(u),
-                                  std::to_string(v), w};
+    const std::string typed[8] = {
+        RoundedText(power(i)), std::to_string(q), std::to_string(r), RoundedText(power(m)),
+        RoundedText(power(j)), std::to_string(u), std::to_string(v), w};
     try {
       const Answer got = SolveTyped(typed);
       EXPECT_EQ(got[0], std::to_string(x0)) << Joined(typed);

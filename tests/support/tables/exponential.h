@@ -50,7 +50,9 @@ inline const ExponentialSolves kExponentialSolves[] = {
     {"zero root", {"1.5", "-1", "-1", "3", "2", "0", "2", "0.5"}, "0", "0"},
     {"zero root, both sides move", {"3", "1", "0", "1", "7", "2", "0", "1"}, "0", "0"},
     // Sizes beyond a double's range are no obstacle to the exact logarithms.
-    {"p^r beyond a double", {"10", "1", "400", "1", "2", "0", "1", "1"}, "-399.698970004336",
+    {"p^r beyond a double",
+     {"10", "1", "400", "1", "2", "0", "1", "1"},
+     "-399.698970004336",
      "(-399*ln(2) - 400*ln(5))/ln(10)"},
     {"w / s beyond a double",
      {"2", "1", "0", "1E-300", "8", "0", "1", "1E+300"},

@@ -166,6 +166,74 @@ TEST(SolveExponential, WholeAndZeroRootsAreExactOnGeneratedSets) {
   }
 }
 
+// Bases ±2^e and factors ±2^f with coefficients in halves: every side's size
+// is a power of 2, so the root of the sizes is a rational found here by
+// another road, and it is a real root exactly when each negative base's
+// exponent there is whole and the two sides' signs agree.
+TEST(SolveExponential, NegativeBasesWithHalfCoefficientsOnGeneratedSets) {
+  struct Power {
+    const char* text;
+    int log2;  // of its size
+    bool negative;
+  };
+  const Power bases[] = {{"-2", 1, true}, {"-4", 2, true},    {"-8", 3, true}, {"2", 1, false},
+                         {"4", 2, false}, {"-0.5", -1, true}, {"-1", 0, true}};
+  const Power factors[] = {{"1", 0, false},    {"-1", 0, true}, {"2", 1, false},
+                           {"-0.5", -1, true}, {"4", 2, false}, {"-8", 3, true}};
+  std::mt19937 rng(4242);
+  for (int set = 0; set < 4000; ++set) {
+    const Power& p = bases[Between(rng, 0, 6)];
+    const Power& t = bases[Between(rng, 0, 6)];
+    const Power& s = factors[Between(rng, 0, 5)];
+    const Power& w = factors[Between(rng, 0, 5)];
+    const Rational q(Between(rng, -6, 6), 2), u(Between(rng, -6, 6), 2);
+    const Rational r = Between(rng, -3, 3), v = Between(rng, -3, 3);
+    auto text = [](const Rational& y) { return RoundedText(y); };
+    const std::string typed[8] = {p.text, text(q), text(r), s.text,
+                                  t.text, text(u), text(v), w.text};
+    // log2 of the sizes: (q·x + r)·P + S = (u·x + v)·T + W.
+    const Rational slope = q * p.log2 - u * t.log2;
+    const Rational level = (v * t.log2 + w.log2) - (r * p.log2 + s.log2);
+    std::optional<RunError> raised;
+    Answer got;
+    try {
+      got = SolveTyped(typed);
+    } catch (const RunError& e) {
+      raised = e;
+    }
+    if (slope == 0) {
+      EXPECT_TRUE(raised.has_value()) << Joined(typed);
+      continue;
+    }
+    const Rational x = level / slope;
+    auto sign = [&](const Power& base, const Rational& exponent, const Power& factor, bool& real) {
+      bool negative = factor.negative;
+      if (base.negative) {
+        if (denominator(exponent) != 1) {
+          real = false;
+        } else if (bit_test(abs(numerator(exponent)), 0)) {
+          negative = !negative;
+        }
+      }
+      return negative;
+    };
+    bool real = true;
+    const bool left = sign(p, q * x + r, s, real);
+    const bool right = sign(t, u * x + v, w, real);
+    if (real && left == right) {
+      ASSERT_FALSE(raised.has_value()) << Joined(typed) << ": " << Told(*raised);
+      EXPECT_EQ(got[0], RoundedText(x)) << Joined(typed);
+      const std::string fraction = denominator(x) == 1
+                                       ? numerator(x).str()
+                                       : numerator(x).str() + "/" + denominator(x).str();
+      EXPECT_EQ(got.Exact(0), fraction) << Joined(typed);
+    } else {
+      ASSERT_TRUE(raised.has_value()) << Joined(typed) << " gave " << got[0];
+      EXPECT_EQ(raised->kind(), ErrorKind::InvalidArgument) << Joined(typed);
+    }
+  }
+}
+
 TEST(SolveExponential, CancellingTermsSayThereIsNoSingleSolution) {
   std::optional<RunError> e = Raised({"3", "2", "1", "1", "9", "1", "0", "3"});
   ASSERT_TRUE(e.has_value());

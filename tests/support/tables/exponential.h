@@ -176,6 +176,18 @@ inline const ExponentialFails kExponentialFails[] = {
      ErrorKind::InvalidArgument,
      "",
      "at x = …, -2/3, 0, 2/3, 4/3, …"},
+    // (-2)^x = (-4)^(0.5x): both real at even x = 2j, where (-4)^j agrees
+    // with (-2)^(2j) only for even j
+    {"two negative bases, every fourth x",
+     {"-2", "1", "0", "1", "-4", "0.5", "0", "1"},
+     ErrorKind::InvalidArgument,
+     "",
+     "at x = …, -4, 0, 4, 8, …"},
+    {"two negative bases, a negative factor moves the lattice",
+     {"-2", "1", "0", "-1", "-4", "0.5", "0", "1"},
+     ErrorKind::InvalidArgument,
+     "",
+     "at x = …, -2, 2, 6, 10, …"},
     // (-4)^x = (-16)^(0.5x + 0.25)·0.5: equal sizes, but x and 0.5x + 0.25
     // are never both whole
     {"two negative bases, never both whole",

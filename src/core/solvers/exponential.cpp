@@ -316,16 +316,21 @@ Lattice RealEqualPoints(const Side& left, const Side& right) {
 // With no negative base the factors give the sides' signs.
 void RefuseOppositeFactors(const Side& left, const Side& right, const Logs& logs) {
   if ((left.factor < 0) == (right.factor < 0)) return;
-  const LogForm none = logs.basis.Zero();
-  std::optional<std::string> size =
-      exact::ExpDigits(logs.basis, logs.level, none, none, none, true);
-  const std::string shown = size ? *size : "-∞";
+  // The quotient's value: exactly, else its digits, else (beyond what a
+  // number can hold) no value at all.
+  std::optional<std::string> shown;
+  if (std::optional<Rational> size = exact::ExactExp(logs.basis, logs.level)) {
+    shown = exact::ExactText(-*size);
+  } else {
+    const LogForm none = logs.basis.Zero();
+    shown = exact::ExpDigits(logs.basis, logs.level, none, none, none, true);
+  }
+  const std::string is_en = shown ? " is " + *shown + ", not above 0" : " is not above 0";
+  const std::string is_ar = shown ? " تساوي " + *shown + "، وليست أكبر من 0" : " ليست أكبر من 0";
   Fail(ErrorKind::InvalidArgument,
-       {"t^v·w ÷ (s·p^r) تساوي " + shown +
-            "، وليست أكبر من 0، فلا لوغاريتم لها (إشارتا الطرفين مختلفتان لكل س)",
-        "t^v·w / (s·p^r) is " + shown +
-            ", not above 0, so its logarithm is undefined (the two sides have opposite signs for "
-            "every x)"});
+       {"t^v·w ÷ (s·p^r)" + is_ar + "، فلا لوغاريتم لها (إشارتا الطرفين مختلفتان لكل س)",
+        "t^v·w / (s·p^r)" + is_en +
+            ", so its logarithm is undefined (the two sides have opposite signs for every x)"});
 }
 
 // The single root of slope·x = level: a rational when the two forms are

@@ -31,6 +31,21 @@ void BM_Command5Press(benchmark::State& state) {
 }
 BENCHMARK(BM_Command5Press);
 
+// 2^x = 3: a ratio of logarithms, rounded once its digits are certain
+void BM_Command5PressRatio(benchmark::State& state) {
+  static constexpr const char* kBoxes[] = {"2", "1", "0", "1", "3", "0", "1", "1"};
+  Press(state, Control::Command5, 20, kBoxes, 28);
+}
+BENCHMARK(BM_Command5PressRatio);
+
+// 10^(-6x)·7 = 8^(-7x + 7)·7: both sides move, so the check's value is
+// evaluated too
+void BM_Command5PressBothSidesMove(benchmark::State& state) {
+  static constexpr const char* kBoxes[] = {"10", "-6", "0", "7", "8", "-7", "7", "7"};
+  Press(state, Control::Command5, 20, kBoxes, 28);
+}
+BENCHMARK(BM_Command5PressBothSidesMove);
+
 // log10(-x + 5) + log10(x) = log10(4), both roots kept
 void BM_Command6Press(benchmark::State& state) {
   static constexpr const char* kBoxes[] = {"-1", "5", "1", "0", "10", "", "10", "4"};

@@ -73,12 +73,12 @@ class BoxesTest : public WindowTest {
           << QStringList{"Text1=1", "Text2=3", "Text3=-1", "Text4=0", "Text5=1"} << "Command1"
           << "Text6"
           << "0.666666666666667";
-      QTest::addRow("2^x = 8, %s", s.name)
+      QTest::addRow("2^x = 3, %s", s.name)
           << s.width << s.height << QStringList{"Text20=2", "Text21=1", "Text22=0", "Text23=1",
-                                                "Text24=8", "Text25=0", "Text26=1", "Text27=1"}
+                                                "Text24=3", "Text25=0", "Text26=1", "Text27=1"}
           << "Command5"
           << "Text28"
-          << "3.00000000000001";
+          << "1.58496250072116";
       QTest::addRow("a long coefficient typed, %s", s.name)
           << s.width << s.height << QStringList{"Text9=-123456789.987654321"} << ""
           << "Text9"

@@ -129,6 +129,40 @@ void Solvers(Sample& sample) {
   }
 }
 
+// Exponential equations whose roots are ratios of logarithms, with decimal
+// bases and factors and exponents that make the sides tiny or huge, where a
+// libm's last bit would show in rounded digits; and the equations whose
+// bases are powers of one number or negative with coefficients that are not
+// whole.
+void Exponentials(Sample& sample) {
+  const std::vector<std::string> fixed[] = {
+      {"10", "-6", "0", "7", "8", "-7", "7", "7"},
+      {"2", "1", "0", "1", "8", "0", "1", "1"},
+      {"-2", "0.5", "0", "1", "2", "0", "1", "-1"},
+      {"-8", "1.5", "0.5", "-1", "-2", "0", "1", "0.5"},
+      {"-2", "1.5", "0", "1", "8", "1", "0", "1"},
+      {"5", "-3", "1", "-2", "-1", "1.5", "3", "10"},
+      {"7", "3", "-1", "0.5", "343", "1", "-3", "2882400.5"},
+      {"-8", "1.5", "0", "1", "-2", "4.5", "0", "1"},
+      {"10", "1", "400", "1", "2", "0", "1", "1"},
+  };
+  for (const std::vector<std::string>& texts : fixed) {
+    sample.Press(Control::Command5, TextBox(20), texts, {TextBox(28)});
+  }
+  std::mt19937 rng(3141);
+  const char* const bases[] = {"0.5", "1.5", "2.5", "0.3", "7", "10", "1.1", "-2", "-0.5", "12"};
+  const char* const factors[] = {"1", "-1", "0.7", "3", "1E+20", "2.5E-30", "-0.2", "9"};
+  for (int i = 0; i < kSolverSets; ++i) {
+    const std::vector<int> k =
+        Draw(rng, {{0, 9}, {-40, 40}, {-9, 9}, {0, 7}, {0, 9}, {-40, 40}, {-9, 9}, {0, 7}});
+    auto tenth = [](int n) { return ToText(n / 10.0); };
+    sample.Press(Control::Command5, TextBox(20),
+                 {bases[k[0]], tenth(k[1]), std::to_string(k[2]), factors[k[3]], bases[k[4]],
+                  tenth(k[5]), std::to_string(k[6]), factors[k[7]]},
+                 {TextBox(28)});
+  }
+}
+
 // Fractions p/q with q up to 100 and p below 10·q, as the conversion checks
 // take them: the decimal ToText shows, and the mixed number.
 void Conversions(Sample& sample) {
@@ -171,6 +205,7 @@ int main() {
   Numbers(std::cout);
   Sample sample(std::cout);
   Solvers(sample);
+  Exponentials(sample);
   Conversions(sample);
   Plots(sample);
   return 0;

@@ -1,165 +1,291 @@
 #include "solvers/exponential.h"
 
-#include <algorithm>
-#include <cmath>
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "numtext/arith.h"
-#include "numtext/boxread.h"
+#include "solvers/exactlogs.h"
 #include "steps/formula.h"
 #include "steps/recurring.h"
 
 namespace plandrix {
 namespace {
 
-// Normalize(base ^ exponent) for one of the four powers. An undefined power is
-// blamed on its base: any exponent is fine for a positive base.
-double StoredPower(double base, double exponent, char base_name, char exponent_name, Box base_box) {
-  const std::string b(1, base_name);
-  const std::string e(1, exponent_name);
-  const std::string what = b + "^" + e;
-  Checked c = TryPow(base, exponent);
-  if (!c.ok() && c.fault() == ErrorKind::DivisionByZero) {
-    Fail(ErrorKind::DivisionByZero,
-         {b + " تساوي 0 و " + e + " سالبة، فالقوة " + what + " غير معرّفة",
-          b + " is 0 and " + e + " is negative, so " + what + " is undefined"},
-         base_box);
-  }
-  if (!c.ok() && c.fault() == ErrorKind::InvalidArgument) {
-    Fail(ErrorKind::InvalidArgument,
-         {b + " سالبة و " + e + " ليست عددًا صحيحًا، فالقوة " + what + " غير معرّفة",
-          b + " is negative and " + e + " is not a whole number, so " + what + " is undefined"},
-         base_box);
-  }
-  return NormalizeStep(c.ok() ? c.value() : HUGE_VAL, what);
-}
+using exact::LogBasis;
+using exact::LogForm;
 
-// One side of the equation: base^(coefficient·x + constant) × factor.
+// One side of the equation: base^(coefficient·x + constant) × factor, exactly
+// as typed, with the names and texts its messages and steps use.
 struct Side {
-  double base, coefficient, constant, factor;
-  std::string_view base_name;    // "p"
-  std::string_view exponent_en;  // "q·x + r"
-  std::string_view exponent_ar;
-  Box base_box;
+  Rational base, coefficient, constant, factor;
+  std::string base_name;  // "p"
+  std::string coefficient_name, constant_name, factor_name;
+  std::string exponent_en;  // "q·x + r"
+  std::string exponent_ar;
+  Box base_box, factor_box;
+  std::string tb, tc, tk, tf;  // the boxes' values as ToText shows them
+  // ln|base| and ln|factor| over the equation's basis.
+  LogForm log_base, log_factor;
+
+  bool Negative() const { return base < 0; }
+  // The base's power matters: a base of 0 to the power 0 is 1 for every x.
+  bool UsesBase() const { return base != 0 && (coefficient != 0 || constant != 0); }
 };
 
-// Normalize(Log(quotient)) of the quotient as computed, not rounded first; with
-// a negative base the logarithms are of the sizes, the signs being checked at
-// the root. A quotient of 0 or below is the caller's to explain.
-double StoredLog(double quotient, bool sizes, std::string_view formula) {
-  if (!std::isfinite(quotient)) {
-    Fail(ErrorKind::Overflow, {std::string(formula) + " أكبر مما تتسع له الأعداد",
-                               std::string(formula) + " is too large for a number"});
+Side MakeSide(const std::array<Rational, 4>& v, const std::array<double, 4>& shown,
+              const char (&names)[5], const BoxText& base_box, const BoxText& factor_box) {
+  Side side{v[0],
+            v[1],
+            v[2],
+            v[3],
+            std::string(1, names[0]),
+            std::string(1, names[1]),
+            std::string(1, names[2]),
+            std::string(1, names[3]),
+            "",
+            "",
+            base_box.box,
+            factor_box.box,
+            ToText(shown[0]),
+            ToText(shown[1]),
+            ToText(shown[2]),
+            ToText(shown[3]),
+            {},
+            {}};
+  side.exponent_en = side.coefficient_name + "·x + " + side.constant_name;
+  side.exponent_ar = side.coefficient_name + "·س + " + side.constant_name;
+  return side;
+}
+
+// A factor of 0 makes its side 0 wherever it is defined.
+void RefuseZeroFactors(const Side& left, const Side& right) {
+  if (left.factor == 0 && right.factor == 0) {
+    Fail(ErrorKind::DivisionByZero,
+         {"المعاملان s و w يساويان 0، فالطرفان صفر لكل س يكونان عنده معرّفين: كل س كهذا حل "
+          "للمعادلة، فلا يوجد حل وحيد",
+          "the factors s and w are 0, so both sides are 0 at every x where they are defined: "
+          "every such x solves the equation, so there is no single solution"},
+         left.factor_box);
   }
-  return Normalize(std::log(sizes ? std::fabs(quotient) : quotient));
-}
-
-// The sign of a side whose exponent is the whole number exponent (any
-// exponent for a base that is not negative).
-int SignWith(const Side& side, double exponent) {
-  const int sign = side.factor < 0 ? -1 : 1;
-  return side.base < 0 && std::fmod(exponent, 2.0) != 0 ? -sign : sign;
-}
-
-// The side's exponent at x as the whole number it must be for a negative base.
-// The logarithms see only the sizes of the two sides, so the x they give is a
-// real root only where each negative base has a whole exponent; since any real
-// root would also be that x, the equation has none otherwise.
-double WholeExponentAt(const Side& side, double x) {
-  const double e = side.coefficient * x + side.constant;
-  const double whole = std::round(e);
-  if (side.base < 0 && !(std::fabs(e - whole) <= 1e-9 * std::max(1.0, std::fabs(e)))) {
-    const std::string at = ToText(x);
-    const std::string b(side.base_name);
+  if (left.factor == 0) {
+    Fail(ErrorKind::DivisionByZero,
+         {"المعامل s يساوي 0، فيكون p^(q·س + r)·s صفرًا لكل س ولا لوغاريتم له",
+          "the factor s is 0, so p^(q·x + r)·s is 0 for every x and has no logarithm"},
+         left.factor_box);
+  }
+  if (right.factor == 0) {
     Fail(ErrorKind::InvalidArgument,
-         {b + " سالبة، وعند س = " + at + " لا يكون الأس " + std::string(side.exponent_ar) +
-              " عددًا صحيحًا، فالقوة غير معرّفة هناك: لا حل حقيقي للمعادلة",
-          b + " is negative, and at x = " + at + " the exponent " + std::string(side.exponent_en) +
-              " is not a whole number, so " + b + "^(" + std::string(side.exponent_en) +
-              ") is undefined there: the equation has no real root"},
-         side.base_box);
+         {"المعامل w يساوي 0، فيكون t^(u·س + v)·w صفرًا لكل س ولا لوغاريتم له",
+          "the factor w is 0, so t^(u·x + v)·w is 0 for every x and has no logarithm"},
+         right.factor_box);
   }
-  return side.base < 0 ? whole : e;
 }
 
-// With a negative base the two sides must also have one sign at the root; the
-// step says why the root is kept.
-void CheckRealRoot(const Side& left, const Side& right, const std::string& root, double x,
-                   const std::string (&exponents)[2], Steps& steps) {
-  const double e_left = WholeExponentAt(left, x);
-  const double e_right = WholeExponentAt(right, x);
-  const int sign = SignWith(left, e_left);
-  if (sign != SignWith(right, e_right)) {
-    Fail(ErrorKind::InvalidArgument,
-         {"عند س = " + root +
-              "، وهي القيمة الوحيدة الممكنة، يختلف الطرفان في الإشارة: لا حل حقيقي للمعادلة",
-          "at x = " + root +
-              ", the only candidate, the two sides have opposite signs: the equation has no real "
-              "root"});
-  }
-  std::vector<std::string> parts{root};
-  const Side* sides[] = {&left, &right};
-  const double whole[] = {e_left, e_right};
-  for (int i = 0; i < 2; ++i) {
-    if (sides[i]->base < 0) {
-      parts.insert(parts.end(), {ToText(sides[i]->base), exponents[i], ToText(whole[i])});
-    } else {
-      parts.insert(parts.end(), {"", "", ""});
+// A base of 0: its side is 0 where its exponent is above 0, 1 where it is 0
+// and undefined below, none of which the logarithms can use.
+void RefuseZeroBases(const Side& left, const Side& right) {
+  for (const Side* side : {&right, &left}) {
+    for (const std::string* e : {&side->constant_name, &side->coefficient_name}) {
+      const Rational& value = e == &side->constant_name ? side->constant : side->coefficient;
+      if (side->base != 0 || value >= 0) continue;
+      const std::string what = side->base_name + "^" + *e;
+      Fail(ErrorKind::DivisionByZero,
+           {side->base_name + " تساوي 0 و " + *e + " سالبة، فالقوة " + what + " غير معرّفة",
+            side->base_name + " is 0 and " + *e + " is negative, so " + what + " is undefined"},
+           side->base_box);
     }
   }
-  steps.Add(StepKind::RealRoot, std::move(parts), Verdict::Kept, sign > 0 ? 1 : 2);
-}
-
-double WholeGcd(double a, double b) {
-  a = std::fabs(a);
-  b = std::fabs(b);
-  while (b != 0) {
-    const double rest = std::fmod(a, b);
-    a = b;
-    b = rest;
-  }
-  return a;
-}
-
-// The sizes of the two sides agree for every x, and a negative base makes the
-// signs decide. Its power is real only at a whole exponent, so both sides are
-// real at x = k / g for every whole k, g being the greatest common divisor of
-// the negative bases' x coefficients (whole numbers, or their powers would have
-// failed); when those are 0, at every x. Each side's sign there depends only on
-// whether k is even, so k = 0 and k = 1 decide. Always raises.
-[[noreturn]] void SignsDecide(const Side& left, const Side& right) {
-  double g = 0;
-  for (const Side* side : {&left, &right}) {
-    if (side->base < 0) g = WholeGcd(g, side->coefficient);
-  }
-  auto agree = [&](double k) {
-    auto exponent = [&](const Side& side) {
-      return g == 0 ? side.constant : side.coefficient / g * k + side.constant;
-    };
-    return SignWith(left, exponent(left)) == SignWith(right, exponent(right));
-  };
-  const bool at0 = agree(0);
-  const bool at1 = g != 0 && agree(1);
-  if (g == 0 && at0) {
+  if (right.base == 0 && right.coefficient > 0) {
     Fail(ErrorKind::DivisionByZero,
-         {"يختفي حد س (ln|p^q ÷ t^u| = 0) وللطرفين إشارة واحدة لكل س، فلا يوجد حل وحيد: كل س حل "
-          "للمعادلة",
-          "the x terms cancel (ln|p^q / t^u| = 0) and the two sides have one sign for every x, so "
-          "there is no single solution: every x solves the equation"});
+         {"t^u تساوي 0، فلا تمكن القسمة p^q ÷ t^u", "t^u is 0, so p^q / t^u is undefined"},
+         right.base_box);
   }
-  if (!at0 && !at1) {
+  if (left.base == 0 && left.coefficient > 0) {
     Fail(
-        ErrorKind::DivisionByZero,
-        {"للطرفين القيمة المطلقة نفسها لكل س، لكن إشارتيهما مختلفتان حيثما كانا معرّفين، فلا يوجد س "
-         "يحقق المعادلة",
-         "the two sides have the same size for every x but opposite signs wherever both are "
-         "defined, so no x solves the equation"});
+        ErrorKind::InvalidArgument,
+        {"p^q تساوي 0 (الأساس p صفر)، فيكون p^(q·س + r)·s صفرًا حيثما كان q·س + r أكبر من 0، ولا "
+         "لوغاريتم للقسمة p^q ÷ t^u",
+         "p^q is 0 (the base p is 0), so p^(q·x + r)·s is 0 wherever q·x + r is above 0, and p^q / "
+         "t^u has no logarithm"},
+        left.base_box);
   }
-  const double first = at0 ? 0 : 1 / g;
-  const double apart = at0 && at1 ? 1 / g : 2 / g;
+  if (left.base == 0 && left.constant > 0) {
+    Fail(ErrorKind::DivisionByZero,
+         {"p^r تساوي 0، فلا تمكن القسمة t^v·w ÷ (s·p^r)",
+          "p^r is 0, so t^v·w / (s·p^r) is undefined"},
+         left.base_box);
+  }
+  if (right.base == 0 && right.constant > 0) {
+    Fail(ErrorKind::InvalidArgument,
+         {"t^v تساوي 0 (الأساس t صفر)، فيكون t^(u·س + v)·w صفرًا لكل س ولا لوغاريتم له",
+          "t^v is 0 (the base t is 0), so t^(u·x + v)·w is 0 for every x and has no logarithm"},
+         right.base_box);
+  }
+}
+
+// A negative base has a real power only at a whole exponent: with no x in its
+// exponent that is a whole number or the power is undefined for every x.
+void RefuseConstantFractions(const Side& left, const Side& right) {
+  for (const Side* side : {&left, &right}) {
+    if (!side->Negative() || side->coefficient != 0 || exact::IsWhole(side->constant)) continue;
+    const std::string& b = side->base_name;
+    const std::string power = b + "^(" + side->exponent_en + ")";
+    Fail(ErrorKind::InvalidArgument,
+         {b + " سالبة والأس " + side->exponent_ar + " يساوي " + side->tk +
+              " لكل س، وليس عددًا صحيحًا، فالقوة غير معرّفة لكل س",
+          b + " is negative and its exponent " + side->exponent_en + " is " + side->tk +
+              " for every x, not a whole number, so " + power + " is undefined for every x"},
+         side->base_box);
+  }
+}
+
+// The equation in logarithms of the sizes: x·ln|p^q ÷ t^u| = ln|t^v·(w ÷ s) ÷ p^r|,
+// that is slope·x = level.
+struct Logs {
+  LogBasis basis;
+  LogForm slope, level;
+};
+
+Logs TakeLogs(Side& left, Side& right) {
+  std::vector<Rational> values{abs(left.factor), abs(right.factor)};
+  for (const Side* side : {&left, &right}) {
+    if (side->UsesBase()) values.push_back(abs(side->base));
+  }
+  Logs logs{LogBasis(values), {}, {}};
+  for (Side* side : {&left, &right}) {
+    side->log_factor = logs.basis.Of(abs(side->factor));
+    side->log_base = side->UsesBase() ? logs.basis.Of(abs(side->base)) : logs.basis.Zero();
+  }
+  logs.slope = exact::Sum(exact::Scaled(left.log_base, left.coefficient),
+                          exact::Scaled(right.log_base, -right.coefficient));
+  logs.level = exact::Sum(
+      exact::Sum(exact::Scaled(right.log_base, right.constant), right.log_factor),
+      exact::Sum(exact::Scaled(left.log_base, -left.constant), exact::Scaled(left.log_factor, -1)));
+  return logs;
+}
+
+// The value of base^exponent as the steps show it: exactly when it is a
+// rational of sane size, else the power itself (of the base's size when the
+// logarithms are of the sizes).
+std::string PowerShown(const Side& side, const Rational& exponent,
+                       const std::string& shown_exponent, bool sizes) {
+  const Rational base = sizes && !exact::IsWhole(exponent) ? Rational(abs(side.base)) : side.base;
+  if (std::optional<Rational> power = exact::WholePower(base, exponent)) {
+    return exact::ExactText(*power);
+  }
+  return Power(exact::ExactText(base), shown_exponent);
+}
+
+void AddTakeLogarithms(const Side& left, const Side& right, bool sizes, Steps& steps) {
+  steps.Add(StepKind::TakeLogarithms,
+            {PowerShown(left, left.coefficient, left.tc, sizes),
+             PowerShown(right, right.coefficient, right.tc, sizes),
+             PowerShown(right, right.constant, right.tk, sizes),
+             exact::ExactText(right.factor / left.factor),
+             PowerShown(left, left.constant, left.tk, sizes)},
+            Verdict::None, sizes ? 1 : 0);
+}
+
+// Where the sizes agree for every x, a negative base's power is real only
+// where its exponent a·x + b is a whole number k, and then its sign is
+// (-1)^k times its factor's. The real x where both signs agree make a
+// lattice x0 + j·step, or none, or every x.
+struct Lattice {
+  bool every = false, none = false;
+  Rational first, step;
+};
+
+int SignAt(const Side& side, const Integer& k) {
+  const int sign = side.factor < 0 ? -1 : 1;
+  return side.Negative() && bit_test(abs(k), 0) ? -sign : sign;
+}
+
+// k ≡ a^-1·b (mod n) for a and n coprime, n > 0.
+Integer SolveModulo(const Integer& a, const Integer& b, const Integer& n) {
+  Integer r0 = n, r1 = ((a % n) + n) % n, t0 = 0, t1 = 1;
+  while (r1 != 0) {
+    const Integer q = r0 / r1;
+    Integer r2 = r0 - q * r1, t2 = t0 - q * t1;
+    r0 = std::move(r1);
+    r1 = std::move(r2);
+    t0 = std::move(t1);
+    t1 = std::move(t2);
+  }
+  return (((t0 * b) % n) + n) % n;
+}
+
+Integer Floor(const Rational& r) {
+  Integer q, rest;
+  divide_qr(numerator(r), denominator(r), q, rest);
+  if (rest < 0) --q;
+  return q;
+}
+
+Lattice RealEqualPoints(const Side& left, const Side& right) {
+  const bool moves_left = left.Negative() && left.coefficient != 0;
+  const bool moves_right = right.Negative() && right.coefficient != 0;
+  // The constant exponents of the other negative bases are whole here.
+  auto constant_k = [](const Side& side) {
+    return side.Negative() ? numerator(side.constant) : Integer(0);
+  };
+  if (!moves_left && !moves_right) {
+    const bool agree = SignAt(left, constant_k(left)) == SignAt(right, constant_k(right));
+    return {agree, !agree, 0, 0};
+  }
+  // The moving side A has a·x + b = k; the other side's exponent is then
+  // alpha·k + beta, whole for k ≡ k0 (mod n).
+  const Side& a_side = moves_left ? left : right;
+  const Side& b_side = moves_left ? right : left;
+  const Rational a = a_side.coefficient, b = a_side.constant;
+  Integer k0 = 0, n = 1;
+  Rational alpha = 0, beta = 0;
+  const bool both = moves_left && moves_right;
+  if (both) {
+    alpha = b_side.coefficient / a;
+    beta = b_side.constant - b_side.coefficient * b / a;
+    n = denominator(alpha);
+    const Rational scaled = beta * Rational(n);
+    if (!exact::IsWhole(scaled)) return {false, true, 0, 0};
+    k0 = SolveModulo(numerator(alpha), -numerator(scaled), n);
+  }
+  // k = k0 + n·j; the signs repeat with j every 2.
+  bool matches[2];
+  for (int j = 0; j < 2; ++j) {
+    const Integer k = k0 + n * j;
+    const Integer other = both ? numerator(alpha * Rational(k) + beta) : constant_k(b_side);
+    matches[j] = SignAt(a_side, k) == SignAt(b_side, other);
+  }
+  if (!matches[0] && !matches[1]) return {false, true, 0, 0};
+  const Integer from = matches[0] ? k0 : Integer(k0 + n);
+  const Integer apart = matches[0] && matches[1] ? n : Integer(2 * n);
+  Rational step = abs(Rational(apart) / a);
+  Rational first = (Rational(from) - b) / a;
+  // The least lattice point not below 0 leads, as a pupil would list them.
+  first -= Rational(Floor(first / step)) * step;
+  return {false, false, first, step};
+}
+
+[[noreturn]] void SignsDecide(const Side& left, const Side& right) {
+  const Lattice points = RealEqualPoints(left, right);
+  if (points.every) {
+    Fail(ErrorKind::DivisionByZero,
+         {"يختفي حد س (ln|p^q ÷ t^u| = 0) وللطرفين إشارة واحدة لكل س، فلا يوجد حل وحيد: كل س "
+          "حل للمعادلة",
+          "the x terms cancel (ln|p^q / t^u| = 0) and the two sides have one sign for every "
+          "x, so there is no single solution: every x solves the equation"});
+  }
+  if (points.none) {
+    Fail(ErrorKind::DivisionByZero,
+         {"للطرفين القيمة المطلقة نفسها لكل س، لكن إشارتيهما مختلفتان حيثما كانا معرّفين، "
+          "فلا يوجد س يحقق المعادلة",
+          "the two sides have the same size for every x but opposite signs wherever both "
+          "are defined, so no x solves the equation"});
+  }
   std::string family = "…";
-  for (int k = -1; k <= 2; ++k) family += ", " + ToText(first + k * apart);
+  for (int k = -1; k <= 2; ++k) {
+    family += ", " + exact::ExactText(points.first + Rational(k) * points.step);
+  }
   family += ", …";
   Fail(ErrorKind::InvalidArgument,
        {"للطرفين القيمة المطلقة نفسها لكل س، وقوة الأساس السالب حقيقية فقط عند أس صحيح: يتساوى "
@@ -170,132 +296,207 @@ double WholeGcd(double a, double b) {
             family + ", so the equation has many roots, not one"});
 }
 
+// slope = 0: the x terms cancel.
+[[noreturn]] void Cancel(const Side& left, const Side& right, const Logs& logs, bool sizes,
+                         Steps& steps) {
+  const bool every = exact::IsZero(logs.level);
+  const int which = (every ? 1 : 2) + (sizes ? 2 : 0);
+  steps.Add(StepKind::LinearEquation, {"0", exact::ShownLog(logs.basis, logs.level), ""},
+            Verdict::None, which);
+  if (which == 3) SignsDecide(left, right);
+  const std::string cancel_en = sizes ? "ln|p^q / t^u| = 0" : "ln(p^q / t^u) = 0";
+  const std::string cancel_ar = sizes ? "ln|p^q ÷ t^u| = 0" : "ln(p^q ÷ t^u) = 0";
+  Fail(ErrorKind::DivisionByZero,
+       {"يختفي حد س (" + cancel_ar +
+            ")، فلا يوجد حل وحيد: " + (every ? "كل س حل للمعادلة" : "لا يوجد س يحققها"),
+        "the x terms cancel (" + cancel_en + "), so there is no single solution: " +
+            (every ? "every x solves the equation" : "no x solves it")});
+}
+
+// With no negative base the factors give the sides' signs.
+void RefuseOppositeFactors(const Side& left, const Side& right, const Logs& logs) {
+  if ((left.factor < 0) == (right.factor < 0)) return;
+  // The quotient's value: exactly, else its digits, else (beyond what a
+  // number can hold) no value at all.
+  std::optional<std::string> shown;
+  if (std::optional<Rational> size = exact::ExactExp(logs.basis, logs.level)) {
+    shown = exact::ExactText(-*size);
+  } else {
+    const LogForm none = logs.basis.Zero();
+    shown = exact::ExpDigits(logs.basis, logs.level, none, none, none, true);
+  }
+  const std::string is_en = shown ? " is " + *shown + ", not above 0" : " is not above 0";
+  const std::string is_ar = shown ? " تساوي " + *shown + "، وليست أكبر من 0" : " ليست أكبر من 0";
+  Fail(ErrorKind::InvalidArgument,
+       {"t^v·w ÷ (s·p^r)" + is_ar + "، فلا لوغاريتم لها (إشارتا الطرفين مختلفتان لكل س)",
+        "t^v·w / (s·p^r)" + is_en +
+            ", so its logarithm is undefined (the two sides have opposite signs for every x)"});
+}
+
+// The single root of slope·x = level: a rational when the two forms are
+// proportional (the bases are powers of one number), else a ratio of
+// logarithms, which is irrational.
+struct Root {
+  std::optional<Rational> rational;
+  std::string text;   // the box's 15 digits
+  std::string shown;  // exactly, as the steps write it
+  std::string ascii;  // exactly, as a maths library reads it
+};
+
+Root FindRoot(const Logs& logs) {
+  Root root;
+  root.rational = exact::RatioOf(logs.level, logs.slope);
+  if (root.rational) {
+    root.text = exact::RoundedText(*root.rational, "x");
+    root.shown = exact::ExactText(*root.rational);
+    root.ascii = exact::AsciiText(*root.rational);
+  } else {
+    root.text = exact::RatioDigits(logs.basis, logs.level, logs.slope, "x");
+    root.shown = exact::ShownRatio(logs.basis, logs.level, logs.slope);
+    root.ascii = exact::AsciiRatio(logs.basis, logs.level, logs.slope);
+  }
+  return root;
+}
+
+// A divisor in parentheses unless it is a single factor: ÷ (0.5·ln(2)).
+std::string Grouped(const std::string& term) {
+  const bool single = term.find("·") == std::string::npos && term.find(' ') == std::string::npos;
+  return single || term.front() == '(' ? term : "(" + term + ")";
+}
+
+// base^exponent·factor with a product in the exponent grouped, 2^(0.5·2),
+// as Power groups a sum.
+std::string PowerAt(const std::string& base, const std::string& exponent,
+                    const std::string& factor) {
+  const bool product = exponent.find("·") != std::string::npos &&
+                       exponent.find(' ') == std::string::npos && exponent.front() != '(';
+  return Power(base, product ? "(" + exponent + ")" : exponent, factor);
+}
+
+// The side's exponent with x taken at the root, as the steps write it.
+std::string ExponentAt(const Side& side, const Root& root) {
+  if (root.rational) return Linear(side.tc, side.tk, root.shown);
+  if (side.coefficient == 0) return side.tk;
+  if (side.tk == "0" && side.tc == "1") return root.shown;
+  return Linear(side.tc, side.tk, "(" + root.shown + ")");
+}
+
+// The negative bases need a whole exponent at the root and the sides one
+// sign there; the step says why the root is kept. Only a rational root can
+// give a whole exponent that moves with x.
+void CheckRealRoot(const Side& left, const Side& right, const Root& root, Steps& steps) {
+  std::vector<std::string> parts{root.shown};
+  int signs[2];
+  const Side* sides[] = {&left, &right};
+  for (int i = 0; i < 2; ++i) {
+    const Side& side = *sides[i];
+    std::optional<Rational> e;
+    if (side.coefficient == 0) {
+      e = side.constant;
+    } else if (root.rational) {
+      e = side.coefficient * *root.rational + side.constant;
+    }
+    if (side.Negative() && (!e || !exact::IsWhole(*e))) {
+      const std::string& b = side.base_name;
+      Fail(ErrorKind::InvalidArgument,
+           {b + " سالبة، وعند س = " + root.text + " لا يكون الأس " + side.exponent_ar +
+                " عددًا صحيحًا، فالقوة غير معرّفة هناك: لا حل حقيقي للمعادلة",
+            b + " is negative, and at x = " + root.text + " the exponent " + side.exponent_en +
+                " is not a whole number, so " + b + "^(" + side.exponent_en +
+                ") is undefined there: the equation has no real root"},
+           side.base_box);
+    }
+    signs[i] = SignAt(side, side.Negative() ? numerator(*e) : Integer(0));
+    if (side.Negative()) {
+      parts.insert(parts.end(), {side.tb, ExponentAt(side, root), exact::ExactText(*e)});
+    } else {
+      parts.insert(parts.end(), {"", "", ""});
+    }
+  }
+  if (signs[0] != signs[1]) {
+    Fail(ErrorKind::InvalidArgument,
+         {"عند س = " + root.text +
+              "، وهي القيمة الوحيدة الممكنة، يختلف الطرفان في الإشارة: لا حل حقيقي للمعادلة",
+          "at x = " + root.text +
+              ", the only candidate, the two sides have opposite signs: the equation has no real "
+              "root"});
+  }
+  steps.Add(StepKind::RealRoot, std::move(parts), Verdict::Kept, signs[0] > 0 ? 1 : 2);
+}
+
+// Whether the side is below 0 at the root, which the real-root check found
+// real.
+bool NegativeAt(const Side& side, const Root& root) {
+  if (!side.Negative()) return side.factor < 0;
+  const Rational e =
+      side.coefficient == 0 ? side.constant : side.coefficient * *root.rational + side.constant;
+  return SignAt(side, numerator(e)) < 0;
+}
+
+// Both sides at the exact root have one value, the right side's: exactly
+// when a side's logarithm there is a whole combination, else its digits.
+void AddCheck(const Side& left, const Side& right, const Logs& logs, const Root& root,
+              Steps& steps) {
+  const bool negative = NegativeAt(right, root);
+  std::optional<std::string> value;
+  const Side* sides[] = {&right, &left};
+  for (const Side* side : sides) {
+    const bool moves = side->coefficient != 0 && !exact::IsZero(side->log_base);
+    if (moves && !root.rational) continue;
+    const Rational e =
+        side->coefficient * (root.rational ? *root.rational : Rational(0)) + side->constant;
+    const LogForm at = exact::Sum(side->log_factor, exact::Scaled(side->log_base, e));
+    if (std::optional<Rational> exact_value = exact::ExactExp(logs.basis, at)) {
+      value = exact::ExactText(negative ? Rational(-*exact_value) : *exact_value);
+      break;
+    }
+  }
+  if (!value) {
+    const LogForm a = exact::Sum(right.log_factor, exact::Scaled(right.log_base, right.constant));
+    const LogForm b = exact::Scaled(right.log_base, right.coefficient);
+    value = exact::ExpDigits(logs.basis, a, b, logs.level, logs.slope, negative);
+  }
+  if (!value) return;  // beyond what a box can show
+  steps.Add(StepKind::Check, {root.shown, PowerAt(left.tb, ExponentAt(left, root), left.tf), *value,
+                              PowerAt(right.tb, ExponentAt(right, root), right.tf), *value});
+}
+
 }  // namespace
 
 Answer SolveExponential(Inputs in, Steps& steps) {
   steps.eastern_digits = TypedInEasternDigits(in);
-  const auto [p, q, r, s, t, u, v, w] = ReadNumbers<8>(in);
-  // The boxes an error may name: the bases' and the factors'.
-  const auto [p_box, q_box, r_box, s_box, t_box, u_box, v_box, w_box] = Take<8>(in);
-  const std::string tp = ToText(p), tq = ToText(q), tr = ToText(r), ts = ToText(s);
-  const std::string tt = ToText(t), tu = ToText(u), tv = ToText(v), tw = ToText(w);
-  steps.Add(StepKind::Equation,
-            {Power(tp, Linear(tq, tr), ts) + " = " + Power(tt, Linear(tu, tv), tw)});
+  const auto shown = ReadNumbers<8>(in);
+  const auto boxes = Take<8>(in);
+  std::array<Rational, 8> v;
+  for (std::size_t i = 0; i < 8; ++i) v[i] = ReadExact(boxes[i]);
+  Side left = MakeSide({v[0], v[1], v[2], v[3]}, {shown[0], shown[1], shown[2], shown[3]}, "pqrs",
+                       boxes[0], boxes[3]);
+  Side right = MakeSide({v[4], v[5], v[6], v[7]}, {shown[4], shown[5], shown[6], shown[7]}, "tuvw",
+                        boxes[4], boxes[7]);
+  steps.Add(StepKind::Equation, {Power(left.tb, Linear(left.tc, left.tk), left.tf) + " = " +
+                                 Power(right.tb, Linear(right.tc, right.tk), right.tf)});
 
-  // With both sides' logarithms taken, x·ln(p^q / t^u) = ln(t^v·w / (s·p^r)):
-  // the whole powers are formed first so that a negative base with a whole
-  // exponent still works.
-  if (s == 0) {
-    Fail(ErrorKind::DivisionByZero,
-         {"المعامل s يساوي 0، فيكون p^(q·س + r)·s صفرًا لكل س ولا لوغاريتم له",
-          "the factor s is 0, so p^(q·x + r)·s is 0 for every x and has no logarithm"},
-         s_box.box);
-  }
-  const double k = NormalizeStep(w / s, "w / s");
-  const double p1 = StoredPower(t, v, 't', 'v', t_box.box);
-  const double p2 = StoredPower(p, r, 'p', 'r', p_box.box);
-  const double p3 = StoredPower(p, q, 'p', 'q', p_box.box);
-  const double p4 = StoredPower(t, u, 't', 'u', t_box.box);
-  const Side left{p, q, r, s, "p", "q·x + r", "q·س + r", p_box.box};
-  const Side right{t, u, v, w, "t", "u·x + v", "u·س + v", t_box.box};
-  const bool sizes = p < 0 || t < 0;
+  RefuseZeroFactors(left, right);
+  RefuseZeroBases(left, right);
+  RefuseConstantFractions(left, right);
+  const Logs logs = TakeLogs(left, right);
+  const bool sizes = left.Negative() || right.Negative();
+  if (!sizes) RefuseOppositeFactors(left, right, logs);
+  AddTakeLogarithms(left, right, sizes, steps);
+  if (exact::IsZero(logs.slope)) Cancel(left, right, logs, sizes, steps);
 
-  if (p4 == 0) {  // t = 0 with u > 0
-    Fail(ErrorKind::DivisionByZero,
-         {"t^u تساوي 0، فلا تمكن القسمة p^q ÷ t^u", "t^u is 0, so p^q / t^u is undefined"},
-         t_box.box);
-  }
-  const double l1_argument = p3 / p4;
-  // A quotient of 0 is p^q = 0: a base of 0, or a power too small for a double.
-  if (l1_argument == 0 && p == 0) {
-    Fail(
-        ErrorKind::InvalidArgument,
-        {"p^q تساوي 0 (الأساس p صفر)، فيكون p^(q·س + r)·s صفرًا حيثما كان q·س + r أكبر من 0، ولا "
-         "لوغاريتم للقسمة p^q ÷ t^u",
-         "p^q is 0 (the base p is 0), so p^(q·x + r)·s is 0 wherever q·x + r is above 0, and p^q / "
-         "t^u has no logarithm"},
-        p_box.box);
-  }
-  if (l1_argument == 0) {
-    Fail(ErrorKind::InvalidArgument,
-         {"p^q ÷ t^u تساوي 0، وليست أكبر من 0، فلا لوغاريتم لها",
-          "p^q / t^u is 0, not above 0, so its logarithm is undefined"});
-  }
-  const double l1 = StoredLog(l1_argument, sizes, "p^q / t^u");
-
-  if (p2 == 0) {
-    Fail(ErrorKind::DivisionByZero,
-         {"p^r تساوي 0، فلا تمكن القسمة t^v·w ÷ (s·p^r)",
-          "p^r is 0, so t^v·w / (s·p^r) is undefined"},
-         p == 0 ? std::optional(p_box.box) : std::nullopt);
-  }
-  const double l2_argument = p1 * k / p2;
-  if (l2_argument == 0 && w == 0) {
-    Fail(ErrorKind::InvalidArgument,
-         {"المعامل w يساوي 0، فيكون t^(u·س + v)·w صفرًا لكل س ولا لوغاريتم له",
-          "the factor w is 0, so t^(u·x + v)·w is 0 for every x and has no logarithm"},
-         w_box.box);
-  }
-  // t^u is not 0, so t = 0 has u = 0 here: the second side is 0^v·w.
-  if (l2_argument == 0 && t == 0) {
-    Fail(ErrorKind::InvalidArgument,
-         {"t^v تساوي 0 (الأساس t صفر)، فيكون t^(u·س + v)·w صفرًا لكل س ولا لوغاريتم له",
-          "t^v is 0 (the base t is 0), so t^(u·x + v)·w is 0 for every x and has no logarithm"},
-         t_box.box);
-  }
-  if (l2_argument == 0 || (l2_argument < 0 && !sizes)) {
-    const std::string shown = ToText(l2_argument);
-    std::string english =
-        "t^v·w / (s·p^r) is " + shown + ", not above 0, so its logarithm is undefined";
-    std::string arabic = "t^v·w ÷ (s·p^r) تساوي " + shown + "، وليست أكبر من 0، فلا لوغاريتم لها";
-    // With no negative base no power is below 0: the factors give the signs.
-    if (!sizes && (s < 0) != (w < 0)) {
-      english += " (the two sides have opposite signs for every x)";
-      arabic += " (إشارتا الطرفين مختلفتان لكل س)";
-    }
-    Fail(ErrorKind::InvalidArgument, {std::move(arabic), std::move(english)});
-  }
-  const double l2 = StoredLog(l2_argument, sizes, "t^v·w / (s·p^r)");
-
-  const std::string l1_text = ToText(l1);
-  const std::string l2_text = ToText(l2);
-  steps.Add(StepKind::TakeLogarithms, {ToText(p3), ToText(p4), ToText(p1), ToText(k), ToText(p2)},
-            Verdict::None, sizes ? 1 : 0);
-  if (l1 == 0) {
-    const int which = (l2 == 0 ? 1 : 2) + (sizes ? 2 : 0);
-    steps.Add(StepKind::LinearEquation, {l1_text, l2_text, ""}, Verdict::None, which);
-    if (which == 3) SignsDecide(left, right);
-    const std::string cancel_en = sizes ? "ln|p^q / t^u| = 0" : "ln(p^q / t^u) = 0";
-    const std::string cancel_ar = sizes ? "ln|p^q ÷ t^u| = 0" : "ln(p^q ÷ t^u) = 0";
-    Fail(ErrorKind::DivisionByZero,
-         {"يختفي حد س (" + cancel_ar +
-              ")، فلا يوجد حل وحيد: " + (l2 == 0 ? "كل س حل للمعادلة" : "لا يوجد س يحققها"),
-          "the x terms cancel (" + cancel_en + "), so there is no single solution: " +
-              (l2 == 0 ? "every x solves the equation" : "no x solves it")});
-  }
-
-  const double x = NormalizeStep(l2 / l1, "x");
+  const Root root = FindRoot(logs);
+  const std::string slope = exact::ShownLog(logs.basis, logs.slope);
+  steps.Add(StepKind::LinearEquation,
+            {slope, exact::ShownLog(logs.basis, logs.level), root.rational ? root.shown : root.text,
+             Grouped(Operand(slope))},
+            Verdict::None, root.rational ? 0 : 5);
+  if (sizes) CheckRealRoot(left, right, root, steps);
+  AddCheck(left, right, logs, root, steps);
+  if (root.rational) AddRecurring(steps, root.text);
+  steps.Add(StepKind::SolutionSet, {root.shown});
   Answer solution;
-  solution.Add(ToText(x));
-  const std::string& root = solution[0];
-  steps.Add(StepKind::LinearEquation, {l1_text, l2_text, root});
-  // Both sides at the root as shown, which is what the pupil would put back.
-  const double shown = ValOf(root);
-  const std::string exponents[] = {Linear(tq, tr, root), Linear(tu, tv, root)};
-  if (sizes) CheckRealRoot(left, right, root, shown, exponents, steps);
-  // A negative base's exponent is the whole number the check found it to be.
-  auto value = [&](const Side& side) {
-    const double e = side.coefficient * shown + side.constant;
-    return std::pow(side.base, side.base < 0 ? std::round(e) : e) * side.factor;
-  };
-  const double first = value(left);
-  const double second = value(right);
-  if (std::isfinite(first) && std::isfinite(second)) {
-    steps.Add(StepKind::Check, {root, Power(tp, exponents[0], ts), ToText(first),
-                                Power(tt, exponents[1], tw), ToText(second)});
-  }
-  AddRecurring(steps, root);
-  steps.Add(StepKind::SolutionSet, {root});
+  solution.Add(root.text, root.ascii);
   return solution;
 }
 

@@ -49,7 +49,9 @@ constexpr Template kSentences[] = {
      "[ln|p^q ÷ t^u| = 0]: يختفي حد س ويبقى [0·x = {l2}]، ولا يحققها أي س، فلا حل"},
     {StepKind::LinearEquation, IfSame("{root}", ""),
      "[ln(p^q ÷ t^u) = 0]: يختفي حد س ويبقى [0·x = {l2}]، ولا يحققها أي س، فلا حل"},
-    {StepKind::LinearEquation, kAlways, "[{l1:x} = {l2}]، إذن [x = {l2} ÷ {l1:operand} = {root}]"},
+    {StepKind::LinearEquation, IfWhich(5),
+     "[{l1}·x = {l2}]، إذن [x = {l2} ÷ {divisor} ≈ {root}] مقرّبًا إلى [15] رقمًا معنويًا"},
+    {StepKind::LinearEquation, kAlways, "[{l1}·x = {l2}]، إذن [x = {l2} ÷ {divisor} = {root}]"},
     {StepKind::RealRoot, IfWhich(1), "[x = {root}] مقبول: عنده{powers}، والطرفان كلاهما موجبان"},
     {StepKind::RealRoot, kAlways, "[x = {root}] مقبول: عنده{powers}، والطرفان كلاهما سالبان"},
 

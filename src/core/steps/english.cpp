@@ -55,7 +55,9 @@ constexpr Template kSentences[] = {
     {StepKind::LinearEquation, IfSame("{root}", ""),
      "[ln(p^q ÷ t^u) = 0]: the x terms cancel, leaving [0·x = {l2}], which no x solves, so "
      "there is no solution"},
-    {StepKind::LinearEquation, kAlways, "[{l1:x} = {l2}], so [x = {l2} ÷ {l1:operand} = {root}]"},
+    {StepKind::LinearEquation, IfWhich(5),
+     "[{l1}·x = {l2}], so [x = {l2} ÷ {divisor} ≈ {root}], to [15] significant digits"},
+    {StepKind::LinearEquation, kAlways, "[{l1}·x = {l2}], so [x = {l2} ÷ {divisor} = {root}]"},
     {StepKind::RealRoot, IfWhich(1),
      "[x = {root}] is kept: there{powers}, and both sides are positive"},
     {StepKind::RealRoot, kAlways,

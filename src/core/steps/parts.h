@@ -57,13 +57,18 @@ inline constexpr KindParts kKindParts[] = {
     // ("4 > 1.5"). Kept or Rejected.
     {StepKind::CaseRoot, {"root", "condition", "at"}},
     // p^(q·x + r)·s = t^(u·x + v)·w: x·ln(p^q ÷ t^u) = ln(t^v·(w ÷ s) ÷ p^r)
-    // with the values p^q, t^u, t^v, w ÷ s and p^r; which = 1 when a base is
-    // negative and the logarithms are of the sizes.
+    // with the values p^q, t^u, t^v, w ÷ s and p^r, exactly (a power that is
+    // not rational as the power itself); which = 1 when a base is negative and
+    // the logarithms are of the sizes.
     {StepKind::TakeLogarithms, {"pq", "tu", "tv", "ws", "pr"}},
-    // l1·x = l2. When l1 is 0 the root is empty and which is 1 when every x
-    // solves it, 2 when none does; with the sizes' logarithms 3 when the sizes
-    // agree for every x, 4 when they never do.
-    {StepKind::LinearEquation, {"l1", "l2", "root"}},
+    // l1·x = l2, each exactly as a multiple of one logarithm ("ln(8)",
+    // "(1/2)·ln(3)"), and the root exactly, or which = 5 and its 15 digits
+    // when it is a ratio of logarithms. When l1 is 0 the root is empty and
+    // which is 1 when every x solves it, 2 when none does; with the sizes'
+    // logarithms 3 when the sizes agree for every x, 4 when they never do.
+    // The divisor is l1 as the division writes it, in parentheses unless it
+    // is a single factor.
+    {StepKind::LinearEquation, {"l1", "l2", "root", "divisor"}},
     // Kept; which = 1 when both sides are positive at the root, 2 when both
     // are negative. For each side whose base is negative: the base, its
     // exponent at the root and the whole number that is; all three empty for

@@ -308,10 +308,55 @@ TEST(ExponentialSteps, ShowTheLogarithmsTheLinearEquationAndTheCheck) {
   EXPECT_EQ(kinds, want);
   EXPECT_EQ(s.steps.list[0].parts, Parts({"2^x = 8^1"}));
   EXPECT_EQ(s.steps.list[1].parts, Parts({"2", "1", "8", "1", "1"}));
-  EXPECT_EQ(s.steps.list[2].parts,
-            Parts({"0.693147180559945", "2.07944154167984", "3.00000000000001"}));
-  EXPECT_EQ(s.steps.list[3].parts[3], "8^1");
-  EXPECT_EQ(s.steps.list[4].parts, Parts({"3.00000000000001"}));
+  // The equal bases: 8 = 2^3, so the logarithms are multiples of ln(2).
+  EXPECT_EQ(s.steps.list[2].parts, Parts({"ln(2)", "3·ln(2)", "3", "ln(2)"}));
+  EXPECT_EQ(EnglishSentence(s.steps.list[2]), "ln(2)·x = 3·ln(2), so x = 3·ln(2) ÷ ln(2) = 3");
+  EXPECT_EQ(s.steps.list[3].parts, Parts({"3", "2^3", "8", "8^1", "8"}));
+  EXPECT_EQ(s.steps.list[4].parts, Parts({"3"}));
+}
+
+// A root that is a ratio of logarithms shows the ratio, its certain digits
+// marked as rounded, and the check at the exact root, whose sides agree to
+// the last digit.
+TEST(ExponentialSteps, ARatioOfLogarithmsIsShownExactlyAndRoundedOnce) {
+  struct Ratio {
+    Typed boxes;
+    std::vector<std::string> linear;  // l1, l2, root, divisor
+    std::vector<std::string> check;
+    const char* set;
+  };
+  const Ratio cases[] = {
+      {{"2", "1", "0", "1", "3", "0", "1", "1"},
+       {"ln(2)", "ln(3)", "1.58496250072116", "ln(2)"},
+       {"ln(3) ÷ ln(2)", "2^(ln(3) ÷ ln(2))", "3", "3^1", "3"},
+       "ln(3) ÷ ln(2)"},
+      // 2^(0.5x) = 5: the coefficient comes out of the ratio.
+      {{"2", "0.5", "0", "1", "5", "0", "1", "1"},
+       {"0.5·ln(2)", "ln(5)", "4.64385618977472", "(0.5·ln(2))"},
+       {"2·ln(5) ÷ ln(2)", "2^(0.5·(2·ln(5) ÷ ln(2)))", "5", "5^1", "5"},
+       "2·ln(5) ÷ ln(2)"},
+      // 10^(-6x)·7 = 8^(-7x + 7)·7: both sides move, so the check's value is
+      // the exact root's, rounded once: 8.22638559293636E-118 in every build.
+      {{"10", "-6", "0", "7", "8", "-7", "7", "7"},
+       {"3·ln(1.28)", "21·ln(2)", "19.6549814963012", "(3·ln(1.28))"},
+       {"7·ln(2) ÷ ln(1.28)", "10^(-6·(7·ln(2) ÷ ln(1.28)))·7", "8.22638559293636E-118",
+        "8^(-7·(7·ln(2) ÷ ln(1.28)) + 7)·7", "8.22638559293636E-118"},
+       "7·ln(2) ÷ ln(1.28)"},
+  };
+  for (const Ratio& c : cases) {
+    const Outcome s = Solve(PanelId::Exponential, c.boxes);
+    SCOPED_TRACE(Told(s.steps));
+    const std::vector<const Step*> linear = OfKind(s.steps, StepKind::LinearEquation);
+    ASSERT_EQ(linear.size(), 1u);
+    EXPECT_EQ(linear[0]->parts, c.linear);
+    EXPECT_EQ(linear[0]->which, 5);
+    EXPECT_NE(EnglishSentence(*linear[0]).find("≈"), std::string::npos);
+    const std::vector<const Step*> check = OfKind(s.steps, StepKind::Check);
+    ASSERT_EQ(check.size(), 1u);
+    EXPECT_EQ(check[0]->parts, c.check);
+    EXPECT_EQ(s.steps.list.back().parts, Parts({c.set}));
+    EXPECT_TRUE(OfKind(s.steps, StepKind::RecurringRoot).empty());
+  }
 }
 
 TEST(ExponentialSteps, ANegativeBaseTakesTheSizesAndChecksTheSigns) {
@@ -336,6 +381,19 @@ TEST(ExponentialSteps, ANegativeBaseTakesTheSizesAndChecksTheSigns) {
             "x = 2 is kept: there the first side's power of (-2) has the whole exponent 2, and "
             "both sides are positive");
   EXPECT_EQ(s.steps.list[4].parts, Parts({"2", "(-2)^2", "4", "4^(2 − 1)", "4"}));
+
+  // (-2)^(0.5x) = 2·(-1): the coefficient is not whole, yet at x = 2 the
+  // exponent is 1 and both sides are -2.
+  const Outcome half = Solve(PanelId::Exponential, {"-2", "0.5", "0", "1", "2", "0", "1", "-1"});
+  SCOPED_TRACE(Told(half.steps));
+  EXPECT_EQ(half.answer[0], "2");
+  const std::vector<const Step*> at = OfKind(half.steps, StepKind::RealRoot);
+  ASSERT_EQ(at.size(), 1u);
+  EXPECT_EQ(at[0]->which, 2);
+  EXPECT_EQ(at[0]->parts, Parts({"2", "-2", "0.5·2", "1", "", "", ""}));
+  const std::vector<const Step*> check = OfKind(half.steps, StepKind::Check);
+  ASSERT_EQ(check.size(), 1u);
+  EXPECT_EQ(check[0]->parts, Parts({"2", "(-2)^(0.5·2)", "-2", "2^1·(-1)", "-2"}));
 
   // (-8)^(-3x - 2)·2 = (-8)^(-2x + 1)·2: both exponents 7 at x = -3, both sides negative.
   const Outcome both = Solve(PanelId::Exponential, {"-8", "-3", "-2", "2", "-8", "-2", "1", "2"});

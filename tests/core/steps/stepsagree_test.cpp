@@ -159,14 +159,31 @@ TEST(StepsAgreeWithTheBoxes, Exponential) {
                            "x + 1)·" + w);
               try {
                 const Outcome s = Solve(PanelId::Exponential, {p, tq, tr, "1", t, tu, "1", w});
-                ASSERT_EQ(s.steps.list.back().parts, std::vector<std::string>{s.answer[0]});
+                const Step* linear = nullptr;
+                for (const Step& step : s.steps.list) {
+                  if (step.kind == StepKind::LinearEquation) linear = &step;
+                }
+                ASSERT_NE(linear, nullptr);
+                // The root as the division gives it: the box's digits when it
+                // is a ratio of logarithms, else exactly: a short decimal as
+                // the box shows it, or the fraction of the exact form.
+                const std::string& root = linear->parts[2];
+                const bool fraction = root.find('/') != std::string::npos;
+                if (linear->which == 5 || !fraction) {
+                  EXPECT_EQ(root, s.answer[0]);
+                }
+                if (fraction) {
+                  EXPECT_EQ(root, s.answer.Exact(0));
+                }
+                const std::string& set = s.steps.list.back().parts.at(0);
+                if (linear->which != 5) {
+                  EXPECT_EQ(set, root);
+                }
                 for (const Step& step : s.steps.list) {
                   if (step.kind != StepKind::Check) continue;
-                  EXPECT_EQ(step.parts[0], s.answer[0]);
-                  const double first = ValOf(step.parts[2]);
-                  const double second = ValOf(step.parts[4]);
-                  const double scale = std::max({1.0, std::abs(first), std::abs(second)});
-                  EXPECT_LE(std::abs(first - second), 1e-9 * scale);
+                  EXPECT_EQ(step.parts[0], set);
+                  // Both sides at the exact root: one value, to the last digit.
+                  EXPECT_EQ(step.parts[2], step.parts[4]);
                 }
               } catch (const RunError&) {
                 // The x terms cancel.

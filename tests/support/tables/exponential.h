@@ -16,42 +16,91 @@ struct ExponentialSolves {
   const char* name;
   Typed boxes;  // p, q, r, s, t, u, v, w
   const char* text28;
+  const char* exact;  // the exact form beside it
 };
 
 inline const ExponentialSolves kExponentialSolves[] = {
-    // ln 8 / ln 2 after the pass through text is 2.07944154167984 / 0.693147180559945
-    {"quotient of rounded logarithms",
-     {"2", "1", "0", "1", "8", "0", "1", "1"},
-     "3.00000000000001"},
-    // 3.40119738166216 / 0.693147180559945; unrounded logarithms give ...852
-    {"2^x = 3·10", {"2", "1", "0", "1", "3", "0", "1", "10"}, "4.90689059560853"},
-    {"3^x = 9", {"3", "1", "0", "1", "9", "0", "1", "1"}, "2"},
-    {"2^x = 3", {"2", "1", "0", "1", "3", "0", "1", "1"}, "1.58496250072116"},
-    {"x on both sides", {"2", "3", "-1", "5", "4", "1", "2", "10"}, "6"},
-    {"root below zero", {"10", "1", "0", "1", "10", "0", "-3", "1"}, "-3"},
+    // 8 = 2^3: the equal bases give 3, not the 3.00000000000001 of rounded
+    // logarithms
+    {"equal bases", {"2", "1", "0", "1", "8", "0", "1", "1"}, "3", "3"},
+    // ln 30 / ln 2 = 4.906890595608518529...: rounded logarithms give ...853
+    {"2^x = 3·10", {"2", "1", "0", "1", "3", "0", "1", "10"}, "4.90689059560852", "ln(30)/ln(2)"},
+    {"3^x = 9", {"3", "1", "0", "1", "9", "0", "1", "1"}, "2", "2"},
+    {"2^x = 3", {"2", "1", "0", "1", "3", "0", "1", "1"}, "1.58496250072116", "ln(3)/ln(2)"},
+    {"x on both sides", {"2", "3", "-1", "5", "4", "1", "2", "10"}, "6", "6"},
+    {"root below zero", {"10", "1", "0", "1", "10", "0", "-3", "1"}, "-3", "-3"},
+    // log ratios reduced: ln(5) / ln(25) = 1/2, ln(9) / ln(3) = 2
+    {"5^x = 25^0.5", {"5", "1", "0", "1", "25", "0", "0.5", "1"}, "1", "1"},
+    {"25^x = 5", {"25", "1", "0", "1", "5", "0", "1", "1"}, "0.5", "1/2"},
+    {"3^x = 9^1", {"3", "1", "0", "1", "9", "0", "1", "1"}, "2", "2"},
+    {"8^x = 4: a fraction", {"8", "1", "0", "1", "4", "0", "1", "1"}, "0.666666666666667", "2/3"},
+    {"2^(0.5x) = 5: a coefficient out of the ratio",
+     {"2", "0.5", "0", "1", "5", "0", "1", "1"},
+     "4.64385618977472",
+     "2*ln(5)/ln(2)"},
+    {"4^x = 3: a coefficient below",
+     {"4", "1", "0", "1", "3", "0", "1", "1"},
+     "0.792481250360578",
+     "ln(3)/(2*ln(2))"},
+    {"2^x = 1/3 as 3^-1: a minus sign",
+     {"2", "1", "0", "1", "3", "0", "-1", "1"},
+     "-1.58496250072116",
+     "-ln(3)/ln(2)"},
+    // A zero root is 0, not a logarithm's residue of 1E-16.
+    {"zero root", {"1.5", "-1", "-1", "3", "2", "0", "2", "0.5"}, "0", "0"},
+    {"zero root, both sides move", {"3", "1", "0", "1", "7", "2", "0", "1"}, "0", "0"},
+    // Sizes beyond a double's range are no obstacle to the exact logarithms.
+    {"p^r beyond a double",
+     {"10", "1", "400", "1", "2", "0", "1", "1"},
+     "-399.698970004336",
+     "(-399*ln(2) - 400*ln(5))/ln(10)"},
+    {"w / s beyond a double",
+     {"2", "1", "0", "1E-300", "8", "0", "1", "1E+300"},
+     "1996.15685693242",
+     "(603*ln(2) + 600*ln(5))/ln(2)"},
     // (-2)^(2x + 1)·(-1) = 2^x: whole powers of a negative base are defined
-    {"negative base, whole exponents", {"-2", "2", "1", "-1", "2", "1", "0", "1"}, "-1"},
+    {"negative base, whole exponents", {"-2", "2", "1", "-1", "2", "1", "0", "1"}, "-1", "-1"},
     // (-2)^(2x) = 2^(x + 1): at x = 1 the power of -2 is (-2)^2
-    {"negative base, even exponent at the root", {"-2", "2", "0", "1", "2", "1", "1", "1"}, "1"},
-    {"both factors negative", {"2", "1", "0", "-2", "2", "0", "0", "-8"}, "2"},
-    {"exponent-form boxes", {"2", "1E0", "0", "1", "8", "0", "1", "1.0"}, "3.00000000000001"},
-    {"Eastern Arabic digits", {"٢", "١", "٠", "١", "٨", "٠", "١", "١"}, "3.00000000000001"},
-    {"Persian digits and U+2212", {"۱۰", "۱", "۰", "۱", "۱۰", "۰", "−۳", "۱"}, "-3"},
-    {"blanks around numbers", {" 3 ", "1", "0", "1", "9 ", "0", "1", "1"}, "2"},
-    // ln(216 / 215.999612980301...) of the quotient as computed, not rounded
-    // first; the root is 1000000
+    {"negative base, even exponent at the root",
+     {"-2", "2", "0", "1", "2", "1", "1", "1"},
+     "1",
+     "1"},
+    {"both factors negative", {"2", "1", "0", "-2", "2", "0", "0", "-8"}, "2", "2"},
+    {"exponent-form boxes", {"2", "1E0", "0", "1", "8", "0", "1", "1.0"}, "3", "3"},
+    {"Eastern Arabic digits", {"٢", "١", "٠", "١", "٨", "٠", "١", "١"}, "3", "3"},
+    {"Persian digits and U+2212", {"۱۰", "۱", "۰", "۱", "۱۰", "۰", "−۳", "۱"}, "-3", "-3"},
+    {"blanks around numbers", {" 3 ", "1", "0", "1", "9 ", "0", "1", "1"}, "2", "2"},
+    // 6^(3x + 1) = 6^(2.999999x + 2): 0.000001·x = 1 exactly, where rounded
+    // logarithms gave 999999.999025941
     {"near-cancelling x terms",
      {"6", "3", "1", "5", "6", "2.999999", "2", "5"},
-     "999999.999025941"},
+     "1000000",
+     "1000000"},
     // A negative base: the logarithms of the sizes, then the signs at the root.
-    {"(-2)^x = 4^(x - 1)", {"-2", "1", "0", "1", "4", "1", "-1", "1"}, "2"},
-    {"4^(-3x + 1) = (-2)^(2x - 2)·(-1)", {"4", "-3", "1", "1", "-2", "2", "-2", "-1"}, "0.5"},
+    {"(-2)^x = 4^(x - 1)", {"-2", "1", "0", "1", "4", "1", "-1", "1"}, "2", "2"},
+    {"4^(-3x + 1) = (-2)^(2x - 2)·(-1)",
+     {"4", "-3", "1", "1", "-2", "2", "-2", "-1"},
+     "0.5",
+     "1/2"},
     {"(-8)^(-3x - 2)·2 = (-8)^(-2x + 1)·2: both sides negative",
      {"-8", "-3", "-2", "2", "-8", "-2", "1", "2"},
+     "-3",
      "-3"},
     {"(-2)^x = 8·(-1): factors of opposite signs",
      {"-2", "1", "0", "1", "8", "0", "1", "-1"},
-     "3.00000000000001"},
+     "3",
+     "3"},
+    // Coefficients that are not whole: the power is real where the exponent is.
+    {"(-2)^(0.5x) = 2·(-1)", {"-2", "0.5", "0", "1", "2", "0", "1", "-1"}, "2", "2"},
+    {"(-8)^(1.5x + 0.5)·(-1) = (-2)·0.5",
+     {"-8", "1.5", "0.5", "-1", "-2", "0", "1", "0.5"},
+     "-0.333333333333333",
+     "-1/3"},
+    {"(-2)^(1.5x) = 8^x", {"-2", "1.5", "0", "1", "8", "1", "0", "1"}, "0", "0"},
+    {"5^(-3x + 1)·(-2) = (-1)^(1.5x + 3)·10",
+     {"5", "-3", "1", "-2", "-1", "1.5", "3", "10"},
+     "0",
+     "0"},
 };
 
 struct ExponentialFails {
@@ -87,16 +136,65 @@ inline const ExponentialFails kExponentialFails[] = {
      ErrorKind::DivisionByZero,
      "",
      "no x"},
-    {"negative p, half exponent",
+    // (-2)^(0.5x) = 8: the sizes meet at x = 6, where (-2)^3 is -8
+    {"negative p, half coefficient, odd exponent at the root",
      {"-2", "0.5", "0", "1", "8", "0", "1", "1"},
      ErrorKind::InvalidArgument,
-     "Text20",
-     "p^q"},
-    {"negative t, half exponent",
+     "",
+     "at x = 6, the only candidate, the two sides have opposite signs"},
+    {"negative t, half exponent for every x",
      {"2", "1", "0", "1", "-8", "0", "0.5", "1"},
      ErrorKind::InvalidArgument,
      "Text24",
-     "t^v"},
+     "is 0.5 for every x, not a whole number, so t^(u·x + v) is undefined for every x"},
+    // Identities that rounded logarithms said no x solves.
+    {"1^x = 3^(0x - 3)·27: every x",
+     {"1", "1", "0", "1", "3", "0", "-3", "27"},
+     ErrorKind::DivisionByZero,
+     "",
+     "every x solves the equation"},
+    {"7^(3x - 1)·0.5 = 343^(x - 3)·2882400.5: every x",
+     {"7", "3", "-1", "0.5", "343", "1", "-3", "2882400.5"},
+     ErrorKind::DivisionByZero,
+     "",
+     "every x solves the equation"},
+    {"s = w = 0: every x where the sides are defined",
+     {"2", "1", "0", "0", "3", "1", "0", "0"},
+     ErrorKind::DivisionByZero,
+     "Text23",
+     "both sides are 0 at every x where they are defined: every such x solves the equation"},
+    // (-2)^(0.5x) = 2^(0.5x): real at every even x, equal where 0.5x is even
+    {"negative p, half coefficient, equal sizes: many roots",
+     {"-2", "0.5", "0", "1", "2", "0.5", "0", "1"},
+     ErrorKind::InvalidArgument,
+     "",
+     "at x = …, -4, 0, 4, 8, …, so the equation has many roots"},
+    // (-8)^(1.5x) = (-2)^(4.5x): both exponents whole at x = 2k/3, and the
+    // signs agree at every such x
+    {"two negative bases, rational coefficients: many roots",
+     {"-8", "1.5", "0", "1", "-2", "4.5", "0", "1"},
+     ErrorKind::InvalidArgument,
+     "",
+     "at x = …, -2/3, 0, 2/3, 4/3, …"},
+    // (-2)^x = (-4)^(0.5x): both real at even x = 2j, where (-4)^j agrees
+    // with (-2)^(2j) only for even j
+    {"two negative bases, every fourth x",
+     {"-2", "1", "0", "1", "-4", "0.5", "0", "1"},
+     ErrorKind::InvalidArgument,
+     "",
+     "at x = …, -4, 0, 4, 8, …"},
+    {"two negative bases, a negative factor moves the lattice",
+     {"-2", "1", "0", "-1", "-4", "0.5", "0", "1"},
+     ErrorKind::InvalidArgument,
+     "",
+     "at x = …, -2, 2, 6, 10, …"},
+    // (-4)^x = (-16)^(0.5x + 0.25)·0.5: equal sizes, but x and 0.5x + 0.25
+    // are never both whole
+    {"two negative bases, never both whole",
+     {"-4", "1", "0", "1", "-16", "0.5", "0.25", "0.5"},
+     ErrorKind::DivisionByZero,
+     "",
+     "opposite signs wherever both are defined"},
     {"0 to a negative power",
      {"2", "1", "0", "1", "0", "0", "-1", "1"},
      ErrorKind::DivisionByZero,
@@ -168,12 +266,12 @@ inline const ExponentialFails kExponentialFails[] = {
      ErrorKind::DivisionByZero,
      "",
      "no x solves it"},
-    {"p^r too large", {"10", "1", "400", "1", "2", "0", "1", "1"}, ErrorKind::Overflow, "", "p^r"},
-    {"w / s too large",
-     {"2", "1", "0", "1E-300", "8", "0", "1", "1E+300"},
+    // 10^(x·1E+300) = 10: a root below the least double
+    {"root beyond a double",
+     {"10", "1E+300", "0", "1", "10", "0", "1E-300", "1"},
      ErrorKind::Overflow,
      "",
-     "w / s"},
+     "x is too close to 0 for a number"},
 };
 
 struct ExponentialTold {
@@ -206,7 +304,7 @@ inline Gathered ExponentialTables() {
   Gathered g;
   for (const ExponentialSolves& c : kExponentialSolves) {
     g.Typed(c.boxes);
-    for (const char* text : {c.name, c.text28}) g.Text(text);
+    for (const char* text : {c.name, c.text28, c.exact}) g.Text(text);
   }
   for (const ExponentialFails& c : kExponentialFails) {
     g.Typed(c.boxes);

@@ -86,7 +86,7 @@
 // The window's panels, each a group of boxes and the buttons that work on
 // them; the panel table gives each its row.
 #define PLANDRIX_PANELS(X) \
-  X(Conversion) X(Absolute) X(Quadratic) X(Rational) X(Exponential) X(Logarithmic)
+  X(Conversion) X(Absolute) X(Quadratic) X(RationalCurve) X(Exponential) X(Logarithmic)
 
 #define PLANDRIX_ID_ENUMERATOR(name) name,
 #define PLANDRIX_ID_NAME(name) std::string_view(#name),

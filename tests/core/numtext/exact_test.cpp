@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+#include "controls/controls.h"
+
 namespace plandrix {
 namespace {
 

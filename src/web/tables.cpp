@@ -170,6 +170,18 @@ void WriteControl(Json& json, const ControlSpec& c) {
   json.End('}');
 }
 
+std::string_view ItemKindName(ItemKind kind) {
+  switch (kind) {
+    case ItemKind::Command:
+      return "command";
+    case ItemKind::Toggle:
+      return "toggle";
+    case ItemKind::Choice:
+      return "choice";
+  }
+  return "";
+}
+
 void WriteMenus(Json& json) {
   json.Begin('[');
   for (const MenuSpec& menu : Menus()) {
@@ -181,6 +193,7 @@ void WriteMenus(Json& json) {
       json.Key("name").String(MenuItemName(item)).Key("index").Number(item.index);
       json.Key("front").Bool(std::holds_alternative<FrontCommand>(item.does));
       json.Key("caption").String(item.caption).Key("keys").String(item.keys);
+      json.Key("kind").String(ItemKindName(item.kind)).Key("group").String(item.group);
       json.End('}');
     }
     json.End(']');

@@ -413,3 +413,143 @@ test('screenshots at 1024×768 and 1920×1080, after a solve, a plot and a conve
     await page.close();
   }
 });
+
+// The plot canvas' pixels by what they are: the curve's green, the marks'
+// white and olive; and the trace canvas' own.
+async function canvasCounts(page) {
+  return page.evaluate(() => {
+    // Read from a copy: reading the page's own canvases again and again
+    // makes Chromium warn.
+    const count = (canvas, test) => {
+      const copy = document.createElement('canvas');
+      copy.width = canvas.width;
+      copy.height = canvas.height;
+      const ctx = copy.getContext('2d', { willReadFrequently: true });
+      ctx.drawImage(canvas, 0, 0);
+      const data = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+      let n = 0;
+      for (let i = 0; i < data.length; i += 4) n += test(data[i], data[i + 1], data[i + 2], data[i + 3]);
+      return n;
+    };
+    const { sheet } = Plandrix.app;
+    return {
+      curve: count(sheet.plot, (r, g, b) => g > 100 && r < 60 && b < 60),
+      marks: count(sheet.plot, (r, g, b) => (r > 200 && g > 200 && b > 200) || (r > 150 && g > 150 && b < 60)),
+      trace: count(sheet.traceCanvas, (r, g, b, a) => a > 0),
+    };
+  });
+}
+
+const toolItem = (page, role, name) => page.getByRole(role, { name, exact: false });
+
+async function plotCubic(page) {
+  await page.keyboard.press('Control+1');
+  await typeInto(page, 8, ['1', '1', '-3', '0', '0', '3']);
+  await page.locator('#Command4').click();
+}
+
+test('Tools: each width, the marks and the trace change what the graph draws, and show their state', async () => {
+  const { page, errors } = await open();
+  await plotCubic(page);
+  const tools = page.getByRole('menuitem', { name: 'أدوات' });
+  const choose = async (role, name) => {
+    await tools.click();
+    await toolItem(page, role, name).click();
+  };
+  // Read with the menu closed, as the next opening shows it.
+  const checked = async (role, name) => page.getByRole(role, { name, includeHidden: true }).getAttribute('aria-checked');
+
+  // Wider curves cover more pixels; only the chosen width is checked.
+  const widths = [];
+  for (const [name, width] of [['Thin', 1], ['Medium', 2], ['Wide', 3]]) {
+    await choose('menuitemradio', name);
+    widths.push((await canvasCounts(page)).curve);
+    assert.equal(await page.evaluate(() => Plandrix.app.model.tools().curveWidth), width);
+    for (const other of ['Thin', 'Medium', 'Wide']) {
+      assert.equal(await checked('menuitemradio', other), String(other === name), `${name}: ${other}`);
+    }
+  }
+  assert.ok(widths[0] < widths[1] && widths[1] < widths[2], `curve pixels by width: ${widths}`);
+  await choose('menuitemradio', 'Thin');
+
+  // The marks: the root's and intercept's white dots and labels come and go.
+  const marksItem = ['menuitemcheckbox', 'Roots, intercept, asymptotes'];
+  assert.equal(await checked(...marksItem), 'true');
+  const withMarks = (await canvasCounts(page)).marks;
+  await choose(...marksItem);
+  assert.equal(await checked(...marksItem), 'false');
+  const without = await canvasCounts(page);
+  assert.ok(withMarks > 0, 'marks drawn');
+  assert.equal(without.marks, 0);
+  // The curve itself stays, whole where the dots covered it.
+  assert.ok(without.curve >= widths[0], `${without.curve} < ${widths[0]}`);
+  await choose(...marksItem);
+
+  // The trace follows the pointer over the curve, snaps to the root, and the
+  // arrow keys walk it; with tracing off nothing follows.
+  const at = async (x, y) => page.evaluate(([ux, uy]) => {
+    const { sheet, model } = Plandrix.app;
+    const { width, height } = sheet.area();
+    const p = model.toPixel(ux, uy, width, height);
+    const rect = sheet.element.getBoundingClientRect();
+    return { x: rect.left + p.column, y: rect.top + p.row };
+  }, [x, y]);
+  const point = await at(4, 1);
+  await page.mouse.move(point.x, point.y);
+  assert.deepEqual(await page.evaluate(() => Plandrix.app.trace && { ...Plandrix.app.trace }), { x: 4, y: 1, label: '(4, 1)' });
+  assert.ok((await canvasCounts(page)).trace > 0, 'the trace drawn');
+  const root = await at(3.005, 0);
+  await page.mouse.move(root.x, root.y);
+  assert.equal(await page.evaluate(() => Plandrix.app.trace.label), '(3, 0)');
+  await page.mouse.down();
+  await page.mouse.up();
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('role')), 'img');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await page.evaluate(() => Plandrix.app.trace.x.toFixed(2)), '3.02');
+  await page.keyboard.press('ArrowLeft');
+  assert.equal(await page.evaluate(() => Plandrix.app.trace.x.toFixed(2)), '3.01');
+  await page.mouse.move(5, 5);  // off the graph
+  assert.equal((await canvasCounts(page)).trace, 0);
+
+  const traceItem = ['menuitemcheckbox', 'Trace the curve'];
+  assert.equal(await checked(...traceItem), 'true');
+  await choose(...traceItem);
+  assert.equal(await checked(...traceItem), 'false');
+  await page.mouse.move(point.x, point.y);
+  assert.equal((await canvasCounts(page)).trace, 0);
+  assert.equal(await page.evaluate(() => Plandrix.app.trace), null);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('a screen reader hears each result and error, and the graph in words after each plot', async () => {
+  const { page, errors } = await open();
+  assert.equal(await page.locator('#announce').getAttribute('aria-live'), 'polite');
+  await typeInto(page, 1, ['1', '2', '-3', '0', '5']);
+  await page.keyboard.press('Enter');
+  const said = await page.locator('#announce').textContent();
+  assert.match(said, /: 4/);
+  assert.match(said, /: -1/);
+  await typeInto(page, 1, ['', '2', '-3', '0', '5']);
+  await page.locator('#Command1').click();
+  await page.locator('#message[open]').waitFor({ timeout: WAIT });
+  assert.match(await page.locator('#announce').textContent(), /\(Text1\)/);
+  await page.keyboard.press('Enter');
+
+  const graph = page.getByRole('img', { name: 'The graph', exact: false });
+  const words = async () => page.evaluate(() => {
+    const g = document.querySelector('[role="img"][aria-describedby]');
+    return document.getElementById(g.getAttribute('aria-describedby')).innerText;
+  });
+  assert.equal(await graph.count(), 1);
+  assert.match(await words(), /Nothing is plotted/);
+  await plotCubic(page);
+  assert.match(await words(), /f\(x\) = \(x − 3\)\^3\. Roots: \(3, 0\)\. y intercept: \(0, -27\)\./);
+  assert.match(await words(), /الجذور: \(3, 0\)/);
+  await typeInto(page, 8, ['1', '1', '-3', '0', '0', '-1']);
+  await page.locator('#Command4').click();
+  assert.match(await words(), /Vertical asymptotes: x = 3\./);
+  assert.deepEqual(errors, []);
+  await page.close();
+});

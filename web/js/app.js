@@ -5,6 +5,10 @@
 'use strict';
 (function (Plandrix) {
   const TICK = 1000;  // both caption timers, in milliseconds
+  // How near the pointer a mark draws the trace to it, in CSS pixels (a
+  // finger is broader); how far an arrow key moves it, in user units.
+  const SNAP = { mouse: 3, pen: 3, touch: 12 };
+  const TRACE_STEP = 0.01;
 
   const $ = (selector) => document.querySelector(selector);
 
@@ -41,6 +45,11 @@
         copyText: () => (this.model ? this.model.stepsText() : ''),
       });
       this.timers = [];
+      this.trace = null;  // the point the trace stands on: {x, y, label}
+      this.spoken = [];   // what waits to be announced
+      // The boxes a press writes, by name, with what a screen reader calls them.
+      this.results = new Map(this.tables.panels.flatMap((p) => p.boxes)
+        .filter((b) => b.use !== 'input' && b.says.arabic).map((b) => [b.box, b.says]));
       document.title = this.tables.windowCaption.trim();
       this.wire();
       this.start();
@@ -87,6 +96,7 @@
         showMessage: (text) => p.message(text),
         showError: (kind, text) => {
           this.lastError = p.message(text, { error: true });
+          this.announce(text);
         },
         // Follows showError at once: the caret goes to the box once the
         // message is closed.
@@ -102,13 +112,103 @@
           p.clear();
           setTimeout(() => this.end());
         },
-        boxChanged: (name) => this.showBox(name),
+        boxChanged: (name) => {
+          this.showBox(name);
+          const says = this.results.get(name);
+          const text = this.model.text(name);
+          if (says && text) this.announce(`${says.arabic}: ${text}`);
+        },
         captionChanged: (name) => this.sheet.setCaption(name, this.model.caption(name)),
-        plotChanged: () => this.drawGraph(),
-        // The marks shown or not, the digits they and the table are written in.
-        toolsChanged: () => this.drawGraph(),
+        plotChanged: () => {
+          this.drawGraph();
+          this.describeGraph();
+        },
+        // The marks shown or not, the curve's width, tracing, the digits.
+        toolsChanged: () => {
+          this.showTools();
+          this.drawGraph();
+          this.describeGraph();
+        },
         stepsChanged: () => this.steps.show(this.model.steps()),
       };
+    }
+
+    // Said by a screen reader once the model's call has returned: the
+    // results of one press together.
+    announce(text) {
+      this.spoken.push(text);
+      if (this.spoken.length > 1) return;
+      queueMicrotask(() => {
+        const region = $('#announce');
+        region.textContent = this.spoken.join('\n');
+        this.spoken = [];
+      });
+    }
+
+    describeGraph() {
+      if (!this.model) return;
+      const words = this.model.graphDescription();
+      const [arabic, english] = $('#graph-words').children;
+      arabic.textContent = words.arabic;
+      english.textContent = words.english;
+    }
+
+    // Each Tools item's mark, as the model holds the choices.
+    showTools() {
+      const tools = this.model.tools();
+      const holds = {
+        mnuMarks: () => tools.marks,
+        mnuTrace: () => tools.tracing,
+        mnuDigits: (i) => tools.digits === i,
+        mnuWidth: (i) => tools.curveWidth === i,
+      };
+      this.menus.showChecked((item) => Boolean(holds[item.name] && holds[item.name](item.index)));
+      this.traceAt(this.trace && this.trace.x, 0);
+    }
+
+    // The trace at user x (none clears it); false where the curve has no point.
+    traceAt(x, snap) {
+      const point = x === null || x === undefined || !this.model ? undefined : this.model.traceAt(x, snap);
+      this.trace = point || null;
+      Plandrix.graph.drawTrace(this.sheet, this.model, this.sheet.traceCanvas, this.trace);
+      return Boolean(point);
+    }
+
+    // The pointer, a finger or a pen over the graph moves the trace; off
+    // the graph it goes.
+    insideGraph(e) {
+      const rect = this.sheet.element.getBoundingClientRect();
+      const column = e.clientX - rect.left;
+      const row = e.clientY - rect.top;
+      const graph = this.sheet.graphArea(this.model);
+      return column >= graph.left && column <= graph.right && row >= graph.top && row <= graph.bottom;
+    }
+
+    pointerAt(e) {
+      if (!this.model || this.presenter.busy) return;
+      if (!this.insideGraph(e)) {
+        this.traceAt(null);
+        return;
+      }
+      const column = e.clientX - this.sheet.element.getBoundingClientRect().left;
+      const { x, perPixel } = this.sheet.userX(this.model, column);
+      this.traceAt(x, (SNAP[e.pointerType] || SNAP.mouse) * perPixel);
+    }
+
+    // The arrow keys walk the trace along x, past a gap to the next point;
+    // at the curve's last point it stays.
+    traceKey(e) {
+      if ((e.key !== 'ArrowLeft' && e.key !== 'ArrowRight') || !this.model) return;
+      e.preventDefault();
+      if (!this.model.tools().tracing) return;
+      const step = e.key === 'ArrowRight' ? TRACE_STEP : -TRACE_STEP;
+      const from = this.trace ? this.trace.x : 0;
+      for (let x = from + step; x >= -8 && x <= 8; x += step) {
+        if (this.model.traceAt(x, 0)) {
+          this.traceAt(x, 0);
+          break;
+        }
+      }
     }
 
     // Everything the page shows, read again from the model.
@@ -118,6 +218,8 @@
         this.sheet.setCaption(name, this.model.caption(name));
       }
       this.steps.show(this.model.steps());
+      this.showTools();
+      this.describeGraph();
     }
 
     wire() {
@@ -144,6 +246,19 @@
         e.preventDefault();
         list.scrollTop += (e.key === 'ArrowDown' ? 1 : -1) * list.clientHeight;
       });
+      const sheet = this.sheet.element;
+      sheet.addEventListener('pointermove', (e) => this.pointerAt(e));
+      const onGraph = (e) => this.model && !e.target.closest('input, button, .list') && this.insideGraph(e);
+      // A finger's touch traces at once; a press on the graph gives it the
+      // arrow keys, as the desktop's sheet takes them.
+      sheet.addEventListener('pointerdown', (e) => this.pointerAt(e));
+      sheet.addEventListener('click', (e) => {
+        if (onGraph(e)) this.sheet.graph.focus();
+      });
+      sheet.addEventListener('pointerleave', (e) => {
+        if (e.pointerType !== 'touch') this.traceAt(null);
+      });
+      this.sheet.graph.addEventListener('keydown', (e) => this.traceKey(e));
       document.addEventListener('keydown', (e) => this.key(e));
       window.addEventListener('resize', () => this.layOut());
       window.addEventListener('beforeprint', () => this.layOut(Plandrix.PRINT_WIDTH, Plandrix.PRINT_HEIGHT));
@@ -212,6 +327,7 @@
       this.sheet.placeGraph(this.model);
       Plandrix.graph.drawPlot(this.sheet, this.model, this.tables.plotColour);
       this.steps.showValues(this.model.valuesTable());
+      this.traceAt(this.trace && this.trace.x, 0);
     }
 
     layOut(width, height) {

@@ -249,10 +249,11 @@ test('the cubic (x − 3)³: green where the mapping puts the curve, nothing whe
           found ||= pixels[i + 1] > 100 && pixels[i] < 60 && pixels[i + 2] < 60;
         }
       }
-      // And nothing stands over it on the page.
+      // And nothing stands over it on the page but the graph's own
+      // transparent element, which takes the pointer for the trace.
       const rect = canvas.getBoundingClientRect();
       const top = document.elementFromPoint(rect.left + at.column, rect.top + at.row);
-      return { x, y, found, seen: top === canvas };
+      return { x, y, found, seen: top === canvas || (top === sheet.graph && getComputedStyle(top).backgroundColor === 'rgba(0, 0, 0, 0)') };
     };
     return {
       on: [2, 2.5, 3.5, 4, 4.5].map((x) => green(x, (x - 3) ** 3)),

@@ -18,6 +18,7 @@
       this.tables = Plandrix.tables;
       this.settings = Plandrix.settings.load();
       this.sheet = new Plandrix.Sheet($('#sheet'), this.tables);
+      this.phone = new Plandrix.PhoneLayout(this.sheet, this.tables);
       this.presenter = new Plandrix.Presenter({
         dialog: $('#message'),
         zoom: new Plandrix.Zoom($('#zoom')),
@@ -72,7 +73,11 @@
     // order, unless it is somewhere already.
     idle() {
       const active = document.activeElement;
-      if (this.model && (!active || active === document.body)) this.sheet.focusOrder()[0].focus();
+      if (this.model && (!active || active === document.body)) {
+        // The first stop that is shown: in the column, of the chosen panel.
+        const first = this.sheet.focusOrder().find((e) => e.getClientRects().length > 0);
+        if (first) first.focus();
+      }
     }
 
     // The model's callbacks. An exception must never cross back into the
@@ -101,6 +106,7 @@
         // Follows showError at once: the caret goes to the box once the
         // message is closed.
         errorDismissed: (name) => {
+          this.phone.reveal(name);
           if (this.lastError) this.lastError.box = name;
         },
         beep: () => p.beep(),
@@ -177,7 +183,8 @@
     // The pointer, a finger or a pen over the graph moves the trace; off
     // the graph it goes.
     insideGraph(e) {
-      const rect = this.sheet.element.getBoundingClientRect();
+      // The canvas stands at the sheet's origin, on the sheet or in the column.
+      const rect = this.sheet.plot.getBoundingClientRect();
       const column = e.clientX - rect.left;
       const row = e.clientY - rect.top;
       const graph = this.sheet.graphArea(this.model);
@@ -190,7 +197,7 @@
         this.traceAt(null);
         return;
       }
-      const column = e.clientX - this.sheet.element.getBoundingClientRect().left;
+      const column = e.clientX - this.sheet.plot.getBoundingClientRect().left;
       const { x, perPixel } = this.sheet.userX(this.model, column);
       this.traceAt(x, (SNAP[e.pointerType] || SNAP.mouse) * perPixel);
     }
@@ -286,6 +293,9 @@
         this.pageCommands[item.name]();
       } else {
         this.raise(item.name, item.index < 0 ? 0 : item.index);
+        // A family chosen: its boxes come into view in the column.
+        const family = this.tables.families.find((f) => item.name === 'mnuFunc' && f.menuIndex === item.index);
+        if (family) this.phone.reveal(family.boxes[0]);
       }
     }
 
@@ -330,9 +340,22 @@
       this.traceAt(this.trace && this.trace.x, 0);
     }
 
+    // The sheet scaled to the stage; on a narrow screen the column, at the
+    // scale where the graph fills the width. Printing always lays out the sheet.
     layOut(width, height) {
       const stage = $('#stage');
-      this.sheet.layOut(width || stage.clientWidth, height || stage.clientHeight);
+      const narrow = !width && this.model && Plandrix.PhoneLayout.wanted(window.innerWidth);
+      document.body.classList.toggle('narrow', Boolean(narrow));
+      if (narrow) {
+        this.phone.enter();
+        const at = this.phone.layOut(stage.clientWidth, this.model);
+        this.sheet.layOut(stage.clientWidth, stage.clientHeight, at.scale);
+        this.phone.placeGraph(at);
+        this.sheet.setBoxFontSize(Plandrix.PHONE_TEXT);
+      } else {
+        this.phone.leave();
+        this.sheet.layOut(width || stage.clientWidth, height || stage.clientHeight);
+      }
       for (const input of this.sheet.boxes.values()) Plandrix.fit.fitBoxText(input);
       this.drawGraph();
     }
@@ -361,6 +384,9 @@
   // The sheet's size on a printed landscape page, in CSS pixels.
   Plandrix.PRINT_WIDTH = 1000;
   Plandrix.PRINT_HEIGHT = 700;
+  // The boxes' text in the column, in CSS pixels: readable on a phone, and
+  // large enough that a phone does not zoom in on a box as it is typed in.
+  Plandrix.PHONE_TEXT = 18;
 
   async function main() {
     const failed = $('#failed');

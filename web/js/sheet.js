@@ -77,6 +77,9 @@
           input.spellcheck = false;
           input.dir = 'auto';
           input.setAttribute('enterkeyhint', 'go');
+          // A phone's number keys, with the minus and the decimal point; the
+          // number to convert may be a fraction ("3 1/2"), which needs letters' keys.
+          input.inputMode = spec.name === 'txtTop' ? 'text' : 'decimal';
           this.boxes.set(spec.name, input);
           return input;
         }
@@ -137,9 +140,10 @@
       }
     }
 
-    // Fits the sheet into width x height CSS pixels by one factor.
-    layOut(width, height) {
-      this.scale = Math.max(0.25, Math.min(width / this.designWide, height / this.designHigh));
+    // Fits the sheet into width x height CSS pixels by one factor, or lays
+    // it out at the scale given.
+    layOut(width, height, scale) {
+      this.scale = scale || Math.max(0.25, Math.min(width / this.designWide, height / this.designHigh));
       const k = this.scale;
       this.element.style.width = `${Math.round(this.designWide * k)}px`;
       this.element.style.height = `${Math.round(this.designHigh * k)}px`;
@@ -294,6 +298,14 @@
       const b = model.toPixel(8, 0, area.width, area.height).column;
       const perPixel = 16 / (b - a);
       return { x: -8 + (column - a) * perPixel, perPixel };
+    }
+
+    // Every box's text at this size in CSS pixels, whatever the scale.
+    setBoxFontSize(size) {
+      for (const input of this.boxes.values()) {
+        input.dataset.fontSize = String(size);
+        input.style.font = Plandrix.fit.fontOf({ points: 1, bold: true }, 1, size);
+      }
     }
 
     setCaption(name, text) {

@@ -396,8 +396,8 @@ test('from http://127.0.0.1 (python3 -m http.server) it works the same', async (
   }
 });
 
-test('screenshots at 1024×768 and 1920×1080, after a solve, a plot and a conversion', async () => {
-  for (const [width, height] of [[1024, 768], [1920, 1080]]) {
+test('screenshots at 1024×768, 1366×768 and 1920×1080, after a solve, a plot and a conversion', async () => {
+  for (const [width, height] of [[1024, 768], [1366, 768], [1920, 1080]]) {
     const { page, errors } = await open({ width, height });
     await page.keyboard.press('Control+1');
     await typeInto(page, 8, ['1', '1', '-3', '0', '0', '3']);
@@ -554,3 +554,122 @@ test('a screen reader hears each result and error, and the graph in words after 
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+// What a thumb meets on the visible page: every shown box and button, and
+// every shown piece of text with its size.
+async function thumbCheck(page) {
+  return page.evaluate(() => {
+    const shown = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden' &&
+      !e.closest('[hidden], .park, .unseen, #message:not([open])');
+    const small = [];
+    for (const e of document.querySelectorAll('#sheet input, #sheet button, #menubar .top')) {
+      const r = e.getBoundingClientRect();
+      if (shown(e) && (r.width < 44 || r.height < 44)) small.push(`${e.id || e.textContent}: ${r.width}×${r.height}`);
+    }
+    const tiny = [];
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let n = walker.nextNode(); n; n = walker.nextNode()) {
+      const e = n.parentElement;
+      if (!n.textContent.trim() || !shown(e) || e.closest('script, noscript, style')) continue;
+      const size = parseFloat(getComputedStyle(e).fontSize);
+      if (size < 16) tiny.push(`${n.textContent.trim().slice(0, 20)}: ${size}px`);
+    }
+    for (const e of document.querySelectorAll('#sheet input')) {
+      if (shown(e) && parseFloat(getComputedStyle(e).fontSize) < 16) tiny.push(`${e.id}: ${getComputedStyle(e).fontSize}`);
+    }
+    const stage = document.querySelector('#stage');
+    return {
+      small,
+      tiny,
+      sideways: [document.documentElement.scrollWidth - innerWidth, stage.scrollWidth - stage.clientWidth],
+    };
+  });
+}
+
+// The shown boxes of the chosen panel, as a reader meets them: line by line
+// from the top, each line right to left.
+async function readingOrder(page) {
+  return page.evaluate(() => {
+    const boxes = [...document.querySelectorAll('#sheet input')].filter((e) => e.getClientRects().length > 0 &&
+      !e.closest('.park'));
+    const at = boxes.map((e) => ({ id: e.id, r: e.getBoundingClientRect() }));
+    // A raised exponent reads with the line it stands on.
+    at.sort((a, b) => (Math.abs(a.r.bottom - b.r.bottom) < a.r.height ? b.r.right - a.r.right : a.r.bottom - b.r.bottom));
+    return at.map((b) => b.id);
+  });
+}
+
+for (const [width, height] of [[390, 844], [360, 740]]) {
+  test(`a phone at ${width}×${height}: the graph on top, one panel at a time from its tab, for a thumb, never sideways`, async () => {
+    const { page, errors } = await open({ width, height });
+    const tables = await page.evaluate(() => Plandrix.tables);
+    const graph = await page.getByRole('img', { name: 'The graph', exact: false }).evaluate((g) => {
+      const view = g.closest('.graph-view').getBoundingClientRect();
+      // The caret's box may have scrolled the column a little.
+      const stage = document.querySelector('#stage');
+      return { left: view.left, right: view.right, top: view.top + stage.scrollTop, menubar: document.querySelector('#menubar').getBoundingClientRect().bottom };
+    });
+    const stageWidth = await page.evaluate(() => document.querySelector('#stage').clientWidth);
+    assert.deepEqual(graph, { left: 0, right: stageWidth, top: graph.menubar, menubar: graph.menubar });
+
+    const tabs = page.getByRole('tablist').getByRole('tab');
+    assert.deepEqual(await tabs.allTextContents(), tables.panels.map((p) => p.name.arabic));
+    for (const [i, panel] of tables.panels.entries()) {
+      await page.getByRole('tab', { name: panel.name.arabic, exact: true }).click();
+      assert.equal(await tabs.nth(i).getAttribute('aria-selected'), 'true');
+      // Its own boxes shown, every other panel's hidden.
+      const shown = await page.evaluate(() => [...document.querySelectorAll('#sheet input')]
+        .filter((e) => e.getClientRects().length > 0 && !e.closest('.park')).map((e) => e.id).sort());
+      assert.deepEqual(shown, panel.boxes.map((b) => b.box).sort(), panel.name.english);
+      const check = await thumbCheck(page);
+      assert.deepEqual(check, { small: [], tiny: [], sideways: [0, 0] }, panel.name.english);
+    }
+    // The one-line formulas keep their boxes in the order they read, right
+    // to left, an exponent after its bracket.
+    const formulas = [
+      ['the absolute-value equation', 'a |b x + c| = d x + e', ['Text1', 'Text2', 'Text3', 'Text4', 'Text5']],
+      ['the quadratic function', 'a (b x + c)^n + d x + e', ['Text8', 'Text9', 'Text10', 'Text13', 'Text11', 'Text12']],
+      ['the rational absolute-value function', 'a |(b x + c)^n| + d x + e', ['Text14', 'Text15', 'Text16', 'Text19', 'Text17', 'Text18']],
+    ];
+    for (const [english, formula, boxes] of formulas) {
+      const panel = tables.panels.find((p) => p.name.english === english);
+      await page.getByRole('tab', { name: panel.name.arabic, exact: true }).click();
+      const order = (await readingOrder(page)).filter((id) => boxes.includes(id));
+      assert.deepEqual(order, boxes, formula);
+    }
+    assert.deepEqual(await page.evaluate(() => [...new Set([...document.querySelectorAll('#sheet input')]
+      .map((e) => `${e.id === 'txtTop' ? 'txtTop' : 'box'}:${e.inputMode}`))].sort()), ['box:decimal', 'txtTop:text']);
+
+    // Solving and plotting by thumb; the steps then cover the screen.
+    await page.getByRole('tab', { name: tables.panels[1].name.arabic, exact: true }).click();
+    for (const [box, text] of [['Text1', '1'], ['Text2', '2'], ['Text3', '-3'], ['Text4', '0'], ['Text5', '5']]) {
+      await page.locator(`#${box}`).tap().catch(() => page.locator(`#${box}`).click());
+      await page.locator(`#${box}`).fill(text);
+    }
+    await page.locator('#Command1').click();
+    assert.equal(await value(page, 'Text6'), '4');
+    assert.ok(await page.locator('#Text7').isVisible());
+    await page.screenshot({ path: path.join(shots, `web-${width}x${height}.png`) });
+    await page.keyboard.press('Control+1');
+    assert.equal(await page.getByRole('tab', { name: tables.panels[2].name.arabic, exact: true }).getAttribute('aria-selected'), 'true');
+    await typeInto(page, 8, ['1', '1', '-3', '0', '0', '3']);
+    await page.locator('#Command4').click();
+    const probe = await page.evaluate(() => {
+      const { sheet, model } = Plandrix.app;
+      const { width: w, height: h } = sheet.area();
+      const p = model.toPixel(4, 1, w, h);
+      const rect = sheet.plot.getBoundingClientRect();
+      return { x: rect.left + p.column, y: rect.top + p.row, inside: innerWidth };
+    });
+    assert.ok(probe.x > 0 && probe.x < probe.inside, JSON.stringify(probe));
+    await page.evaluate(() => { document.querySelector('#stage').scrollTop = 0; });
+    await page.screenshot({ path: path.join(shots, `web-${width}x${height}-plot.png`) });
+    await page.keyboard.press('F2');
+    const side = await page.locator('#side').boundingBox();
+    assert.deepEqual([side.x, side.width], [0, width]);
+    assert.deepEqual((await thumbCheck(page)).tiny, []);
+    await page.screenshot({ path: path.join(shots, `web-${width}x${height}-steps.png`) });
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+}

@@ -368,21 +368,28 @@ function freePort() {
   });
 }
 
-test('from http://127.0.0.1 (python3 -m http.server) it works the same', async () => {
+// The site from a local server (python3 -m http.server), and the page opened from it.
+async function served() {
   const port = await freePort();
   const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', site],
     { stdio: 'ignore' });
-  try {
-    const origin = `http://127.0.0.1:${port}`;
-    let opened;
-    for (let tries = 0; !opened; ++tries) {
-      try {
-        opened = await openPage(browser, `${origin}/index.html`);
-      } catch (e) {
-        if (tries > 50) throw e;
-        await new Promise((r) => setTimeout(r, 100));  // the server is still starting
+  const origin = `http://127.0.0.1:${port}`;
+  for (let tries = 0; ; ++tries) {
+    try {
+      return { server, origin, opened: await openPage(browser, `${origin}/index.html`) };
+    } catch (e) {
+      if (tries > 50) {
+        server.kill();
+        throw e;
       }
+      await new Promise((r) => setTimeout(r, 100));  // the server is still starting
     }
+  }
+}
+
+test('from http://127.0.0.1 (python3 -m http.server) it works the same', async () => {
+  const { server, origin, opened } = await served();
+  try {
     await greeted(opened);
     const { page } = opened;
     await typeInto(page, 1, ['1', '2', '-3', '0', '5']);
@@ -393,6 +400,52 @@ test('from http://127.0.0.1 (python3 -m http.server) it works the same', async (
     await page.close();
   } finally {
     server.kill();
+  }
+});
+
+// A PNG's width and height, from its header.
+function pngSize(bytes) {
+  assert.equal(bytes.subarray(1, 4).toString('latin1'), 'PNG');
+  return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+}
+
+test('from a server it can be installed, and after one visit works with no network: reload, solve, plot', async () => {
+  const { server, origin, opened } = await served();
+  let stopped = false;
+  try {
+    const { page, errors } = opened;
+    await greeted(opened);
+    // The manifest: the name, right to left in Arabic, the icon at each size it lists.
+    const manifest = await (await fetch(`${origin}/manifest.webmanifest`)).json();
+    assert.equal(await page.evaluate(() => document.querySelector('link[rel="manifest"]').getAttribute('href')),
+      'manifest.webmanifest');
+    assert.deepEqual([manifest.lang, manifest.dir, manifest.short_name, manifest.display],
+      ['ar', 'rtl', 'Plandrix', 'standalone']);
+    assert.match(manifest.name, /رسم الدوال/);
+    assert.match(manifest.theme_color, /^#[0-9A-F]{6}$/);
+    assert.deepEqual(manifest.icons.map((i) => i.sizes).sort(), ['192x192', '512x512']);
+    for (const icon of manifest.icons) {
+      const bytes = Buffer.from(await (await fetch(`${origin}/${icon.src}`)).arrayBuffer());
+      assert.deepEqual(pngSize(bytes).join('x'), icon.sizes);
+    }
+    // The service worker has kept the site once it is ready.
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    await page.waitForFunction(() => Boolean(navigator.serviceWorker.controller), null, UNTIL);
+
+    server.kill();
+    stopped = true;
+    await page.context().setOffline(true);
+    await page.reload();
+    await greeted({ page });
+    await typeInto(page, 1, ['1', '2', '-3', '0', '5']);
+    await page.keyboard.press('Enter');
+    assert.equal(await value(page, 'Text6'), '4');
+    await plotCubic(page);
+    assert.ok((await canvasCounts(page)).curve > 100, 'the curve drawn offline');
+    assert.deepEqual(errors, []);
+    await page.close();
+  } finally {
+    if (!stopped) server.kill();
   }
 });
 

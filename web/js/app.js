@@ -388,7 +388,20 @@
   // large enough that a phone does not zoom in on a box as it is typed in.
   Plandrix.PHONE_TEXT = 18;
 
+  // From a web server the page can be installed and works offline after
+  // one visit; a folder opened from file:// (a USB stick) has no service
+  // worker, and a manifest there could not be read.
+  function installable() {
+    if (!/^https?:$/.test(location.protocol)) return;
+    const link = document.createElement('link');
+    link.rel = 'manifest';
+    link.href = 'manifest.webmanifest';
+    document.head.appendChild(link);
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
+  }
+
   async function main() {
+    installable();
     const failed = $('#failed');
     try {
       // Every face before the first layout, which measures the captions: a

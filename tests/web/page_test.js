@@ -726,3 +726,35 @@ for (const [width, height] of [[390, 844], [360, 740]]) {
     await page.close();
   });
 }
+
+test('turning a phone: the column gives way to the sheet and comes back, the boxes keeping their texts', async () => {
+  const { page, errors } = await open({ width: 390, height: 844 });
+  const layout = () => page.evaluate(() => {
+    const boxes = [...document.querySelectorAll('#sheet input')];
+    return {
+      column: document.querySelector('#sheet').classList.contains('phone'),
+      tabs: document.querySelectorAll('[role="tab"]').length,
+      shown: boxes.filter((e) => e.getClientRects().length > 0).length,
+      all: boxes.length,
+      // On the sheet the absolute-value equation reads right to left: a stands right of b.
+      rightToLeft: document.getElementById('Text1').getBoundingClientRect().left >
+        document.getElementById('Text2').getBoundingClientRect().left,
+    };
+  });
+  const column = await layout();
+  assert.ok(column.column && column.tabs > 0 && column.shown < column.all, JSON.stringify(column));
+  await page.getByRole('tab', { name: 'معادلة المقياس', exact: true }).click();
+  await page.locator('#Text1').fill('7');
+  await page.setViewportSize({ width: 1024, height: 768 });
+  await page.waitForFunction(() => !document.querySelector('#sheet').classList.contains('phone'), null, UNTIL);
+  const sheet = await layout();
+  assert.deepEqual(sheet, { column: false, tabs: 0, shown: sheet.all, all: sheet.all, rightToLeft: true });
+  assert.equal(await value(page, 'Text1'), '7');
+  await page.setViewportSize({ width: 360, height: 740 });
+  await page.waitForFunction(() => document.querySelector('#sheet').classList.contains('phone'), null, UNTIL);
+  assert.equal((await layout()).column, true);
+  assert.deepEqual((await thumbCheck(page)).sideways, [0, 0]);
+  assert.equal(await value(page, 'Text1'), '7');
+  assert.deepEqual(errors, []);
+  await page.close();
+});

@@ -87,13 +87,17 @@ async function firstPaint(browser, origin, rate) {
     const cdp = await context.newCDPSession(page);
     await cdp.send('Emulation.setCPUThrottlingRate', { rate });
     await page.goto(`${origin}/index.html`);
-    times.push(await (await page.waitForFunction(() => {
-      const paint = performance.getEntriesByName('first-contentful-paint')[0];
-      return paint && paint.startTime;
-    }, null, { polling: 50, timeout: 60000 })).jsonValue());
+    const paint = await (await page.waitForFunction(() => {
+      const entry = performance.getEntriesByName('first-contentful-paint')[0];
+      return entry && entry.startTime;
+    }, null, { polling: 50, timeout: 60000 })).jsonValue();
+    const ready = await (await page.waitForFunction(
+      () => document.body.dataset.state === 'running' && performance.now(), null,
+      { polling: 50, timeout: 60000 })).jsonValue();
+    times.push({ paint, ready });
     await context.close();
   }
-  return median(times);
+  return { paint: median(times.map((t) => t.paint)), ready: median(times.map((t) => t.ready)) };
 }
 
 async function served(browser) {
@@ -191,9 +195,12 @@ function nativePress() {
       ['whole site, raw (goal ≤ 1.5 MB)', kb(s.all)],
       ['whole site, gzipped', kb(s.allGzip)],
       ['whole site, gzipped / raw', `${(s.allGzip / s.all).toFixed(2)}`],
-      [`first paint from a local server (median of ${runs})`, `${paint.plain.toFixed(0)} ms`],
-      ['first paint, 4× CPU throttle (goal ≤ 1.5 s)', `${paint.throttled.toFixed(0)} ms`],
-      ['first paint, throttled / unthrottled', `${(paint.throttled / paint.plain).toFixed(1)}×`],
+      [`first paint from a local server (median of ${runs})`, `${paint.plain.paint.toFixed(0)} ms`],
+      ['first paint, 4× CPU throttle (goal ≤ 1.5 s)', `${paint.throttled.paint.toFixed(0)} ms`],
+      ['first paint, throttled / unthrottled', `${(paint.throttled.paint / paint.plain.paint).toFixed(1)}×`],
+      ['sheet ready from a local server', `${paint.plain.ready.toFixed(0)} ms`],
+      ['sheet ready, 4× CPU throttle', `${paint.throttled.ready.toFixed(0)} ms`],
+      ['sheet ready, throttled / unthrottled', `${(paint.throttled.ready / paint.plain.ready).toFixed(1)}×`],
       [`file:// to the sheet built and loaded (median of ${runs})`, `${open.ready.toFixed(0)} ms`],
       [`file:// to the first greeting, after the zoom (median of ${runs})`, `${open.greeted.toFixed(0)} ms`],
       ['cubic press, the model in the browser', `${press.model.toFixed(2)} ms`],

@@ -352,7 +352,9 @@
         this.sheet.layOut(stage.clientWidth, stage.clientHeight, at.scale);
         this.phone.placeGraph(at);
         this.sheet.setBoxFontSize(Plandrix.PHONE_TEXT);
+        this.sheet.leastText = Plandrix.LEAST_TEXT;
       } else {
+        this.sheet.leastText = 0;
         this.phone.leave();
         this.sheet.layOut(width || stage.clientWidth, height || stage.clientHeight);
       }
@@ -387,6 +389,8 @@
   // The boxes' text in the column, in CSS pixels: readable on a phone, and
   // large enough that a phone does not zoom in on a box as it is typed in.
   Plandrix.PHONE_TEXT = 18;
+  // The least text size in the column, the graph's labels included.
+  Plandrix.LEAST_TEXT = 16;
 
   // From a web server the page can be installed and works offline after
   // one visit; a folder opened from file:// (a USB stick) has no service

@@ -11,6 +11,13 @@
   // As the window draws them: white dots, olive dashed asymptotes like the axes.
   const MARK_COLOURS = { root: '#FFFFFF', intercept: '#FFFFFF', pole: '#C0C000' };
 
+  // The labels' font size and line height at scale, no smaller than least
+  // (the column on a phone asks for 16 pixels).
+  function labelSizes(scale, least = 0) {
+    const size = Math.max(least, Math.round(12 * Math.max(1, scale)));
+    return { size, line: Math.round(size * 14 / 12) };
+  }
+
   function drawCurve(ctx, pixels, starts, width, height, join) {
     const count = pixels.length / 2;
     for (let r = 0; r < starts.length; ++r) {
@@ -58,10 +65,11 @@
   // The marks the model found: each pole a dashed line down the graph, each
   // root and the intercept a dot with its (x, y) beside it; those off the
   // graph are not drawn.
-  function drawMarks(ctx, marks, at, height, scale) {
+  function drawMarks(ctx, marks, at, height, scale, least) {
     const size = Math.max(3, 3 * scale);
-    const lineHeight = Math.round(14 * Math.max(1, scale));
-    ctx.font = `bold ${Math.round(12 * Math.max(1, scale))}px "Liberation Sans", Arial, sans-serif`;
+    const label = labelSizes(scale, least);
+    const lineHeight = label.line;
+    ctx.font = `bold ${label.size}px "Liberation Sans", Arial, sans-serif`;
     ctx.textBaseline = 'top';
     const taken = [];
     for (const mark of marks) {
@@ -105,7 +113,7 @@
     ctx.strokeStyle = colour;
     const starts = model.plotRunStarts();
     drawCurve(ctx, model.plotPixels(width, height), starts, width, height, JOIN * Math.max(1, scale));
-    if (tools.marks) drawMarks(ctx, model.plotMarks(), (x, y) => model.toPixel(x, y, width, height), height, scale);
+    if (tools.marks) drawMarks(ctx, model.plotMarks(), (x, y) => model.toPixel(x, y, width, height), height, scale, sheet.leastText);
   }
 
   const TRACE_COLOUR = '#FFFFC0';
@@ -138,11 +146,12 @@
     ctx.fill();
     ctx.strokeStyle = '#000000';
     ctx.stroke();
-    ctx.font = `bold ${Math.round(12 * Math.max(1, scale))}px "Liberation Sans", Arial, sans-serif`;
+    const label = labelSizes(scale, sheet.leastText);
+    ctx.font = `bold ${label.size}px "Liberation Sans", Arial, sans-serif`;
     ctx.textBaseline = 'middle';
     const pad = 3 * scale;
     const boxWidth = ctx.measureText(point.label).width + 2 * pad;
-    const boxHeight = Math.round(14 * Math.max(1, scale)) + pad;
+    const boxHeight = label.line + pad;
     let left = p.column + size + pad;
     let top = p.row - size - pad - boxHeight;
     if (left + boxWidth > width) left = p.column - size - pad - boxWidth;

@@ -218,7 +218,7 @@
       this.panelView.replaceChildren();
       const { lines, buttons } = this.panels[i];
       for (const items of lines) {
-        const line = el('div', 'line');
+        const line = el('div', 'row');
         for (const { p, shift } of items) {
           p.element.classList.toggle('raised', shift === 'raised');
           p.element.classList.toggle('lowered', shift === 'lowered');
@@ -226,7 +226,7 @@
         }
         this.panelView.appendChild(line);
       }
-      const actions = el('div', 'line actions');
+      const actions = el('div', 'row actions');
       actions.append(...buttons.map((p) => p.element));
       this.panelView.appendChild(actions);
     }

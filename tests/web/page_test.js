@@ -758,3 +758,31 @@ test('turning a phone: the column gives way to the sheet and comes back, the box
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+test('the Tools\' choices are kept for the next visit; an entry the model refuses changes nothing', async () => {
+  const { page, errors } = await open();
+  const tools = page.getByRole('menuitem', { name: 'أدوات' });
+  for (const [role, name] of [['menuitemradio', 'Wide'], ['menuitemcheckbox', 'Roots, intercept, asymptotes'],
+    ['menuitemradio', 'Eastern Arabic digits']]) {
+    await tools.click();
+    await page.getByRole(role, { name, exact: false }).click();
+  }
+  const want = { digits: 2, marks: false, tracing: true, curveWidth: 3 };
+  assert.deepEqual(await page.evaluate(() => ({ ...Plandrix.app.model.tools() })), want);
+  await page.reload();
+  await greeted({ page });
+  assert.deepEqual(await page.evaluate(() => ({ ...Plandrix.app.model.tools() })), want);
+  const checked = (role, name) => page.getByRole(role, { name, includeHidden: true, exact: false }).getAttribute('aria-checked');
+  assert.equal(await checked('menuitemradio', 'Wide'), 'true');
+  assert.equal(await checked('menuitemcheckbox', 'Roots, intercept, asymptotes'), 'false');
+
+  // A width the model does not take leaves its own choice.
+  await page.evaluate(() => localStorage.setItem('plandrix.settings',
+    JSON.stringify({ stepsOpen: false, tools: { digits: 7, marks: 'no', tracing: true, curveWidth: 9 } })));
+  await page.reload();
+  await greeted({ page });
+  assert.deepEqual(await page.evaluate(() => ({ ...Plandrix.app.model.tools() })),
+    { digits: 0, marks: true, tracing: true, curveWidth: 1 });
+  assert.deepEqual(errors, []);
+  await page.close();
+});

@@ -63,6 +63,7 @@
       this.model = new this.module.Window(this.callbacks());
       this.refresh();
       this.model.raise('frmPlandrix', this.module.Event.Load, 0);
+      this.restoreTools();
       this.timers = ['Timer3', 'Timer4'].map((name) => setInterval(() => this.tick(name), TICK));
       this.steps.toggle(this.settings.stepsOpen, { focus: false });
       this.layOut();
@@ -132,11 +133,29 @@
         // The marks shown or not, the curve's width, tracing, the digits.
         toolsChanged: () => {
           this.showTools();
+          // Kept between visits, as the desktop keeps them between runs.
+          if (this.keepTools) this.keep({ tools: { ...this.model.tools() } });
           this.drawGraph();
           this.describeGraph();
         },
         stepsChanged: () => this.steps.show(this.model.steps()),
       };
+    }
+
+    // The Tools as the last visit left them, chosen again through the model,
+    // which refuses a value it does not take (an edited entry).
+    restoreTools() {
+      const saved = this.settings.tools;
+      this.keepTools = false;
+      if (saved && typeof saved === 'object') {
+        const Click = this.module.Event.Click;
+        const now = this.model.tools();
+        if (Number.isInteger(saved.digits)) this.model.raise('mnuDigits', Click, saved.digits);
+        if (Number.isInteger(saved.curveWidth)) this.model.raise('mnuWidth', Click, saved.curveWidth);
+        if (typeof saved.marks === 'boolean' && saved.marks !== now.marks) this.model.raise('mnuMarks', Click, 0);
+        if (typeof saved.tracing === 'boolean' && saved.tracing !== now.tracing) this.model.raise('mnuTrace', Click, 0);
+      }
+      this.keepTools = true;
     }
 
     // Said by a screen reader once the model's call has returned: the

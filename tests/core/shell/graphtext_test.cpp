@@ -11,6 +11,7 @@ namespace plandrix {
 namespace {
 
 struct Described {
+  const char* name;
   const char* what;
   std::vector<const char*> quadratic;  // Text8 … Text13: a, b, c, d, e, n
   const char* arabic;                  // after the function, which the sheet's formula writer gives
@@ -19,15 +20,18 @@ struct Described {
 
 // f(x) = a (b x + c)^n + d x + e, as the quadratic family plots it.
 const Described kCases[] = {
-    {"a cubic: one root, the intercept, no asymptote",
+    {"Cubic",
+     "a cubic: one root, the intercept, no asymptote",
      {"1", "1", "-3", "0", "0", "3"},
      ". الجذور: (3, 0). المقطع من محور الصادات: (0, -27). لا خطوط تقارب رأسية.",
      "f(x) = (x − 3)^3. Roots: (3, 0). y intercept: (0, -27). No vertical asymptotes."},
-    {"a hyperbola: no root, a pole, the intercept in six digits",
+    {"Hyperbola",
+     "a hyperbola: no root, a pole, the intercept in six digits",
      {"1", "1", "-3", "0", "0", "-1"},
      nullptr,
      "f(x) = (x − 3)^(-1). No roots. y intercept: (0, -0.333333). Vertical asymptotes: x = 3."},
-    {"a parabola with two roots",
+    {"Parabola",
+     "a parabola with two roots",
      {"1", "1", "0", "0", "-4", "2"},
      nullptr,
      "f(x) = x^2 − 4. Roots: (-2, 0), (2, 0). y intercept: (0, -4). No vertical asymptotes."},
@@ -51,7 +55,10 @@ TEST_P(GraphText, SaysTheFunctionAndItsMarks) {
   EXPECT_EQ(said.english, c.english) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Plots, GraphText, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Plots, GraphText, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Described>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST(GraphTextNothing, SaysSoBeforeAPlotAndOnceAFamilyIsChosenAgain) {
   FakePlatform platform;

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCursor>
@@ -24,6 +25,7 @@
 #include "controls/controls.h"
 #include "layout/layout.h"
 #include "panels/lookup.h"
+#include "shell/graphtext.h"
 #include "shell/texts.h"
 
 namespace plandrix::app {
@@ -196,6 +198,15 @@ void MainWindow::BoxChanged(Box box) {
   edit->setText(text);
   // A written result shows from its first character, even in the box being edited.
   edit->setCursorPosition(0);
+  // A screen reader says the box's new value, as it says a slider's.
+  QAccessibleValueChangeEvent event(edit, text);
+  QAccessible::updateAccessibility(&event);
+}
+
+void MainWindow::DescribeGraph() {
+  // The sheet holds the graph and takes its keys: what it shows, in words.
+  const Bilingual words = plandrix::DescribeGraph(model_);
+  sheet_->setAccessibleDescription(Q(words.arabic) + QLatin1Char('\n') + Q(words.english));
 }
 
 void MainWindow::CaptionChanged(Label label) {
@@ -203,6 +214,7 @@ void MainWindow::CaptionChanged(Label label) {
 }
 
 void MainWindow::PlotChanged() {
+  DescribeGraph();
   ShowMarks();
   sheet_->PlotChanged();
   if (values_) values_->Refresh();
@@ -234,6 +246,7 @@ void MainWindow::ToolsChanged() {
   check(QStringLiteral("mnuDigits_%1").arg(static_cast<int>(tools.digits)), true);
   check(QStringLiteral("mnuWidth_%1").arg(tools.curve_width), true);
   sheet_->SetCurveWidth(tools.curve_width);
+  DescribeGraph();  // its digits follow the Tools
   ShowMarks();
   ShowTrace();
   if (values_) values_->Refresh();

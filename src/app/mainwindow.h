@@ -56,6 +56,8 @@ class MainWindow : public QMainWindow, public ModelObserver {
  private:
   void BuildMenus();
   void AddMenuItem(QMenu* menu, const MenuItemSpec& item);
+  // The graph in words, as the sheet's accessible description.
+  void DescribeGraph();
   // The marks and the trace as the model has them, with its labels.
   void ShowMarks();
   void ShowTrace();

@@ -2,7 +2,10 @@
 
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
@@ -42,6 +45,125 @@ QSize SheetSize(double scale) {
   return QSize(static_cast<int>(std::lround(kDesignPixelsWide * scale)),
                static_cast<int>(std::lround(kDesignPixelsHigh * scale)));
 }
+
+// Paints through to another painter, every text as the outlines of the
+// glyphs it is shaped into: an SVG viewer lays a text out again by its own
+// rules, and the Arabic of a caption came out in another order. The base
+// engine's drawTextItem fills each run's shaped glyphs as a path; the text
+// itself follows, unseen, for search and screen readers; the rest goes
+// through as it comes.
+class OutlineEngine : public QPaintEngine {
+ public:
+  explicit OutlineEngine(QPainter& target)
+      : QPaintEngine(AllFeatures), target_(target), base_(target.transform()) {}
+
+  bool begin(QPaintDevice*) override {
+    target_.save();
+    return true;
+  }
+  bool end() override {
+    target_.restore();
+    return true;
+  }
+  Type type() const override { return User; }
+
+  void updateState(const QPaintEngineState& now) override {
+    const DirtyFlags dirty = now.state();
+    if (dirty & DirtyPen) target_.setPen(now.pen());
+    if (dirty & DirtyBrush) target_.setBrush(now.brush());
+    if (dirty & DirtyBrushOrigin) target_.setBrushOrigin(now.brushOrigin());
+    if (dirty & DirtyBackground) target_.setBackground(now.backgroundBrush());
+    if (dirty & DirtyBackgroundMode) target_.setBackgroundMode(now.backgroundMode());
+    if (dirty & DirtyFont) target_.setFont(now.font());
+    if (dirty & DirtyHints) target_.setRenderHints(now.renderHints());
+    if (dirty & DirtyOpacity) target_.setOpacity(now.opacity());
+    if (dirty & DirtyCompositionMode) target_.setCompositionMode(now.compositionMode());
+    // Before the clip, which is given in the coordinates of its own time.
+    if (dirty & DirtyTransform) target_.setTransform(now.transform() * base_);
+    if (dirty & DirtyClipRegion) target_.setClipRegion(now.clipRegion(), now.clipOperation());
+    if (dirty & DirtyClipPath) target_.setClipPath(now.clipPath(), now.clipOperation());
+    if (dirty & DirtyClipEnabled) target_.setClipping(now.isClipEnabled());
+  }
+
+  void drawTextItem(const QPointF& at, const QTextItem& item) override {
+    QPaintEngine::drawTextItem(at, item);
+    target_.save();
+    target_.setPen(Qt::transparent);
+    target_.setFont(item.font());
+    target_.drawText(at, item.text());
+    target_.restore();
+  }
+
+  void drawPath(const QPainterPath& path) override { target_.drawPath(path); }
+  void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+    if (mode == PolylineMode) {
+      target_.drawPolyline(points, count);
+    } else {
+      target_.drawPolygon(points, count, mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
+    }
+  }
+  void drawRects(const QRectF* rects, int count) override { target_.drawRects(rects, count); }
+  void drawLines(const QLineF* lines, int count) override { target_.drawLines(lines, count); }
+  void drawEllipse(const QRectF& r) override { target_.drawEllipse(r); }
+  void drawPoints(const QPointF* points, int count) override { target_.drawPoints(points, count); }
+  void drawPixmap(const QRectF& r, const QPixmap& pixmap, const QRectF& from) override {
+    target_.drawPixmap(r, pixmap, from);
+  }
+  void drawImage(const QRectF& r, const QImage& image, const QRectF& from,
+                 Qt::ImageConversionFlags flags) override {
+    target_.drawImage(r, image, from, flags);
+  }
+  void drawTiledPixmap(const QRectF& r, const QPixmap& pixmap, const QPointF& at) override {
+    target_.drawTiledPixmap(r, pixmap, at);
+  }
+
+ private:
+  QPainter& target_;
+  QTransform base_;
+};
+
+// A device of the target's size and resolution whose engine is the above.
+class OutlineDevice : public QPaintDevice {
+ public:
+  explicit OutlineDevice(QPainter& target) : engine_(target), target_(*target.device()) {}
+  ~OutlineDevice() override = default;
+  QPaintEngine* paintEngine() const override { return &engine_; }
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override {
+    switch (metric) {
+      case PdmWidth:
+        return target_.width();
+      case PdmHeight:
+        return target_.height();
+      case PdmWidthMM:
+        return target_.widthMM();
+      case PdmHeightMM:
+        return target_.heightMM();
+      case PdmNumColors:
+        return target_.colorCount();
+      case PdmDepth:
+        return target_.depth();
+      case PdmDpiX:
+        return target_.logicalDpiX();
+      case PdmDpiY:
+        return target_.logicalDpiY();
+      case PdmPhysicalDpiX:
+        return target_.physicalDpiX();
+      case PdmPhysicalDpiY:
+        return target_.physicalDpiY();
+      case PdmDevicePixelRatio:
+        return static_cast<int>(target_.devicePixelRatio());
+      case PdmDevicePixelRatioScaled:
+        return static_cast<int>(target_.devicePixelRatioF() * devicePixelRatioFScale());
+    }
+    return 0;
+  }
+
+ private:
+  mutable OutlineEngine engine_;
+  const QPaintDevice& target_;
+};
 
 }  // namespace
 
@@ -95,6 +217,16 @@ void Picture::SetScale(double scale) {
 Picture::~Picture() = default;
 
 void Picture::Paint(QPainter& painter) {
+  if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::SVG) {
+    OutlineDevice outlines(painter);
+    QPainter through(&outlines);
+    PaintAsIs(through);
+    return;
+  }
+  PaintAsIs(painter);
+}
+
+void Picture::PaintAsIs(QPainter& painter) {
   if (kind_ == PictureKind::Sheet) {
     sheet_->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
   } else {

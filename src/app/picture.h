@@ -39,7 +39,8 @@ class Picture {
   void SetScale(double scale);
   // In logical pixels.
   QSize size() const { return size_; }
-  // Paints the picture with its top-left corner at the painter's origin.
+  // Paints the picture with its top-left corner at the painter's origin; on
+  // an SVG, each text as its glyphs' outlines, which every viewer shows alike.
   void Paint(QPainter& painter);
   // The picture painted on an image of its size.
   QImage Image();
@@ -48,6 +49,7 @@ class Picture {
   const std::optional<Bilingual>& caption() const { return caption_; }
 
  private:
+  void PaintAsIs(QPainter& painter);
   void PaintGraph(QPainter& painter);
 
   PictureKind kind_;

@@ -19,6 +19,7 @@
 #include "controls/controls.h"
 #include "panels/lookup.h"
 #include "shell/frmplandrix.h"
+#include "shell/graphtext.h"
 #include "steps/format.h"
 #include "steps/wrapping.h"
 
@@ -213,6 +214,39 @@ class Window {
     return list;
   }
 
+  // The Tools menu's choices as the model holds them: {digits (0 Western, 1
+  // as typed, 2 Eastern), marks, tracing, curveWidth (1 to 3 design pixels)}.
+  val tools() const {
+    const Tools& t = window_.tools();
+    val o = val::object();
+    o.set("digits", static_cast<int>(t.digits));
+    o.set("marks", t.marks);
+    o.set("tracing", t.tracing);
+    o.set("curveWidth", t.curve_width);
+    return o;
+  }
+  // The trace for the pointer at x, snapping to a root or the intercept
+  // within snap (user units): {x, y, label}, or undefined where the curve has
+  // no point, nothing is plotted or tracing is off.
+  val traceAt(double x, double snap) const {
+    if (!window_.tools().tracing) return val::undefined();
+    const auto point = window_.TraceAt(x, snap);
+    if (!point) return val::undefined();
+    val o = val::object();
+    o.set("x", point->x);
+    o.set("y", point->y);
+    o.set("label", window_.TraceLabel(*point));
+    return o;
+  }
+  // The graph said in words, for a screen reader: {arabic, english}.
+  val graphDescription() const {
+    const Bilingual said = DescribeGraph(window_);
+    val o = val::object();
+    o.set("arabic", said.arabic);
+    o.set("english", said.english);
+    return o;
+  }
+
   // The button that Enter presses in this box, for the text it holds now.
   val panelButton(const std::string& name) const {
     const auto box = FindBox(name);
@@ -291,6 +325,9 @@ EMSCRIPTEN_BINDINGS(plandrix) {
       .function("axes", &Window::axes)
       .function("plotMarks", &Window::plotMarks)
       .function("valuesTable", &Window::valuesTable)
+      .function("tools", &Window::tools)
+      .function("traceAt", &Window::traceAt)
+      .function("graphDescription", &Window::graphDescription)
       .function("panelButton", &Window::panelButton)
       .function("steps", &Window::steps)
       .function("stepsText", &Window::stepsText)

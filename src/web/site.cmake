@@ -53,9 +53,21 @@ add_custom_command(
   VERBATIM)
 
 add_custom_command(
-  OUTPUT ${PLANDRIX_SITE}/tables.js
+  OUTPUT ${PLANDRIX_SITE}/tables.js ${PLANDRIX_SITE}/manifest.webmanifest
+         ${CMAKE_CURRENT_BINARY_DIR}/icon.txt
   COMMAND ${PLANDRIX_NODE} $<TARGET_FILE:plandrix-tables> ${PLANDRIX_SITE}/tables.js
+          ${PLANDRIX_SITE}/manifest.webmanifest ${CMAKE_CURRENT_BINARY_DIR}/icon.txt
   DEPENDS plandrix-tables
+  VERBATIM)
+# The window's icon at the sizes the manifest lists, for a page installed on
+# a phone's home screen.
+set(icons ${PLANDRIX_SITE}/icon-192.png ${PLANDRIX_SITE}/icon-512.png)
+add_custom_command(
+  OUTPUT ${icons}
+  COMMAND ${PLANDRIX_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/icons.js ${CMAKE_CURRENT_BINARY_DIR}/icon.txt
+          ${PLANDRIX_SITE}/manifest.webmanifest ${PLANDRIX_SITE}
+  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/icon.txt ${PLANDRIX_SITE}/manifest.webmanifest
+          ${CMAKE_CURRENT_SOURCE_DIR}/icons.js
   VERBATIM)
 add_custom_command(
   OUTPUT ${PLANDRIX_SITE}/plandrix.js
@@ -65,7 +77,8 @@ add_custom_command(
 
 file(GLOB_RECURSE page_files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/web
      ${PROJECT_SOURCE_DIR}/web/*)
-set(site_files ${PLANDRIX_SITE}/fonts.css ${PLANDRIX_SITE}/tables.js ${PLANDRIX_SITE}/plandrix.js)
+set(site_files ${PLANDRIX_SITE}/fonts.css ${PLANDRIX_SITE}/tables.js ${PLANDRIX_SITE}/plandrix.js
+               ${PLANDRIX_SITE}/manifest.webmanifest ${icons})
 foreach(f ${page_files})
   add_custom_command(
     OUTPUT ${PLANDRIX_SITE}/${f}
@@ -74,6 +87,17 @@ foreach(f ${page_files})
     VERBATIM)
   list(APPEND site_files ${PLANDRIX_SITE}/${f})
 endforeach()
+
+# The service worker keeps every other file of the site.
+add_custom_command(
+  OUTPUT ${PLANDRIX_SITE}/sw.js
+  COMMAND ${PLANDRIX_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/offline.js
+          ${CMAKE_CURRENT_SOURCE_DIR}/serviceworker.js ${PLANDRIX_SITE}/sw.js ${PLANDRIX_SITE}
+          ${site_files}
+  DEPENDS ${site_files} ${CMAKE_CURRENT_SOURCE_DIR}/offline.js
+          ${CMAKE_CURRENT_SOURCE_DIR}/serviceworker.js
+  VERBATIM)
+list(APPEND site_files ${PLANDRIX_SITE}/sw.js)
 
 # The files at the top of the archive, so that it unpacks as the folder itself.
 set(zip_entries)

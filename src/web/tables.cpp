@@ -5,7 +5,11 @@
 // for node with the rest of the web build and run by it: the page's tables
 // always come from the sources the page's module was built from.
 //
-// Usage: plandrix-tables OUT.js
+// With two more files it also writes the web app manifest, named from the
+// window's caption, and the window's icon as text: one line a row, each pixel
+// as RRGGBB, for the build to draw at the sizes the manifest lists.
+//
+// Usage: plandrix-tables OUT.js [MANIFEST ICON.txt]
 
 #include <cstdio>
 #include <string>
@@ -13,6 +17,7 @@
 #include <variant>
 
 #include "controls/controls.h"
+#include "decor/icon.h"
 #include "layout/layout.h"
 #include "panels/panel.h"
 #include "plot/canvas.h"
@@ -170,6 +175,18 @@ void WriteControl(Json& json, const ControlSpec& c) {
   json.End('}');
 }
 
+std::string_view ItemKindName(ItemKind kind) {
+  switch (kind) {
+    case ItemKind::Command:
+      return "command";
+    case ItemKind::Toggle:
+      return "toggle";
+    case ItemKind::Choice:
+      return "choice";
+  }
+  return "";
+}
+
 void WriteMenus(Json& json) {
   json.Begin('[');
   for (const MenuSpec& menu : Menus()) {
@@ -181,6 +198,7 @@ void WriteMenus(Json& json) {
       json.Key("name").String(MenuItemName(item)).Key("index").Number(item.index);
       json.Key("front").Bool(std::holds_alternative<FrontCommand>(item.does));
       json.Key("caption").String(item.caption).Key("keys").String(item.keys);
+      json.Key("kind").String(ItemKindName(item.kind)).Key("group").String(item.group);
       json.End('}');
     }
     json.End(']');
@@ -289,24 +307,84 @@ std::string Tables() {
   return json.text();
 }
 
+// The sizes an installed page's icon is drawn at, each a whole multiple of
+// the icon's 32 pixels.
+constexpr int kIconSides[] = {192, 512};
+
+// The caption's parts, their runs of blanks made one.
+std::string OneLine(std::string_view text) {
+  std::string line;
+  for (char c : text) {
+    if (c == ' ' && (line.empty() || line.back() == ' ')) continue;
+    line += c;
+  }
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
+}
+
+std::string Manifest() {
+  Json json;
+  json.Begin('{');
+  json.Key("name").String(OneLine(WindowCaption()));
+  json.Key("short_name").String("Plandrix");
+  json.Key("lang").String("ar").Key("dir").String("rtl");
+  json.Key("start_url").String("./index.html").Key("scope").String("./");
+  json.Key("display").String("standalone");
+  // The sheet's black, behind the window as it opens and in the phone's bar.
+  json.Key("background_color").String("#000000").Key("theme_color").String("#000000");
+  json.Key("icons").Begin('[');
+  for (int side : kIconSides) {
+    const std::string size = std::to_string(side) + "x" + std::to_string(side);
+    json.Begin('{');
+    json.Key("src").String("icon-" + std::to_string(side) + ".png");
+    json.Key("sizes").String(size).Key("type").String("image/png").Key("purpose").String("any");
+    json.End('}');
+  }
+  json.End(']');
+  json.End('}');
+  return json.text() + "\n";
+}
+
+std::string IconText() {
+  std::string text;
+  const IconImage& icon = WindowIcon();
+  for (int row = 0; row < kIconSize; ++row) {
+    for (int column = 0; column < kIconSize; ++column) {
+      const Rgb c = icon[static_cast<std::size_t>(row * kIconSize + column)];
+      text += Colour(c).substr(1);
+      text += column + 1 < kIconSize ? ' ' : '\n';
+    }
+  }
+  return text;
+}
+
+bool WriteFile(const char* name, const std::string& text) {
+  std::FILE* out = std::fopen(name, "wb");
+  if (!out) {
+    std::perror(name);
+    return false;
+  }
+  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  return std::fclose(out) == 0 && written;
+}
+
 }  // namespace
 }  // namespace plandrix
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: plandrix-tables OUT.js\n");
+  if (argc != 2 && argc != 4) {
+    std::fprintf(stderr, "usage: plandrix-tables OUT.js [MANIFEST ICON.txt]\n");
     return 2;
-  }
-  std::FILE* out = std::fopen(argv[1], "wb");
-  if (!out) {
-    std::perror(argv[1]);
-    return 1;
   }
   std::string script =
       "'use strict';\n// Written by the build from the window's tables.\n"
       "var Plandrix = self.Plandrix || (self.Plandrix = {});\nPlandrix.tables = ";
   script += plandrix::Tables();
   script += ";\n";
-  const bool written = std::fwrite(script.data(), 1, script.size(), out) == script.size();
-  return std::fclose(out) == 0 && written ? 0 : 1;
+  if (!plandrix::WriteFile(argv[1], script)) return 1;
+  if (argc == 4 && (!plandrix::WriteFile(argv[2], plandrix::Manifest()) ||
+                    !plandrix::WriteFile(argv[3], plandrix::IconText()))) {
+    return 1;
+  }
+  return 0;
 }

@@ -46,6 +46,29 @@ class AccessibilityTest : public WindowTest {
     }
   }
 
+  // The graph's words follow each plot, and its digits the Tools. (A
+  // result's value change is sent only to an active screen reader, which a
+  // test display has not.)
+  void theGraphIsDescribedAfterEachPlot() {
+    QAccessibleInterface* sheet = QAccessible::queryAccessibleInterface(w_->sheet());
+    QVERIFY(!sheet->text(QAccessible::Description).contains(QStringLiteral("Roots")));
+    w_->model.Raise(Control::mnuFunc, Event::Click, 1);
+    w_->TypeAll({{"Text8", "1"},
+                 {"Text9", "1"},
+                 {"Text10", "-3"},
+                 {"Text11", "0"},
+                 {"Text12", "0"},
+                 {"Text13", "3"}});
+    w_->Click("Command4");
+    const QString words = sheet->text(QAccessible::Description);
+    QVERIFY2(words.contains(QStringLiteral("Roots: (3, 0). y intercept: (0, -27).")),
+             qPrintable(words));
+    QVERIFY2(words.contains(QStringLiteral("الجذور: (3, 0)")), qPrintable(words));
+    w_->model.Raise(Control::mnuDigits, Event::Click, 2);
+    QVERIFY2(sheet->text(QAccessible::Description).contains(QStringLiteral("٣")),
+             qPrintable(sheet->text(QAccessible::Description)));
+  }
+
   void boxesAndButtonsComeInTheFocusOrderThenTheBanners() {
     QAccessibleInterface* sheet = QAccessible::queryAccessibleInterface(w_->sheet());
     QVERIFY(sheet);

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -242,9 +243,9 @@ class ExportTest : public QObject {
                  {"Text18", "-1.5"}});
     w_->Click("Command4");
     Write(PictureKind::Graph, "long.svg", 1);
-    QFile svg(File("long.svg"));
-    QVERIFY(svg.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(svg.readAll()).count(QStringLiteral("0.75")), 2);
+    const SvgContent svg = ReadSvg(File("long.svg"));
+    QVERIFY2(svg.parsed, qPrintable(svg.error));
+    QCOMPARE(svg.texts.join(" | ").count(QStringLiteral("0.75")), 2);
   }
 
   // A curve with a gap: (x - 3)^-20 passes the float range on each side of
@@ -267,6 +268,59 @@ class ExportTest : public QObject {
     // Drawn a word at a time, each in its place.
     QVERIFY2(svg.texts.join("").contains(QStringLiteral("رسم الدالة")),
              qPrintable(svg.texts.join(" | ")));
+  }
+
+  // Every viewer shows the SVG as the window draws it: each text is the
+  // outlines of its shaped glyphs, with the text itself unseen beside them
+  // (a viewer that lays Arabic out again put the caption's parts in
+  // another order). Drawn from the file, it is the PNG's picture.
+  void theSvgShowsItsTextsAsTheirGlyphsOutlines_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("graph") << int(PictureKind::Graph);
+    QTest::newRow("sheet") << int(PictureKind::Sheet);
+  }
+  void theSvgShowsItsTextsAsTheirGlyphsOutlines() {
+    QFETCH(int, kind);
+    Write(PictureKind(kind), "shown.svg", 1);
+    Write(PictureKind(kind), "shown.png", 1);
+    QFile file(File("shown.svg"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    int texts = 0;
+    while (!xml.atEnd()) {
+      if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text")) {
+        ++texts;
+        QCOMPARE(xml.attributes().value("fill-opacity").toString(), QStringLiteral("0"));
+      }
+    }
+    QVERIFY(!xml.hasError());
+    QVERIFY(texts > 0);
+
+    const QImage png(File("shown.png"));
+    QSvgRenderer renderer(File("shown.svg"));
+    QVERIFY(renderer.isValid());
+    QImage drawn(png.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::black);
+    {
+      QPainter painter(&drawn);
+      renderer.render(&painter);
+    }
+    // The caption's and the labels' letters stand where the PNG has them,
+    // their edges' antialiasing apart.
+    int differ = 0;
+    for (int y = 0; y < png.height(); ++y) {
+      for (int x = 0; x < png.width(); ++x) {
+        const QRgb a = png.pixel(x, y), b = drawn.pixel(x, y);
+        differ += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                            std::abs(qBlue(a) - qBlue(b))}) > 96;
+      }
+    }
+    QVERIFY2(
+        differ < png.width() * png.height() / 50,
+        qPrintable(QString("%1 of %2 pixels differ").arg(differ).arg(png.width() * png.height())));
+    // Without the glyphs' outlines the caption's green would be missing.
+    const QRect caption(0, 0, png.width(), png.height() / 10);
+    if (PictureKind(kind) == PictureKind::Graph) QVERIFY(CountOf(drawn, caption, Green) > 50);
   }
 
   void thePdfIsOneA4PageThatShowsTheCurve_data() {

@@ -226,3 +226,35 @@ test('stepsText: the Arabic lines, then the English, as the copy button gives th
   for (const s of steps) assert.equal(s.englishWrapped.replace(/[\u00A0\u2060]/g, (c) => (c === '\u00A0' ? ' ' : '')), s.english);
   window.delete();
 });
+
+test('the Tools as the model holds them; the trace and the graph\'s words follow them', () => {
+  const { window, calls } = openWindow();
+  assert.deepEqual({ ...window.tools() }, { digits: 0, marks: true, tracing: true, curveWidth: 1 });
+  assert.equal(window.traceAt(3, 0), undefined);  // nothing plotted yet
+  assert.equal(window.graphDescription().english, 'Nothing is plotted');
+  click(window, 'mnuFunc', 1);
+  typeInto(window, 8, ['1', '1', '-3', '0', '0', '3']);
+  click(window, 'Command4');
+  // Near the root the trace snaps onto it; elsewhere it stands on the curve.
+  assert.deepEqual({ ...window.traceAt(3.004, 0.01) }, { x: 3, y: 0, label: '(3, 0)' });
+  assert.deepEqual({ ...window.traceAt(4, 0) }, { x: 4, y: 1, label: '(4, 1)' });
+  assert.match(window.graphDescription().english, /^f\(x\) = \(x − 3\)\^3\. Roots: \(3, 0\)\. y intercept: \(0, -27\)\./);
+  assert.match(window.graphDescription().arabic, /الجذور: \(3, 0\)/);
+  const changes = [
+    ['mnuWidth', 3, { curveWidth: 3 }],
+    ['mnuMarks', 0, { marks: false }],
+    ['mnuTrace', 0, { tracing: false }],
+    ['mnuDigits', 2, { digits: 2 }],
+  ];
+  for (const [control, index, want] of changes) {
+    const before = named(calls, 'toolsChanged').length;
+    click(window, control, index);
+    assert.equal(named(calls, 'toolsChanged').length, before + 1, control);
+    for (const [key, value] of Object.entries(want)) assert.equal(window.tools()[key], value, control);
+  }
+  // Tracing off: no trace anywhere.
+  assert.equal(window.traceAt(4, 0), undefined);
+  // Eastern digits in the words too.
+  assert.match(window.graphDescription().arabic, /٣/);
+  window.delete();
+});

@@ -1,12 +1,15 @@
 // The page's figures, measured (a benchmark, not a test): the bundle's size
-// without the fonts and with them; the time from opening the file to an
-// interactive sheet in headless Chromium; one press that plots the cubic in
-// the browser beside the native press. Prints one table.
+// without the fonts and with them, the whole site raw and compressed; the
+// time from opening the file to an interactive sheet in headless Chromium;
+// the first paint from a local server, unthrottled and under a 4× CPU
+// throttle (a phone's processor); one press that plots the cubic in the
+// browser beside the native press. Prints one table.
 //
 // Usage: node figures.js SITE_DIR [NATIVE_BENCH] [RUNS]
 //   NATIVE_BENCH: build-rel/bench/plandrix-bench, for the native press
 'use strict';
-const { execFileSync } = require('node:child_process');
+const { execFileSync, spawn } = require('node:child_process');
+const net = require('node:net');
 const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
@@ -40,6 +43,7 @@ function sizes() {
     code: sum(code, (d) => d.length),
     codeGzip: sum(code, gz),
     all: sum(files, (d) => d.length),
+    allGzip: sum(files, gz),
     fonts: fs.statSync(path.join(site, 'fonts.css')).size,
   };
 }
@@ -59,6 +63,64 @@ async function opening(browser) {
     await page.close();
   }
   return { ready: median(ready), greeted: median(greeted) };
+}
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = net.createServer();
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+    server.on('error', reject);
+  });
+}
+
+// The first paint of the page from a local server, by the page's own clock,
+// with the CPU slowed by rate (1: as it is), each load in a fresh context
+// (no service worker, nothing cached yet).
+async function firstPaint(browser, origin, rate) {
+  const times = [];
+  for (let i = 0; i < runs; ++i) {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+    await page.goto(`${origin}/index.html`);
+    const paint = await (await page.waitForFunction(() => {
+      const entry = performance.getEntriesByName('first-contentful-paint')[0];
+      return entry && entry.startTime;
+    }, null, { polling: 50, timeout: 60000 })).jsonValue();
+    const ready = await (await page.waitForFunction(
+      () => document.body.dataset.state === 'running' && performance.now(), null,
+      { polling: 50, timeout: 60000 })).jsonValue();
+    times.push({ paint, ready });
+    await context.close();
+  }
+  return { paint: median(times.map((t) => t.paint)), ready: median(times.map((t) => t.ready)) };
+}
+
+async function served(browser) {
+  const port = await freePort();
+  const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', site],
+    { stdio: 'ignore' });
+  const origin = `http://127.0.0.1:${port}`;
+  try {
+    for (let tries = 0; ; ++tries) {
+      try {
+        await fetch(`${origin}/index.html`);
+        break;
+      } catch (e) {
+        if (tries > 50) throw e;
+        await new Promise((r) => setTimeout(r, 100));
+      }
+    }
+    const plain = await firstPaint(browser, origin, 1);
+    const throttled = await firstPaint(browser, origin, 4);
+    return { plain, throttled };
+  } finally {
+    server.kill();
+  }
 }
 
 // One Command4 press on the cubic (x − 3)^3: the model alone (a window with
@@ -124,12 +186,21 @@ function nativePress() {
   const browser = await launch();
   try {
     const open = await opening(browser);
+    const paint = await served(browser);
     const press = await cubicPress(browser);
     const native = nativePress();
     const lines = [
       ['bundle without fonts (goal ≤ 1.5 MB)', `${kb(s.code)} (${kb(s.codeGzip)} gzipped)`],
       ['fonts (fonts.css, WOFF2 inside)', kb(s.fonts)],
-      ['whole site', kb(s.all)],
+      ['whole site, raw (goal ≤ 1.5 MB)', kb(s.all)],
+      ['whole site, gzipped', kb(s.allGzip)],
+      ['whole site, gzipped / raw', `${(s.allGzip / s.all).toFixed(2)}`],
+      [`first paint from a local server (median of ${runs})`, `${paint.plain.paint.toFixed(0)} ms`],
+      ['first paint, 4× CPU throttle (goal ≤ 1.5 s)', `${paint.throttled.paint.toFixed(0)} ms`],
+      ['first paint, throttled / unthrottled', `${(paint.throttled.paint / paint.plain.paint).toFixed(1)}×`],
+      ['sheet ready from a local server', `${paint.plain.ready.toFixed(0)} ms`],
+      ['sheet ready, 4× CPU throttle', `${paint.throttled.ready.toFixed(0)} ms`],
+      ['sheet ready, throttled / unthrottled', `${(paint.throttled.ready / paint.plain.ready).toFixed(1)}×`],
       [`file:// to the sheet built and loaded (median of ${runs})`, `${open.ready.toFixed(0)} ms`],
       [`file:// to the first greeting, after the zoom (median of ${runs})`, `${open.greeted.toFixed(0)} ms`],
       ['cubic press, the model in the browser', `${press.model.toFixed(2)} ms`],

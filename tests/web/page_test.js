@@ -249,10 +249,11 @@ test('the cubic (x − 3)³: green where the mapping puts the curve, nothing whe
           found ||= pixels[i + 1] > 100 && pixels[i] < 60 && pixels[i + 2] < 60;
         }
       }
-      // And nothing stands over it on the page.
+      // And nothing stands over it on the page but the graph's own
+      // transparent element, which takes the pointer for the trace.
       const rect = canvas.getBoundingClientRect();
       const top = document.elementFromPoint(rect.left + at.column, rect.top + at.row);
-      return { x, y, found, seen: top === canvas };
+      return { x, y, found, seen: top === canvas || (top === sheet.graph && getComputedStyle(top).backgroundColor === 'rgba(0, 0, 0, 0)') };
     };
     return {
       on: [2, 2.5, 3.5, 4, 4.5].map((x) => green(x, (x - 3) ** 3)),
@@ -367,21 +368,28 @@ function freePort() {
   });
 }
 
-test('from http://127.0.0.1 (python3 -m http.server) it works the same', async () => {
+// The site from a local server (python3 -m http.server), and the page opened from it.
+async function served() {
   const port = await freePort();
   const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', site],
     { stdio: 'ignore' });
-  try {
-    const origin = `http://127.0.0.1:${port}`;
-    let opened;
-    for (let tries = 0; !opened; ++tries) {
-      try {
-        opened = await openPage(browser, `${origin}/index.html`);
-      } catch (e) {
-        if (tries > 50) throw e;
-        await new Promise((r) => setTimeout(r, 100));  // the server is still starting
+  const origin = `http://127.0.0.1:${port}`;
+  for (let tries = 0; ; ++tries) {
+    try {
+      return { server, origin, opened: await openPage(browser, `${origin}/index.html`) };
+    } catch (e) {
+      if (tries > 50) {
+        server.kill();
+        throw e;
       }
+      await new Promise((r) => setTimeout(r, 100));  // the server is still starting
     }
+  }
+}
+
+test('from http://127.0.0.1 (python3 -m http.server) it works the same', async () => {
+  const { server, origin, opened } = await served();
+  try {
     await greeted(opened);
     const { page } = opened;
     await typeInto(page, 1, ['1', '2', '-3', '0', '5']);
@@ -395,8 +403,54 @@ test('from http://127.0.0.1 (python3 -m http.server) it works the same', async (
   }
 });
 
-test('screenshots at 1024×768 and 1920×1080, after a solve, a plot and a conversion', async () => {
-  for (const [width, height] of [[1024, 768], [1920, 1080]]) {
+// A PNG's width and height, from its header.
+function pngSize(bytes) {
+  assert.equal(bytes.subarray(1, 4).toString('latin1'), 'PNG');
+  return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+}
+
+test('from a server it can be installed, and after one visit works with no network: reload, solve, plot', async () => {
+  const { server, origin, opened } = await served();
+  let stopped = false;
+  try {
+    const { page, errors } = opened;
+    await greeted(opened);
+    // The manifest: the name, right to left in Arabic, the icon at each size it lists.
+    const manifest = await (await fetch(`${origin}/manifest.webmanifest`)).json();
+    assert.equal(await page.evaluate(() => document.querySelector('link[rel="manifest"]').getAttribute('href')),
+      'manifest.webmanifest');
+    assert.deepEqual([manifest.lang, manifest.dir, manifest.short_name, manifest.display],
+      ['ar', 'rtl', 'Plandrix', 'standalone']);
+    assert.match(manifest.name, /رسم الدوال/);
+    assert.match(manifest.theme_color, /^#[0-9A-F]{6}$/);
+    assert.deepEqual(manifest.icons.map((i) => i.sizes).sort(), ['192x192', '512x512']);
+    for (const icon of manifest.icons) {
+      const bytes = Buffer.from(await (await fetch(`${origin}/${icon.src}`)).arrayBuffer());
+      assert.deepEqual(pngSize(bytes).join('x'), icon.sizes);
+    }
+    // The service worker has kept the site once it is ready.
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    await page.waitForFunction(() => Boolean(navigator.serviceWorker.controller), null, UNTIL);
+
+    server.kill();
+    stopped = true;
+    await page.context().setOffline(true);
+    await page.reload();
+    await greeted({ page });
+    await typeInto(page, 1, ['1', '2', '-3', '0', '5']);
+    await page.keyboard.press('Enter');
+    assert.equal(await value(page, 'Text6'), '4');
+    await plotCubic(page);
+    assert.ok((await canvasCounts(page)).curve > 100, 'the curve drawn offline');
+    assert.deepEqual(errors, []);
+    await page.close();
+  } finally {
+    if (!stopped) server.kill();
+  }
+});
+
+test('screenshots at 1024×768, 1366×768 and 1920×1080, after a solve, a plot and a conversion', async () => {
+  for (const [width, height] of [[1024, 768], [1366, 768], [1920, 1080]]) {
     const { page, errors } = await open({ width, height });
     await page.keyboard.press('Control+1');
     await typeInto(page, 8, ['1', '1', '-3', '0', '0', '3']);
@@ -412,4 +466,323 @@ test('screenshots at 1024×768 and 1920×1080, after a solve, a plot and a conve
     assert.deepEqual(errors, []);
     await page.close();
   }
+});
+
+// The plot canvas' pixels by what they are: the curve's green, the marks'
+// white and olive; and the trace canvas' own.
+async function canvasCounts(page) {
+  return page.evaluate(() => {
+    // Read from a copy: reading the page's own canvases again and again
+    // makes Chromium warn.
+    const count = (canvas, test) => {
+      const copy = document.createElement('canvas');
+      copy.width = canvas.width;
+      copy.height = canvas.height;
+      const ctx = copy.getContext('2d', { willReadFrequently: true });
+      ctx.drawImage(canvas, 0, 0);
+      const data = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+      let n = 0;
+      for (let i = 0; i < data.length; i += 4) n += test(data[i], data[i + 1], data[i + 2], data[i + 3]);
+      return n;
+    };
+    const { sheet } = Plandrix.app;
+    return {
+      curve: count(sheet.plot, (r, g, b) => g > 100 && r < 60 && b < 60),
+      marks: count(sheet.plot, (r, g, b) => (r > 200 && g > 200 && b > 200) || (r > 150 && g > 150 && b < 60)),
+      trace: count(sheet.traceCanvas, (r, g, b, a) => a > 0),
+    };
+  });
+}
+
+const toolItem = (page, role, name) => page.getByRole(role, { name, exact: false });
+
+async function plotCubic(page) {
+  await page.keyboard.press('Control+1');
+  await typeInto(page, 8, ['1', '1', '-3', '0', '0', '3']);
+  await page.locator('#Command4').click();
+}
+
+test('Tools: each width, the marks and the trace change what the graph draws, and show their state', async () => {
+  const { page, errors } = await open();
+  await plotCubic(page);
+  const tools = page.getByRole('menuitem', { name: 'أدوات' });
+  const choose = async (role, name) => {
+    await tools.click();
+    await toolItem(page, role, name).click();
+  };
+  // Read with the menu closed, as the next opening shows it.
+  const checked = async (role, name) => page.getByRole(role, { name, includeHidden: true }).getAttribute('aria-checked');
+
+  // Wider curves cover more pixels; only the chosen width is checked.
+  const widths = [];
+  for (const [name, width] of [['Thin', 1], ['Medium', 2], ['Wide', 3]]) {
+    await choose('menuitemradio', name);
+    widths.push((await canvasCounts(page)).curve);
+    assert.equal(await page.evaluate(() => Plandrix.app.model.tools().curveWidth), width);
+    for (const other of ['Thin', 'Medium', 'Wide']) {
+      assert.equal(await checked('menuitemradio', other), String(other === name), `${name}: ${other}`);
+    }
+  }
+  assert.ok(widths[0] < widths[1] && widths[1] < widths[2], `curve pixels by width: ${widths}`);
+  await choose('menuitemradio', 'Thin');
+
+  // The marks: the root's and intercept's white dots and labels come and go.
+  const marksItem = ['menuitemcheckbox', 'Roots, intercept, asymptotes'];
+  assert.equal(await checked(...marksItem), 'true');
+  const withMarks = (await canvasCounts(page)).marks;
+  await choose(...marksItem);
+  assert.equal(await checked(...marksItem), 'false');
+  const without = await canvasCounts(page);
+  assert.ok(withMarks > 0, 'marks drawn');
+  assert.equal(without.marks, 0);
+  // The curve itself stays, whole where the dots covered it.
+  assert.ok(without.curve >= widths[0], `${without.curve} < ${widths[0]}`);
+  await choose(...marksItem);
+
+  // The trace follows the pointer over the curve, snaps to the root, and the
+  // arrow keys walk it; with tracing off nothing follows.
+  const at = async (x, y) => page.evaluate(([ux, uy]) => {
+    const { sheet, model } = Plandrix.app;
+    const { width, height } = sheet.area();
+    const p = model.toPixel(ux, uy, width, height);
+    const rect = sheet.element.getBoundingClientRect();
+    return { x: rect.left + p.column, y: rect.top + p.row };
+  }, [x, y]);
+  const point = await at(4, 1);
+  await page.mouse.move(point.x, point.y);
+  assert.deepEqual(await page.evaluate(() => Plandrix.app.trace && { ...Plandrix.app.trace }), { x: 4, y: 1, label: '(4, 1)' });
+  assert.ok((await canvasCounts(page)).trace > 0, 'the trace drawn');
+  const root = await at(3.005, 0);
+  await page.mouse.move(root.x, root.y);
+  assert.equal(await page.evaluate(() => Plandrix.app.trace.label), '(3, 0)');
+  await page.mouse.down();
+  await page.mouse.up();
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('role')), 'img');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await page.evaluate(() => Plandrix.app.trace.x.toFixed(2)), '3.02');
+  await page.keyboard.press('ArrowLeft');
+  assert.equal(await page.evaluate(() => Plandrix.app.trace.x.toFixed(2)), '3.01');
+  await page.mouse.move(5, 5);  // off the graph
+  assert.equal((await canvasCounts(page)).trace, 0);
+
+  const traceItem = ['menuitemcheckbox', 'Trace the curve'];
+  assert.equal(await checked(...traceItem), 'true');
+  await choose(...traceItem);
+  assert.equal(await checked(...traceItem), 'false');
+  await page.mouse.move(point.x, point.y);
+  assert.equal((await canvasCounts(page)).trace, 0);
+  assert.equal(await page.evaluate(() => Plandrix.app.trace), null);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('a screen reader hears each result and error, and the graph in words after each plot', async () => {
+  const { page, errors } = await open();
+  assert.equal(await page.locator('#announce').getAttribute('aria-live'), 'polite');
+  await typeInto(page, 1, ['1', '2', '-3', '0', '5']);
+  await page.keyboard.press('Enter');
+  const said = await page.locator('#announce').textContent();
+  assert.match(said, /: 4/);
+  assert.match(said, /: -1/);
+  await typeInto(page, 1, ['', '2', '-3', '0', '5']);
+  await page.locator('#Command1').click();
+  await page.locator('#message[open]').waitFor({ timeout: WAIT });
+  assert.match(await page.locator('#announce').textContent(), /\(Text1\)/);
+  await page.keyboard.press('Enter');
+
+  const graph = page.getByRole('img', { name: 'The graph', exact: false });
+  const words = async () => page.evaluate(() => {
+    const g = document.querySelector('[role="img"][aria-describedby]');
+    return document.getElementById(g.getAttribute('aria-describedby')).innerText;
+  });
+  assert.equal(await graph.count(), 1);
+  assert.match(await words(), /Nothing is plotted/);
+  await plotCubic(page);
+  assert.match(await words(), /f\(x\) = \(x − 3\)\^3\. Roots: \(3, 0\)\. y intercept: \(0, -27\)\./);
+  assert.match(await words(), /الجذور: \(3, 0\)/);
+  await typeInto(page, 8, ['1', '1', '-3', '0', '0', '-1']);
+  await page.locator('#Command4').click();
+  assert.match(await words(), /Vertical asymptotes: x = 3\./);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+// What a thumb meets on the visible page: every shown box and button, and
+// every shown piece of text with its size.
+async function thumbCheck(page) {
+  return page.evaluate(() => {
+    const shown = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden' &&
+      !e.closest('[hidden], .park, .unseen, #message:not([open])');
+    const small = [];
+    for (const e of document.querySelectorAll('#sheet input, #sheet button, #menubar .top')) {
+      const r = e.getBoundingClientRect();
+      if (shown(e) && (r.width < 44 || r.height < 44)) small.push(`${e.id || e.textContent}: ${r.width}×${r.height}`);
+    }
+    const tiny = [];
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let n = walker.nextNode(); n; n = walker.nextNode()) {
+      const e = n.parentElement;
+      if (!n.textContent.trim() || !shown(e) || e.closest('script, noscript, style')) continue;
+      const size = parseFloat(getComputedStyle(e).fontSize);
+      if (size < 16) tiny.push(`${n.textContent.trim().slice(0, 20)}: ${size}px`);
+    }
+    for (const e of document.querySelectorAll('#sheet input')) {
+      if (shown(e) && parseFloat(getComputedStyle(e).fontSize) < 16) tiny.push(`${e.id}: ${getComputedStyle(e).fontSize}`);
+    }
+    const stage = document.querySelector('#stage');
+    return {
+      small,
+      tiny,
+      sideways: [document.documentElement.scrollWidth - innerWidth, stage.scrollWidth - stage.clientWidth],
+    };
+  });
+}
+
+// The shown boxes of the chosen panel, as a reader meets them: line by line
+// from the top, each line right to left.
+async function readingOrder(page) {
+  return page.evaluate(() => {
+    const boxes = [...document.querySelectorAll('#sheet input')].filter((e) => e.getClientRects().length > 0 &&
+      !e.closest('.park'));
+    const at = boxes.map((e) => ({ id: e.id, r: e.getBoundingClientRect() }));
+    // A raised exponent reads with the line it stands on.
+    at.sort((a, b) => (Math.abs(a.r.bottom - b.r.bottom) < a.r.height ? b.r.right - a.r.right : a.r.bottom - b.r.bottom));
+    return at.map((b) => b.id);
+  });
+}
+
+for (const [width, height] of [[390, 844], [360, 740]]) {
+  test(`a phone at ${width}×${height}: the graph on top, one panel at a time from its tab, for a thumb, never sideways`, async () => {
+    const { page, errors } = await open({ width, height });
+    const tables = await page.evaluate(() => Plandrix.tables);
+    const graph = await page.getByRole('img', { name: 'The graph', exact: false }).evaluate((g) => {
+      const view = g.closest('.graph-view').getBoundingClientRect();
+      // The caret's box may have scrolled the column a little.
+      const stage = document.querySelector('#stage');
+      return { left: view.left, right: view.right, top: view.top + stage.scrollTop, menubar: document.querySelector('#menubar').getBoundingClientRect().bottom };
+    });
+    const stageWidth = await page.evaluate(() => document.querySelector('#stage').clientWidth);
+    assert.deepEqual(graph, { left: 0, right: stageWidth, top: graph.menubar, menubar: graph.menubar });
+
+    const tabs = page.getByRole('tablist').getByRole('tab');
+    assert.deepEqual(await tabs.allTextContents(), tables.panels.map((p) => p.name.arabic));
+    for (const [i, panel] of tables.panels.entries()) {
+      await page.getByRole('tab', { name: panel.name.arabic, exact: true }).click();
+      assert.equal(await tabs.nth(i).getAttribute('aria-selected'), 'true');
+      // Its own boxes shown, every other panel's hidden.
+      const shown = await page.evaluate(() => [...document.querySelectorAll('#sheet input')]
+        .filter((e) => e.getClientRects().length > 0 && !e.closest('.park')).map((e) => e.id).sort());
+      assert.deepEqual(shown, panel.boxes.map((b) => b.box).sort(), panel.name.english);
+      const check = await thumbCheck(page);
+      assert.deepEqual(check, { small: [], tiny: [], sideways: [0, 0] }, panel.name.english);
+    }
+    // The one-line formulas keep their boxes in the order they read, right
+    // to left, an exponent after its bracket.
+    const formulas = [
+      ['the absolute-value equation', 'a |b x + c| = d x + e', ['Text1', 'Text2', 'Text3', 'Text4', 'Text5']],
+      ['the quadratic function', 'a (b x + c)^n + d x + e', ['Text8', 'Text9', 'Text10', 'Text13', 'Text11', 'Text12']],
+      ['the rational absolute-value function', 'a |(b x + c)^n| + d x + e', ['Text14', 'Text15', 'Text16', 'Text19', 'Text17', 'Text18']],
+    ];
+    for (const [english, formula, boxes] of formulas) {
+      const panel = tables.panels.find((p) => p.name.english === english);
+      await page.getByRole('tab', { name: panel.name.arabic, exact: true }).click();
+      const order = (await readingOrder(page)).filter((id) => boxes.includes(id));
+      assert.deepEqual(order, boxes, formula);
+    }
+    assert.deepEqual(await page.evaluate(() => [...new Set([...document.querySelectorAll('#sheet input')]
+      .map((e) => `${e.id === 'txtTop' ? 'txtTop' : 'box'}:${e.inputMode}`))].sort()), ['box:decimal', 'txtTop:text']);
+
+    // Solving and plotting by thumb; the steps then cover the screen.
+    await page.getByRole('tab', { name: tables.panels[1].name.arabic, exact: true }).click();
+    for (const [box, text] of [['Text1', '1'], ['Text2', '2'], ['Text3', '-3'], ['Text4', '0'], ['Text5', '5']]) {
+      await page.locator(`#${box}`).tap().catch(() => page.locator(`#${box}`).click());
+      await page.locator(`#${box}`).fill(text);
+    }
+    await page.locator('#Command1').click();
+    assert.equal(await value(page, 'Text6'), '4');
+    assert.ok(await page.locator('#Text7').isVisible());
+    await page.screenshot({ path: path.join(shots, `web-${width}x${height}.png`) });
+    await page.keyboard.press('Control+1');
+    assert.equal(await page.getByRole('tab', { name: tables.panels[2].name.arabic, exact: true }).getAttribute('aria-selected'), 'true');
+    await typeInto(page, 8, ['1', '1', '-3', '0', '0', '3']);
+    await page.locator('#Command4').click();
+    const probe = await page.evaluate(() => {
+      const { sheet, model } = Plandrix.app;
+      const { width: w, height: h } = sheet.area();
+      const p = model.toPixel(4, 1, w, h);
+      const rect = sheet.plot.getBoundingClientRect();
+      return { x: rect.left + p.column, y: rect.top + p.row, inside: innerWidth };
+    });
+    assert.ok(probe.x > 0 && probe.x < probe.inside, JSON.stringify(probe));
+    await page.evaluate(() => { document.querySelector('#stage').scrollTop = 0; });
+    await page.screenshot({ path: path.join(shots, `web-${width}x${height}-plot.png`) });
+    await page.keyboard.press('F2');
+    const side = await page.locator('#side').boundingBox();
+    assert.deepEqual([side.x, side.width], [0, width]);
+    assert.deepEqual((await thumbCheck(page)).tiny, []);
+    await page.screenshot({ path: path.join(shots, `web-${width}x${height}-steps.png`) });
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+}
+
+test('turning a phone: the column gives way to the sheet and comes back, the boxes keeping their texts', async () => {
+  const { page, errors } = await open({ width: 390, height: 844 });
+  const layout = () => page.evaluate(() => {
+    const boxes = [...document.querySelectorAll('#sheet input')];
+    return {
+      column: document.querySelector('#sheet').classList.contains('phone'),
+      tabs: document.querySelectorAll('[role="tab"]').length,
+      shown: boxes.filter((e) => e.getClientRects().length > 0).length,
+      all: boxes.length,
+      // On the sheet the absolute-value equation reads right to left: a stands right of b.
+      rightToLeft: document.getElementById('Text1').getBoundingClientRect().left >
+        document.getElementById('Text2').getBoundingClientRect().left,
+    };
+  });
+  const column = await layout();
+  assert.ok(column.column && column.tabs > 0 && column.shown < column.all, JSON.stringify(column));
+  await page.getByRole('tab', { name: 'معادلة المقياس', exact: true }).click();
+  await page.locator('#Text1').fill('7');
+  await page.setViewportSize({ width: 1024, height: 768 });
+  await page.waitForFunction(() => !document.querySelector('#sheet').classList.contains('phone'), null, UNTIL);
+  const sheet = await layout();
+  assert.deepEqual(sheet, { column: false, tabs: 0, shown: sheet.all, all: sheet.all, rightToLeft: true });
+  assert.equal(await value(page, 'Text1'), '7');
+  await page.setViewportSize({ width: 360, height: 740 });
+  await page.waitForFunction(() => document.querySelector('#sheet').classList.contains('phone'), null, UNTIL);
+  assert.equal((await layout()).column, true);
+  assert.deepEqual((await thumbCheck(page)).sideways, [0, 0]);
+  assert.equal(await value(page, 'Text1'), '7');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the Tools\' choices are kept for the next visit; an entry the model refuses changes nothing', async () => {
+  const { page, errors } = await open();
+  const tools = page.getByRole('menuitem', { name: 'أدوات' });
+  for (const [role, name] of [['menuitemradio', 'Wide'], ['menuitemcheckbox', 'Roots, intercept, asymptotes'],
+    ['menuitemradio', 'Eastern Arabic digits']]) {
+    await tools.click();
+    await page.getByRole(role, { name, exact: false }).click();
+  }
+  const want = { digits: 2, marks: false, tracing: true, curveWidth: 3 };
+  assert.deepEqual(await page.evaluate(() => ({ ...Plandrix.app.model.tools() })), want);
+  await page.reload();
+  await greeted({ page });
+  assert.deepEqual(await page.evaluate(() => ({ ...Plandrix.app.model.tools() })), want);
+  const checked = (role, name) => page.getByRole(role, { name, includeHidden: true, exact: false }).getAttribute('aria-checked');
+  assert.equal(await checked('menuitemradio', 'Wide'), 'true');
+  assert.equal(await checked('menuitemcheckbox', 'Roots, intercept, asymptotes'), 'false');
+
+  // A width the model does not take leaves its own choice.
+  await page.evaluate(() => localStorage.setItem('plandrix.settings',
+    JSON.stringify({ stepsOpen: false, tools: { digits: 7, marks: 'no', tracing: true, curveWidth: 9 } })));
+  await page.reload();
+  await greeted({ page });
+  assert.deepEqual(await page.evaluate(() => ({ ...Plandrix.app.model.tools() })),
+    { digits: 0, marks: true, tracing: true, curveWidth: 1 });
+  assert.deepEqual(errors, []);
+  await page.close();
 });

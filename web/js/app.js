@@ -5,6 +5,10 @@
 'use strict';
 (function (Plandrix) {
   const TICK = 1000;  // both caption timers, in milliseconds
+  // How near the pointer a mark draws the trace to it, in CSS pixels (a
+  // finger is broader); how far an arrow key moves it, in user units.
+  const SNAP = { mouse: 3, pen: 3, touch: 12 };
+  const TRACE_STEP = 0.01;
 
   const $ = (selector) => document.querySelector(selector);
 
@@ -14,6 +18,7 @@
       this.tables = Plandrix.tables;
       this.settings = Plandrix.settings.load();
       this.sheet = new Plandrix.Sheet($('#sheet'), this.tables);
+      this.phone = new Plandrix.PhoneLayout(this.sheet, this.tables);
       this.presenter = new Plandrix.Presenter({
         dialog: $('#message'),
         zoom: new Plandrix.Zoom($('#zoom')),
@@ -41,6 +46,11 @@
         copyText: () => (this.model ? this.model.stepsText() : ''),
       });
       this.timers = [];
+      this.trace = null;  // the point the trace stands on: {x, y, label}
+      this.spoken = [];   // what waits to be announced
+      // The boxes a press writes, by name, with what a screen reader calls them.
+      this.results = new Map(this.tables.panels.flatMap((p) => p.boxes)
+        .filter((b) => b.use !== 'input' && b.says.arabic).map((b) => [b.box, b.says]));
       document.title = this.tables.windowCaption.trim();
       this.wire();
       this.start();
@@ -53,6 +63,7 @@
       this.model = new this.module.Window(this.callbacks());
       this.refresh();
       this.model.raise('frmPlandrix', this.module.Event.Load, 0);
+      this.restoreTools();
       this.timers = ['Timer3', 'Timer4'].map((name) => setInterval(() => this.tick(name), TICK));
       this.steps.toggle(this.settings.stepsOpen, { focus: false });
       this.layOut();
@@ -63,7 +74,11 @@
     // order, unless it is somewhere already.
     idle() {
       const active = document.activeElement;
-      if (this.model && (!active || active === document.body)) this.sheet.focusOrder()[0].focus();
+      if (this.model && (!active || active === document.body)) {
+        // The first stop that is shown: in the column, of the chosen panel.
+        const first = this.sheet.focusOrder().find((e) => e.getClientRects().length > 0);
+        if (first) first.focus();
+      }
     }
 
     // The model's callbacks. An exception must never cross back into the
@@ -87,10 +102,12 @@
         showMessage: (text) => p.message(text),
         showError: (kind, text) => {
           this.lastError = p.message(text, { error: true });
+          this.announce(text);
         },
         // Follows showError at once: the caret goes to the box once the
         // message is closed.
         errorDismissed: (name) => {
+          this.phone.reveal(name);
           if (this.lastError) this.lastError.box = name;
         },
         beep: () => p.beep(),
@@ -102,13 +119,122 @@
           p.clear();
           setTimeout(() => this.end());
         },
-        boxChanged: (name) => this.showBox(name),
+        boxChanged: (name) => {
+          this.showBox(name);
+          const says = this.results.get(name);
+          const text = this.model.text(name);
+          if (says && text) this.announce(`${says.arabic}: ${text}`);
+        },
         captionChanged: (name) => this.sheet.setCaption(name, this.model.caption(name)),
-        plotChanged: () => this.drawGraph(),
-        // The marks shown or not, the digits they and the table are written in.
-        toolsChanged: () => this.drawGraph(),
+        plotChanged: () => {
+          this.drawGraph();
+          this.describeGraph();
+        },
+        // The marks shown or not, the curve's width, tracing, the digits.
+        toolsChanged: () => {
+          this.showTools();
+          // Kept between visits, as the desktop keeps them between runs.
+          if (this.keepTools) this.keep({ tools: { ...this.model.tools() } });
+          this.drawGraph();
+          this.describeGraph();
+        },
         stepsChanged: () => this.steps.show(this.model.steps()),
       };
+    }
+
+    // The Tools as the last visit left them, chosen again through the model,
+    // which refuses a value it does not take (an edited entry).
+    restoreTools() {
+      const saved = this.settings.tools;
+      this.keepTools = false;
+      if (saved && typeof saved === 'object') {
+        const Click = this.module.Event.Click;
+        const now = this.model.tools();
+        if (Number.isInteger(saved.digits)) this.model.raise('mnuDigits', Click, saved.digits);
+        if (Number.isInteger(saved.curveWidth)) this.model.raise('mnuWidth', Click, saved.curveWidth);
+        if (typeof saved.marks === 'boolean' && saved.marks !== now.marks) this.model.raise('mnuMarks', Click, 0);
+        if (typeof saved.tracing === 'boolean' && saved.tracing !== now.tracing) this.model.raise('mnuTrace', Click, 0);
+      }
+      this.keepTools = true;
+    }
+
+    // Said by a screen reader once the model's call has returned: the
+    // results of one press together.
+    announce(text) {
+      this.spoken.push(text);
+      if (this.spoken.length > 1) return;
+      queueMicrotask(() => {
+        const region = $('#announce');
+        region.textContent = this.spoken.join('\n');
+        this.spoken = [];
+      });
+    }
+
+    describeGraph() {
+      if (!this.model) return;
+      const words = this.model.graphDescription();
+      const [arabic, english] = $('#graph-words').children;
+      arabic.textContent = words.arabic;
+      english.textContent = words.english;
+    }
+
+    // Each Tools item's mark, as the model holds the choices.
+    showTools() {
+      const tools = this.model.tools();
+      const holds = {
+        mnuMarks: () => tools.marks,
+        mnuTrace: () => tools.tracing,
+        mnuDigits: (i) => tools.digits === i,
+        mnuWidth: (i) => tools.curveWidth === i,
+      };
+      this.menus.showChecked((item) => Boolean(holds[item.name] && holds[item.name](item.index)));
+      this.traceAt(this.trace && this.trace.x, 0);
+    }
+
+    // The trace at user x (none clears it); false where the curve has no point.
+    traceAt(x, snap) {
+      const point = x === null || x === undefined || !this.model ? undefined : this.model.traceAt(x, snap);
+      this.trace = point || null;
+      Plandrix.graph.drawTrace(this.sheet, this.model, this.sheet.traceCanvas, this.trace);
+      return Boolean(point);
+    }
+
+    // The pointer, a finger or a pen over the graph moves the trace; off
+    // the graph it goes.
+    insideGraph(e) {
+      // The canvas stands at the sheet's origin, on the sheet or in the column.
+      const rect = this.sheet.plot.getBoundingClientRect();
+      const column = e.clientX - rect.left;
+      const row = e.clientY - rect.top;
+      const graph = this.sheet.graphArea(this.model);
+      return column >= graph.left && column <= graph.right && row >= graph.top && row <= graph.bottom;
+    }
+
+    pointerAt(e) {
+      if (!this.model || this.presenter.busy) return;
+      if (!this.insideGraph(e)) {
+        this.traceAt(null);
+        return;
+      }
+      const column = e.clientX - this.sheet.plot.getBoundingClientRect().left;
+      const { x, perPixel } = this.sheet.userX(this.model, column);
+      this.traceAt(x, (SNAP[e.pointerType] || SNAP.mouse) * perPixel);
+    }
+
+    // The arrow keys walk the trace along x, past a gap to the next point;
+    // at the curve's last point it stays.
+    traceKey(e) {
+      if ((e.key !== 'ArrowLeft' && e.key !== 'ArrowRight') || !this.model) return;
+      e.preventDefault();
+      if (!this.model.tools().tracing) return;
+      const step = e.key === 'ArrowRight' ? TRACE_STEP : -TRACE_STEP;
+      const from = this.trace ? this.trace.x : 0;
+      for (let x = from + step; x >= -8 && x <= 8; x += step) {
+        if (this.model.traceAt(x, 0)) {
+          this.traceAt(x, 0);
+          break;
+        }
+      }
     }
 
     // Everything the page shows, read again from the model.
@@ -118,6 +244,8 @@
         this.sheet.setCaption(name, this.model.caption(name));
       }
       this.steps.show(this.model.steps());
+      this.showTools();
+      this.describeGraph();
     }
 
     wire() {
@@ -144,6 +272,19 @@
         e.preventDefault();
         list.scrollTop += (e.key === 'ArrowDown' ? 1 : -1) * list.clientHeight;
       });
+      const sheet = this.sheet.element;
+      sheet.addEventListener('pointermove', (e) => this.pointerAt(e));
+      const onGraph = (e) => this.model && !e.target.closest('input, button, .list') && this.insideGraph(e);
+      // A finger's touch traces at once; a press on the graph gives it the
+      // arrow keys, as the desktop's sheet takes them.
+      sheet.addEventListener('pointerdown', (e) => this.pointerAt(e));
+      sheet.addEventListener('click', (e) => {
+        if (onGraph(e)) this.sheet.graph.focus();
+      });
+      sheet.addEventListener('pointerleave', (e) => {
+        if (e.pointerType !== 'touch') this.traceAt(null);
+      });
+      this.sheet.graph.addEventListener('keydown', (e) => this.traceKey(e));
       document.addEventListener('keydown', (e) => this.key(e));
       window.addEventListener('resize', () => this.layOut());
       window.addEventListener('beforeprint', () => this.layOut(Plandrix.PRINT_WIDTH, Plandrix.PRINT_HEIGHT));
@@ -171,6 +312,9 @@
         this.pageCommands[item.name]();
       } else {
         this.raise(item.name, item.index < 0 ? 0 : item.index);
+        // A family chosen: its boxes come into view in the column.
+        const family = this.tables.families.find((f) => item.name === 'mnuFunc' && f.menuIndex === item.index);
+        if (family) this.phone.reveal(family.boxes[0]);
       }
     }
 
@@ -212,11 +356,27 @@
       this.sheet.placeGraph(this.model);
       Plandrix.graph.drawPlot(this.sheet, this.model, this.tables.plotColour);
       this.steps.showValues(this.model.valuesTable());
+      this.traceAt(this.trace && this.trace.x, 0);
     }
 
+    // The sheet scaled to the stage; on a narrow screen the column, at the
+    // scale where the graph fills the width. Printing always lays out the sheet.
     layOut(width, height) {
       const stage = $('#stage');
-      this.sheet.layOut(width || stage.clientWidth, height || stage.clientHeight);
+      const narrow = !width && this.model && Plandrix.PhoneLayout.wanted(window.innerWidth);
+      document.body.classList.toggle('narrow', Boolean(narrow));
+      if (narrow) {
+        this.phone.enter();
+        const at = this.phone.layOut(stage.clientWidth, this.model);
+        this.sheet.layOut(stage.clientWidth, stage.clientHeight, at.scale);
+        this.phone.placeGraph(at);
+        this.sheet.setBoxFontSize(Plandrix.PHONE_TEXT);
+        this.sheet.leastText = Plandrix.LEAST_TEXT;
+      } else {
+        this.sheet.leastText = 0;
+        this.phone.leave();
+        this.sheet.layOut(width || stage.clientWidth, height || stage.clientHeight);
+      }
       for (const input of this.sheet.boxes.values()) Plandrix.fit.fitBoxText(input);
       this.drawGraph();
     }
@@ -245,8 +405,26 @@
   // The sheet's size on a printed landscape page, in CSS pixels.
   Plandrix.PRINT_WIDTH = 1000;
   Plandrix.PRINT_HEIGHT = 700;
+  // The boxes' text in the column, in CSS pixels: readable on a phone, and
+  // large enough that a phone does not zoom in on a box as it is typed in.
+  Plandrix.PHONE_TEXT = 18;
+  // The least text size in the column, the graph's labels included.
+  Plandrix.LEAST_TEXT = 16;
+
+  // From a web server the page can be installed and works offline after
+  // one visit; a folder opened from file:// (a USB stick) has no service
+  // worker, and a manifest there could not be read.
+  function installable() {
+    if (!/^https?:$/.test(location.protocol)) return;
+    const link = document.createElement('link');
+    link.rel = 'manifest';
+    link.href = 'manifest.webmanifest';
+    document.head.appendChild(link);
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
+  }
 
   async function main() {
+    installable();
     const failed = $('#failed');
     try {
       // Every face before the first layout, which measures the captions: a

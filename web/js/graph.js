@@ -11,6 +11,13 @@
   // As the window draws them: white dots, olive dashed asymptotes like the axes.
   const MARK_COLOURS = { root: '#FFFFFF', intercept: '#FFFFFF', pole: '#C0C000' };
 
+  // The labels' font size and line height at scale, no smaller than least
+  // (the column on a phone asks for 16 pixels).
+  function labelSizes(scale, least = 0) {
+    const size = Math.max(least, Math.round(12 * Math.max(1, scale)));
+    return { size, line: Math.round(size * 14 / 12) };
+  }
+
   function drawCurve(ctx, pixels, starts, width, height, join) {
     const count = pixels.length / 2;
     for (let r = 0; r < starts.length; ++r) {
@@ -58,10 +65,11 @@
   // The marks the model found: each pole a dashed line down the graph, each
   // root and the intercept a dot with its (x, y) beside it; those off the
   // graph are not drawn.
-  function drawMarks(ctx, marks, at, height, scale) {
+  function drawMarks(ctx, marks, at, height, scale, least) {
     const size = Math.max(3, 3 * scale);
-    const lineHeight = Math.round(14 * Math.max(1, scale));
-    ctx.font = `bold ${Math.round(12 * Math.max(1, scale))}px "Liberation Sans", Arial, sans-serif`;
+    const label = labelSizes(scale, least);
+    const lineHeight = label.line;
+    ctx.font = `bold ${label.size}px "Liberation Sans", Arial, sans-serif`;
     ctx.textBaseline = 'top';
     const taken = [];
     for (const mark of marks) {
@@ -97,14 +105,66 @@
     ctx.fillRect(0, 0, canvas.width, canvas.height);
     ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
     const scale = sheet.scale;
-    ctx.lineWidth = Math.max(1, Math.round(scale));
+    const tools = model.tools();
+    // The Tools' width in design pixels, each as whole screen pixels.
+    ctx.lineWidth = Math.max(1, Math.round(scale)) * tools.curveWidth;
     ctx.lineCap = 'square';
     ctx.lineJoin = 'miter';
     ctx.strokeStyle = colour;
     const starts = model.plotRunStarts();
     drawCurve(ctx, model.plotPixels(width, height), starts, width, height, JOIN * Math.max(1, scale));
-    drawMarks(ctx, model.plotMarks(), (x, y) => model.toPixel(x, y, width, height), height, scale);
+    if (tools.marks) drawMarks(ctx, model.plotMarks(), (x, y) => model.toPixel(x, y, width, height), height, scale, sheet.leastText);
   }
 
-  Plandrix.graph = { drawPlot };
+  const TRACE_COLOUR = '#FFFFC0';
+
+  // The trace on its own canvas over the plot: a dot on the curve at the
+  // model's point and its label in a box, kept whole on the graph. None
+  // clears it.
+  function drawTrace(sheet, model, canvas, point) {
+    const { width, height } = sheet.area();
+    const dpr = window.devicePixelRatio || 1;
+    if (canvas.width !== Math.round(width * dpr) || canvas.height !== Math.round(height * dpr)) {
+      canvas.width = Math.round(width * dpr);
+      canvas.height = Math.round(height * dpr);
+      canvas.style.width = `${width}px`;
+      canvas.style.height = `${height}px`;
+    }
+    const ctx = canvas.getContext('2d');
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.clearRect(0, 0, canvas.width, canvas.height);
+    if (!point) return;
+    ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
+    const scale = sheet.scale;
+    const p = model.toPixel(point.x, point.y, width, height);
+    const size = Math.max(3, 3 * scale);
+    const pen = Math.max(1, Math.round(scale));
+    ctx.lineWidth = pen;
+    ctx.beginPath();
+    ctx.arc(p.column, p.row, size, 0, 2 * Math.PI);
+    ctx.fillStyle = TRACE_COLOUR;
+    ctx.fill();
+    ctx.strokeStyle = '#000000';
+    ctx.stroke();
+    const label = labelSizes(scale, sheet.leastText);
+    ctx.font = `bold ${label.size}px "Liberation Sans", Arial, sans-serif`;
+    ctx.textBaseline = 'middle';
+    const pad = 3 * scale;
+    const boxWidth = ctx.measureText(point.label).width + 2 * pad;
+    const boxHeight = label.line + pad;
+    let left = p.column + size + pad;
+    let top = p.row - size - pad - boxHeight;
+    if (left + boxWidth > width) left = p.column - size - pad - boxWidth;
+    left = Math.min(Math.max(0, left), Math.max(0, width - boxWidth));
+    top = Math.min(Math.max(0, top), Math.max(0, height - boxHeight));
+    ctx.fillStyle = '#000000';
+    ctx.fillRect(left, top, boxWidth, boxHeight);
+    ctx.strokeStyle = TRACE_COLOUR;
+    ctx.strokeRect(left, top, boxWidth, boxHeight);
+    ctx.fillStyle = TRACE_COLOUR;
+    ctx.textAlign = 'center';
+    ctx.fillText(point.label, left + boxWidth / 2, top + boxHeight / 2);
+  }
+
+  Plandrix.graph = { drawPlot, drawTrace };
 }(self.Plandrix || (self.Plandrix = {})));

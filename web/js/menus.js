@@ -68,13 +68,34 @@
       list.setAttribute('aria-label', menu.caption.replace('&', ''));
       list.hidden = true;
       const entry = { top, list, buttons: [], key: accessKey(menu.caption) };
+      // A set of choices stands in a group under its caption, as the
+      // desktop's submenu names it.
+      let group = null;
       for (const item of menu.items) {
+        if (item.group && (!group || group.dataset.caption !== item.group)) {
+          const groupLi = document.createElement('li');
+          groupLi.setAttribute('role', 'none');
+          const heading = document.createElement('div');
+          heading.className = 'group-caption';
+          heading.id = `${item.name}-group`;
+          heading.textContent = item.group;
+          group = document.createElement('ul');
+          group.setAttribute('role', 'group');
+          group.setAttribute('aria-labelledby', heading.id);
+          group.dataset.caption = item.group;
+          groupLi.append(heading, group);
+          list.appendChild(groupLi);
+        } else if (!item.group) {
+          group = null;
+        }
         const itemLi = document.createElement('li');
         itemLi.setAttribute('role', 'none');
         const button = document.createElement('button');
         button.type = 'button';
         button.id = item.index < 0 ? item.name : `${item.name}_${item.index}`;
-        button.setAttribute('role', 'menuitem');
+        const role = { toggle: 'menuitemcheckbox', choice: 'menuitemradio' }[item.kind] || 'menuitem';
+        button.setAttribute('role', role);
+        if (role !== 'menuitem') button.setAttribute('aria-checked', 'false');
         button.tabIndex = -1;
         button.appendChild(captionNode(item.caption));
         if (item.keys) {
@@ -88,7 +109,7 @@
         button.addEventListener('click', () => this.choose(item));
         button.addEventListener('keydown', (e) => this.itemKey(e, entry, button));
         itemLi.appendChild(button);
-        list.appendChild(itemLi);
+        (group || list).appendChild(itemLi);
         entry.buttons.push(button);
         this.items.push({ spec: item, button });
       }
@@ -97,6 +118,13 @@
       li.append(top, list);
       this.tops.push(entry);
       return li;
+    }
+
+    // Each toggle and choice shows whether it holds: checked(item) says.
+    showChecked(checked) {
+      for (const { spec, button } of this.items) {
+        if (button.hasAttribute('aria-checked')) button.setAttribute('aria-checked', String(checked(spec)));
+      }
     }
 
     get isOpen() {

@@ -1,4 +1,5 @@
-// The page's settings, the only thing it keeps: one entry in localStorage.
+// The page's settings, the only thing it keeps: one entry in localStorage,
+// with whether the steps are open and the Tools' choices once made.
 'use strict';
 (function (Plandrix) {
   const KEY = 'plandrix.settings';

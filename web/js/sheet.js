@@ -43,6 +43,8 @@
       this.axisWidth = {};
       this.mapping = null;  // the mapping the axes and ticks were placed for
       this.plot = element.querySelector('canvas.plot');
+      this.traceCanvas = element.querySelector('canvas.trace');
+      this.graph = element.querySelector('.graph');
       this.build();
     }
 
@@ -75,6 +77,9 @@
           input.spellcheck = false;
           input.dir = 'auto';
           input.setAttribute('enterkeyhint', 'go');
+          // A phone's number keys, with the minus and the decimal point; the
+          // number to convert may be a fraction ("3 1/2"), which needs letters' keys.
+          input.inputMode = spec.name === 'txtTop' ? 'text' : 'decimal';
           this.boxes.set(spec.name, input);
           return input;
         }
@@ -135,9 +140,10 @@
       }
     }
 
-    // Fits the sheet into width x height CSS pixels by one factor.
-    layOut(width, height) {
-      this.scale = Math.max(0.25, Math.min(width / this.designWide, height / this.designHigh));
+    // Fits the sheet into width x height CSS pixels by one factor, or lays
+    // it out at the scale given.
+    layOut(width, height, scale) {
+      this.scale = scale || Math.max(0.25, Math.min(width / this.designWide, height / this.designHigh));
       const k = this.scale;
       this.element.style.width = `${Math.round(this.designWide * k)}px`;
       this.element.style.height = `${Math.round(this.designHigh * k)}px`;
@@ -244,6 +250,11 @@
       const mapping = JSON.stringify([at(0, 0), at(1, 1), axes]);
       if (mapping === this.mapping) return;
       this.mapping = mapping;
+      const graph = this.graphArea(model);
+      this.place(this.graph, {
+        left: Math.round(graph.left), top: Math.round(graph.top),
+        width: Math.round(graph.right - graph.left), height: Math.round(graph.bottom - graph.top),
+      });
       for (const [which, line] of Object.entries(axes)) {
         const el = this.axes[which];
         const from = at(line.x1, line.y1);
@@ -267,6 +278,33 @@
         const box = { left: Math.round(left), top: Math.round(top), width: Math.round(width), height: Math.round(height) };
         this.place(p.element, box);
         fitCaption(p.element, box, fontOf(s.font, this.scale), 'centre', null);
+      }
+    }
+
+    // The graph itself in CSS pixels of the sheet: x from -8 to 8, y from 6
+    // down to -8, where the axes end.
+    graphArea(model) {
+      const area = this.area();
+      const from = model.toPixel(-8, 6, area.width, area.height);
+      const to = model.toPixel(8, -8, area.width, area.height);
+      return { left: from.column, top: from.row, right: to.column, bottom: to.row };
+    }
+
+    // The user x under a column of the sheet, and how many user units a
+    // CSS pixel spans: the model's mapping read backwards.
+    userX(model, column) {
+      const area = this.area();
+      const a = model.toPixel(-8, 0, area.width, area.height).column;
+      const b = model.toPixel(8, 0, area.width, area.height).column;
+      const perPixel = 16 / (b - a);
+      return { x: -8 + (column - a) * perPixel, perPixel };
+    }
+
+    // Every box's text at this size in CSS pixels, whatever the scale.
+    setBoxFontSize(size) {
+      for (const input of this.boxes.values()) {
+        input.dataset.fontSize = String(size);
+        input.style.font = Plandrix.fit.fontOf({ points: 1, bold: true }, 1, size);
       }
     }
 

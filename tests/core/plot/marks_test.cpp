@@ -126,6 +126,22 @@ const Case kCases[] = {
      {1, 1, -2, 1, -2, 0},
      {"intercept 0 4", "root 2"}},
     {"|3| = 3 everywhere: no end on the range", kEquation, {1, 0, 3, 0, 3, 0}, {"intercept 0 0"}},
+    {"|1/(x + 5)|", kAbsPower, {1, 1, 5, 0, 0, -1}, {"pole -5", "intercept 0 0.2"}},
+    {"|1/(x + 6)|: a sample 1e-13 from the pole",
+     kAbsPower,
+     {1, 1, 6, 0, 0, -1},
+     {"pole -6", "intercept 0 0.166666666666667"}},
+    {"|1/(x + 7)|", kAbsPower, {1, 1, 7, 0, 0, -1}, {"pole -7", "intercept 0 0.142857142857143"}},
+    {"0.5(3x)^-1.5 - 2: overflow between the gap's edge and its pole",
+     kPower,
+     {0.5, 3, 0, 0, -2, -1.5},
+     {"pole 0", "root 0.13228342099735"}},
+    {"0.25(0.5x)^1.5 + x: the edge 0.5x rounds to -0 at",
+     kPower,
+     {0.25, 0.5, 0, 1, 0, 1.5},
+     {"root 0", "intercept 0 0"}},
+    {"x^-1000: underflow is no root", kPower, {1, 1, 0, 0, 0, -1000}, {"pole 0"}},
+    {"x^-1000.5", kPower, {1, 1, 0, 0, 0, -1000.5}, {"pole 0"}},
 };
 
 TEST(Marks, FoundOnTheCurveAndRefinedOnTheFormula) {

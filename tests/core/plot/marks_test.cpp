@@ -52,6 +52,10 @@ const Case kCases[] = {
      {1, 1, 0, 0, -2, 2},
      {"root -1.4142135623731", "intercept 0 -2", "root 1.4142135623731"}},
     {"(x - 3)^2 touches the axis", kPower, {1, 1, -3, 0, 0, 2}, {"intercept 0 9", "root 3"}},
+    {"x^2 - 3x + 2.25 touches where the terms cancel, tidied to 6 decimals",
+     kPower,
+     {1, 1, 0, -3, 2.25, 2},
+     {"intercept 0 2.25", "root 1.5"}},
     {"(x - 3.3)^2 touches between doubles",
      kPower,
      {1, 1, -3.3, 0, 0, 2},
@@ -175,6 +179,39 @@ TEST(Marks, RootsAreRefinedToTheLastBit) {
     EXPECT_TRUE(below != 0 && above != 0 && (below < 0) != (above < 0))
         << c.what << ": " << ToText(x) << " " << below << " " << above;
     EXPECT_EQ(ToShortText(x, 6), c.root) << c.what;
+  }
+}
+
+// The refinement's work beyond the 16,001 samples: a few bisections and
+// golden searches for each mark, never a search for each sample or step.
+TEST(Marks, RefiningTakesAFewSearchesAMark) {
+  const struct {
+    const char* what;
+    CurveKind kind;
+    Coefficients k;
+    long most;
+  } kCurves[] = {
+      {"the cubic (x - 3)^3", kPower, {1, 1, -3, 0, 0, 3}, 250},
+      {"1E-12x + 5: a staircase of 15-digit steps, no marks in it",
+       kPower,
+       {0, 1, 0, 1e-12, 5, 1},
+       5},
+      {"1/(x - 3)", kPower, {1, 1, -3, 0, 0, -1}, 250},
+      {"1/(x - 3)^2", kPower, {1, 1, -3, 0, 0, -2}, 150},
+      {"|x - 3|^-1 - 1000", kAbsPower, {1, 1, -3, 0, -1000, -1}, 400},
+      {"|1/(x + 6)|", kAbsPower, {1, 1, 6, 0, 0, -1}, 150},
+      {"2|x - 3|^-1 + 0.5x - 1", kAbsPower, {2, 1, -3, 0.5, -1, -1}, 600},
+      {"x^-1000: overflow round its pole", kPower, {1, 1, 0, 0, 0, -1000}, 500},
+      {"x^1000000: overflow to the range's ends", kPower, {1, 1, 0, 0, 0, 1e6}, 500},
+      {"|2x - 3| - 5", kEquation, {1, 2, -3, 0, 5, 0}, 600},
+  };
+  for (const auto& c : kCurves) {
+    Canvas canvas;
+    Marks marks;
+    long evaluations = 0;
+    PlotCurve(c.kind, c.k, canvas, &marks, &evaluations);
+    EXPECT_GT(evaluations, 0) << c.what;
+    EXPECT_LE(evaluations, c.most) << c.what;
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "numtext/bits.h"
 #include "numtext/numtext.h"
+#include "plot/closedform.h"
 
 namespace plandrix {
 namespace {
@@ -162,7 +163,8 @@ Marks InOrder(Marks marks) {
 // Refines each lead on the formula into the marks it holds.
 class MarkScanner::Refinery {
  public:
-  Refinery(const Formula& f, Marks& marks) : f_(f), marks_(marks) {}
+  Refinery(const Formula& f, const std::vector<double>& exact, Marks& marks)
+      : f_(f), exact_(exact), marks_(marks) {}
 
   void Refine(const Candidate& c) {
     switch (c.lead) {
@@ -185,7 +187,23 @@ class MarkScanner::Refinery {
  private:
   // + 0.0: a mark at -0 is written at 0.
   void Root(double x, double lo, double hi) {
-    marks_.push_back({MarkKind::Root, Tidy(f_, x, lo, hi, Lower) + 0.0, 0});
+    marks_.push_back({MarkKind::Root, Tidy(f_, Exact(x, lo, hi), lo, hi, Lower) + 0.0, 0});
+  }
+  // Of x and the closed-form roots within [lo, hi], the one where the
+  // formula is nearest 0, a closed-form one where tied: the root of the
+  // numbers as typed, where rounding leaves a stretch of zeros round it
+  // (-2(-2x + 0.7)^-1 + 3 is 0 on a hundred doubles round 1/60).
+  double Exact(double x, double lo, double hi) const {
+    double best = x;
+    Checked at_best = f_(x);
+    for (const double root : exact_) {
+      if (root < lo || root > hi || root == best) continue;
+      const Checked y = f_(root);
+      if (!Lower(y, at_best)) continue;
+      best = root;
+      at_best = y;
+    }
+    return best;
   }
   void Pole(double x, double lo, double hi) {
     marks_.push_back({MarkKind::Pole, Tidy(f_, x, lo, hi, Higher) + 0.0, 0});
@@ -250,7 +268,7 @@ class MarkScanner::Refinery {
     const double sample = opens ? c.to : c.from;
     const double beside = f_(sample).value();
     if ((y.value() < 0 && beside > 0) || (y.value() > 0 && beside < 0)) {
-      const double size = std::max(std::abs(y.value()), std::abs(beside));
+      const double size = std::min(std::abs(y.value()), std::abs(beside));
       Crossing({Lead::Crossing, std::min(inside, sample), std::max(inside, sample), size});
     }
   }
@@ -313,6 +331,7 @@ class MarkScanner::Refinery {
   }
 
   const Formula& f_;
+  const std::vector<double>& exact_;  // the roots in closed form
   Marks& marks_;
 };
 
@@ -321,7 +340,8 @@ Marks MarkScanner::Refine(CurveKind kind, const Coefficients& coefficients,
   long count = 0;
   const Formula f{kind, coefficients, count};
   Marks marks;
-  Refinery refinery(f, marks);
+  const std::vector<double> exact = ClosedFormRoots(kind, coefficients);
+  Refinery refinery(f, exact, marks);
   for (const Candidate& c : candidates_) refinery.Refine(c);
   // Zeros from the curve that run to the end of the range: a stretch on the
   // axis, whose root is where it begins.

@@ -57,8 +57,10 @@ class MarkScanner {
   struct Candidate {
     Lead lead;
     double from, to;  // the samples around it
-    double size;      // the largest |y| among those samples (a peak measures its own)
-    double at = 0;    // for Zeros, a sample on the stretch
+    // The largest |y| among those samples; for a crossing the smaller of its
+    // two, as one may lie next to a pole; a peak measures its own.
+    double size;
+    double at = 0;  // for Zeros, a sample on the stretch
   };
   struct Sample {
     double x = 0, y = 0;
@@ -86,7 +88,7 @@ class MarkScanner {
     if (!now.ok) return;
     const double b = std::abs(last.y), c = std::abs(now.y);
     if ((last.y < 0 && now.y > 0) || (last.y > 0 && now.y < 0)) {
-      candidates_.push_back({Lead::Crossing, last.x, now.x, std::max(b, c)});
+      candidates_.push_back({Lead::Crossing, last.x, now.x, std::min(b, c)});
     }
     if (is_zero && !was_zero) {
       zeros_ = ZerosFrom::Curve;

@@ -60,6 +60,14 @@ const Case kCases[] = {
      kPower,
      {1, 1, -3.3, 0, 0, 2},
      {"intercept 0 10.89", "root 3.3"}},
+    {"(x + 7.999)^2 touches the axis at the second sample",
+     kPower,
+     {1, 1, 7.999, 0, 0, 2},
+     {"root -7.999", "intercept 0 63.984001"}},
+    {"(x - 3.0004)^2 + 1E-19 touches within the rounding of the larger neighbour",
+     kPower,
+     {1, 1, -3.0004, 0, 1e-19, 2},
+     {"intercept 0 9.00240016", "root 3.0004"}},
     {"x^2 + 1E-10 stays above the axis", kPower, {1, 1, 0, 0, 1e-10, 2}, {"intercept 0 1E-10"}},
     {"-(x + 1)^4 touches from below", kPower, {-1, 1, 1, 0, 0, 4}, {"root -1", "intercept 0 -1"}},
     {"1/(x - 3): a pole, no root",
@@ -202,8 +210,10 @@ TEST(Marks, RootsAreRefinedToTheLastBit) {
   }
 }
 
-// The refinement's work beyond the 16,001 samples: a few bisections and
-// golden searches for each mark, never a search for each sample or step.
+// The refinement's work beyond the 16,001 samples: a bisection (some 40 to
+// 64 evaluations) or a golden search (some 75) for each lead, a few more to
+// tidy a mark. Each bound leaves less than one search to spare, so that a
+// search too many, let alone one for each sample or step, fails.
 TEST(Marks, RefiningTakesAFewSearchesAMark) {
   const struct {
     const char* what;
@@ -211,19 +221,18 @@ TEST(Marks, RefiningTakesAFewSearchesAMark) {
     Coefficients k;
     long most;
   } kCurves[] = {
-      {"the cubic (x - 3)^3", kPower, {1, 1, -3, 0, 0, 3}, 250},
-      {"1E-12x + 5: a staircase of 15-digit steps, no marks in it",
-       kPower,
-       {0, 1, 0, 1e-12, 5, 1},
-       5},
-      {"1/(x - 3)", kPower, {1, 1, -3, 0, 0, -1}, 250},
-      {"1/(x - 3)^2", kPower, {1, 1, -3, 0, 0, -2}, 150},
-      {"|x - 3|^-1 - 1000", kAbsPower, {1, 1, -3, 0, -1000, -1}, 400},
-      {"|1/(x + 6)|", kAbsPower, {1, 1, 6, 0, 0, -1}, 150},
-      {"2|x - 3|^-1 + 0.5x - 1", kAbsPower, {2, 1, -3, 0.5, -1, -1}, 600},
-      {"x^-1000: overflow round its pole", kPower, {1, 1, 0, 0, 0, -1000}, 500},
-      {"x^1000000: overflow to the range's ends", kPower, {1, 1, 0, 0, 0, 1e6}, 500},
-      {"|2x - 3| - 5", kEquation, {1, 2, -3, 0, 5, 0}, 600},
+      {"the cubic (x - 3)^3", kPower, {1, 1, -3, 0, 0, 3}, 135},
+      {"1E-12x + 5: a rising staircase of 15-digit steps", kPower, {0, 1, 0, 1e-12, 5, 1}, 5},
+      {"5 - 1E-12x: a falling staircase", kPower, {0, 1, 0, -1e-12, 5, 1}, 5},
+      {"1/(x - 3)", kPower, {1, 1, -3, 0, 0, -1}, 140},
+      {"1/(x - 3)^2", kPower, {1, 1, -3, 0, 0, -2}, 90},
+      {"|x - 3|^-1 - 1000", kAbsPower, {1, 1, -3, 0, -1000, -1}, 190},
+      {"|1/(x + 6)|", kAbsPower, {1, 1, 6, 0, 0, -1}, 95},
+      {"2|x - 3|^-1 + 0.5x - 1", kAbsPower, {2, 1, -3, 0.5, -1, -1}, 290},
+      {"x^-1000: overflow round its pole", kPower, {1, 1, 0, 0, 0, -1000}, 275},
+      {"x^1000000: overflow to the range's ends", kPower, {1, 1, 0, 0, 0, 1e6}, 265},
+      {"-x^101: underflow zeros round a crossing", kPower, {-1, 1, 0, 0, 0, 101}, 160},
+      {"|2x - 3| - 5", kEquation, {1, 2, -3, 0, 5, 0}, 305},
   };
   for (const auto& c : kCurves) {
     Canvas canvas;

@@ -68,6 +68,10 @@ const Case kCases[] = {
      kPower,
      {1, 1, -3.0004, 0, 1e-19, 2},
      {"intercept 0 9.00240016", "root 3.0004"}},
+    {"x^2 - 1.6E-7: two roots 0.0008 apart are two marks",
+     kPower,
+     {1, 1, 0, 0, -1.6e-7, 2},
+     {"root -0.0004", "intercept 0 -1.6E-07", "root 0.0004"}},
     {"x^2 + 1E-10 stays above the axis", kPower, {1, 1, 0, 0, 1e-10, 2}, {"intercept 0 1E-10"}},
     {"-(x + 1)^4 touches from below", kPower, {-1, 1, 1, 0, 0, 4}, {"root -1", "intercept 0 -1"}},
     {"1/(x - 3): a pole, no root",
@@ -212,34 +216,35 @@ TEST(Marks, RootsAreRefinedToTheLastBit) {
 
 // The refinement's work beyond the 16,001 samples: a bisection (some 40 to
 // 64 evaluations) or a golden search (some 75) for each lead, a few more to
-// tidy a mark. Each bound leaves less than one search to spare, so that a
-// search too many, let alone one for each sample or step, fails.
+// tidy a mark. Each bound leaves less than one search to spare either way,
+// so that a search too many (let alone one for each sample or step) fails,
+// and so does a count that misses a search.
 TEST(Marks, RefiningTakesAFewSearchesAMark) {
   const struct {
     const char* what;
     CurveKind kind;
     Coefficients k;
-    long most;
+    long least, most;
   } kCurves[] = {
-      {"the cubic (x - 3)^3", kPower, {1, 1, -3, 0, 0, 3}, 135},
-      {"1E-12x + 5: a rising staircase of 15-digit steps", kPower, {0, 1, 0, 1e-12, 5, 1}, 5},
-      {"5 - 1E-12x: a falling staircase", kPower, {0, 1, 0, -1e-12, 5, 1}, 5},
-      {"1/(x - 3)", kPower, {1, 1, -3, 0, 0, -1}, 140},
-      {"1/(x - 3)^2", kPower, {1, 1, -3, 0, 0, -2}, 90},
-      {"|x - 3|^-1 - 1000", kAbsPower, {1, 1, -3, 0, -1000, -1}, 190},
-      {"|1/(x + 6)|", kAbsPower, {1, 1, 6, 0, 0, -1}, 95},
-      {"2|x - 3|^-1 + 0.5x - 1", kAbsPower, {2, 1, -3, 0.5, -1, -1}, 290},
-      {"x^-1000: overflow round its pole", kPower, {1, 1, 0, 0, 0, -1000}, 275},
-      {"x^1000000: overflow to the range's ends", kPower, {1, 1, 0, 0, 0, 1e6}, 265},
-      {"-x^101: underflow zeros round a crossing", kPower, {-1, 1, 0, 0, 0, 101}, 160},
-      {"|2x - 3| - 5", kEquation, {1, 2, -3, 0, 5, 0}, 305},
+      {"the cubic (x - 3)^3", kPower, {1, 1, -3, 0, 0, 3}, 74, 135},
+      {"1E-12x + 5: a rising staircase of 15-digit steps", kPower, {0, 1, 0, 1e-12, 5, 1}, 1, 5},
+      {"5 - 1E-12x: a falling staircase", kPower, {0, 1, 0, -1e-12, 5, 1}, 1, 5},
+      {"1/(x - 3)", kPower, {1, 1, -3, 0, 0, -1}, 78, 140},
+      {"1/(x - 3)^2", kPower, {1, 1, -3, 0, 0, -2}, 30, 90},
+      {"|x - 3|^-1 - 1000", kAbsPower, {1, 1, -3, 0, -1000, -1}, 131, 190},
+      {"|1/(x + 6)|", kAbsPower, {1, 1, 6, 0, 0, -1}, 35, 95},
+      {"2|x - 3|^-1 + 0.5x - 1", kAbsPower, {2, 1, -3, 0.5, -1, -1}, 228, 290},
+      {"x^-1000: overflow round its pole", kPower, {1, 1, 0, 0, 0, -1000}, 214, 275},
+      {"x^1000000: overflow to the range's ends", kPower, {1, 1, 0, 0, 0, 1e6}, 206, 265},
+      {"-x^101: underflow zeros round a crossing", kPower, {-1, 1, 0, 0, 0, 101}, 98, 160},
+      {"|2x - 3| - 5", kEquation, {1, 2, -3, 0, 5, 0}, 245, 305},
   };
   for (const auto& c : kCurves) {
     Canvas canvas;
     Marks marks;
     long evaluations = 0;
     PlotCurve(c.kind, c.k, canvas, &marks, &evaluations);
-    EXPECT_GT(evaluations, 0) << c.what;
+    EXPECT_GE(evaluations, c.least) << c.what;
     EXPECT_LE(evaluations, c.most) << c.what;
   }
 }

@@ -259,7 +259,7 @@ class MarkScanner::Refinery {
     const double inside = opens ? hi : lo, outside = opens ? lo : hi;
     const ErrorKind why = f_(outside).fault();
     if (why == ErrorKind::DivisionByZero) Pole(outside, c.from, c.to);
-    if (why == ErrorKind::Overflow) PoleBeyondOverflow(outside, opens ? -1 : 1);
+    if (why == ErrorKind::Overflow) PoleBeyondOverflow(c, outside, opens ? -1 : 1);
     const Formula::Value edge = f_.At(inside);
     const Checked y = edge.y;
     if (edge.zero) return Root(inside, c.from, c.to);
@@ -278,7 +278,7 @@ class MarkScanner::Refinery {
   // (x^-1.5 beside 0), and the pole is there; or at a defined value again,
   // and it lies round a pole, at its middle (x^-1000); or it runs off the
   // range with no pole (x^1000000).
-  void PoleBeyondOverflow(double edge, double away) {
+  void PoleBeyondOverflow(const Candidate& c, double edge, double away) {
     double last = edge, next = edge;
     for (double step = kStep;; step *= 2) {
       next = std::clamp(edge + away * step, -kRange, kRange);
@@ -294,8 +294,10 @@ class MarkScanner::Refinery {
       const double from = std::min(edge, end), to = std::max(edge, end);
       return Pole(from + (to - from) / 2, from, to);
     }
+    // Tidied within the gap's samples as well: (0.5x)^-1.5 divides by zero
+    // at 0 and at the least double, whose half rounds to 0.
     const double at = at_beyond.fault() == ErrorKind::DivisionByZero ? beyond : end;
-    Pole(at, std::min(edge, beyond), std::max(edge, beyond));
+    Pole(at, std::min({c.from, edge, beyond}), std::max({c.to, edge, beyond}));
   }
 
   // |y| falls to a least value: a root where it touches the axis, 0 within

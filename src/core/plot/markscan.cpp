@@ -131,11 +131,16 @@ double Tidy(const Formula& f, double x, double lo, double hi, const Better& bett
 bool Lower(const Checked& y, const Checked& than) {
   return y.ok() && (!than.ok() || std::abs(y.value()) <= std::abs(than.value()));
 }
-// Undefined or larger, for a pole; against an x where the value is only
-// too large for a double, one where the formula divides by zero.
+// Larger, or too large for a double, or where the formula divides by zero,
+// for a pole; against an x where the value is only too large, one where it
+// divides by zero. An x beyond the formula's domain is not higher: a pole at
+// the edge of a gap stays at the edge ((11x - 0.1)^-0.5 at 0.00909090909090909,
+// not 0.009090909).
 bool Higher(const Checked& y, const Checked& than) {
-  if (!than.ok()) return y.fault() == ErrorKind::DivisionByZero;
-  return !y.ok() || std::abs(y.value()) >= std::abs(than.value());
+  const bool divides = !y.ok() && y.fault() == ErrorKind::DivisionByZero;
+  if (!than.ok()) return divides;
+  if (!y.ok()) return divides || y.fault() == ErrorKind::Overflow;
+  return std::abs(y.value()) >= std::abs(than.value());
 }
 
 bool Grows(double narrowed, double size) { return narrowed > kGrowing * std::max(1.0, size); }

@@ -100,6 +100,7 @@ const Case kCases[] = {
      {"pole 0.00909090909090909"}},
     {"(0.3x - 0.7)^-0.5", kPower, {1, 0.3, -0.7, 0, 0, -0.5}, {"pole 2.33333333333333"}},
     {"x^2 + 1 has no root", kPower, {1, 1, 0, 0, 1, 2}, {"intercept 0 1"}},
+    {"1000sqrt(x - 3) + 5000: a tall edge is no pole", kPower, {1000, 1, -3, 0, 5000, 0.5}, {}},
     {"sqrt(x): begins at 0 beside its gap",
      kPower,
      {1, 1, 0, 0, 0, 0.5},
@@ -261,6 +262,21 @@ TEST(Marks, RefiningTakesAFewSearchesAMark) {
     PlotCurve(c.kind, c.k, canvas, &marks, &evaluations);
     EXPECT_GE(evaluations, c.least) << c.what;
     EXPECT_LE(evaluations, c.most) << c.what;
+  }
+}
+
+TEST(Marks, AMarkAtZeroIsPlusZero) {
+  // A root reached from below 0 or a pole at -0 is written and sent at 0,
+  // with no sign: the page and the driver print a mark's bits.
+  const Coefficients kCurves[] = {
+      {1, -1, 0, 0, 0, 0.5}, {-1, 1, 0, 0, 0, 101}, {1, -1, 0, 0, 1, -1}};
+  for (const Coefficients& k : kCurves) {
+    Canvas canvas;
+    Marks marks;
+    PlotCurve(kPower, k, canvas, &marks);
+    for (const Mark& mark : marks) {
+      EXPECT_FALSE(mark.x == 0 && std::signbit(mark.x)) << MarkKindName(mark.kind);
+    }
   }
 }
 

@@ -226,15 +226,13 @@ class MarkScanner::Refinery {
   // the bisection narrows it or the formula is undefined.
   void Crossing(const Candidate& c) {
     const bool negative_at_from = f_(c.from).value() < 0;
-    std::optional<double> undefined, zero_at;
+    std::optional<double> zero_at;
     const auto [lo, hi] = Bisect(c.from, c.to, [&](double x) {
       const Formula::Value at = f_.At(x);
-      if (!at.y.ok()) undefined = x;
       if (at.zero) zero_at = x;
       // An undefined x or a 0 counts as the far side.
       return !at.y.ok() || at.zero || (at.y.value() < 0) != negative_at_from;
     });
-    if (undefined && !zero_at) return Pole(*undefined, c.from, c.to);
     if (zero_at) return Middle(c.from, *zero_at, c.to);
     const double ylo = std::abs(f_(lo).value());
     const Checked at_hi = f_(hi);

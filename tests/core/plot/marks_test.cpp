@@ -78,6 +78,10 @@ const Case kCases[] = {
      kPower,
      {1, 1, -3, 0, 0, -1},
      {"intercept 0 -0.333333333333333", "pole 3"}},
+    {"1/(3 - x): a pole where the sign falls",
+     kPower,
+     {1, -1, 3, 0, 0, -1},
+     {"intercept 0 0.333333333333333", "pole 3"}},
     {"1/(x - 3)^2: a pole without a sign change",
      kPower,
      {1, 1, -3, 0, 0, -2},
@@ -201,14 +205,21 @@ TEST(Marks, FoundOnTheCurveAndRefinedOnTheFormula) {
 }
 
 TEST(Marks, RootsAreRefinedToTheLastBit) {
-  // Curves whose y changes sign between neighbouring doubles with no stretch
-  // that rounds to 0 round it: the root's neighbours are of opposite signs.
+  // A root where y changes sign between neighbouring doubles: no neighbour
+  // is nearer 0 than the root, and where the formula is not 0 at the root
+  // itself, its neighbours are of opposite signs. (3x - 0.7)^3 is 0 on two
+  // doubles; (3x - 0.3)^3 is 0 beside the root of the numbers as typed.
   const struct {
     const char* what;
     Coefficients k;
     const char* root;
   } kCurves[] = {
       {"(3x - 0.1)^3", {1, 3, -0.1, 0, 0, 3}, "0.0333333"},
+      {"(3x - 0.7)^3", {1, 3, -0.7, 0, 0, 3}, "0.233333"},
+      {"(3x - 0.3)^3: 0 a double below the 0.1 typed", {1, 3, -0.3, 0, 0, 3}, "0.1"},
+      {"(7x - 0.3)^3", {1, 7, -0.3, 0, 0, 3}, "0.0428571"},
+      {"(0.3x - 0.7)^3", {1, 0.3, -0.7, 0, 0, 3}, "2.33333"},
+      {"(11x - 0.1)^5", {1, 11, -0.1, 0, 0, 5}, "0.00909091"},
       {"x + 1E-200: a root beside 0", {0, 1, 0, 1, 1e-200, 1}, "-1E-200"},
       {"0.1 - x", {0, 1, 0, -1, 0.1, 1}, "0.1"},
   };
@@ -220,10 +231,14 @@ TEST(Marks, RootsAreRefinedToTheLastBit) {
                                    [](const Mark& m) { return m.kind == MarkKind::Root; });
     ASSERT_NE(root, marks.end()) << c.what;
     const double x = root->x;
+    const double at = Height(kPower, c.k, x).value();
     const double below = Height(kPower, c.k, std::nextafter(x, -8.0)).value();
     const double above = Height(kPower, c.k, std::nextafter(x, 8.0)).value();
-    EXPECT_TRUE(below != 0 && above != 0 && (below < 0) != (above < 0))
-        << c.what << ": " << ToText(x) << " " << below << " " << above;
+    const std::string shown =
+        ToText(x) + ": " + ToText(below) + " " + ToText(at) + " " + ToText(above);
+    EXPECT_LE(std::abs(at), std::min(std::abs(below), std::abs(above)))
+        << c.what << " at " << shown;
+    EXPECT_TRUE(at == 0 || (below != 0 && (below < 0) != (above < 0))) << c.what << " at " << shown;
     EXPECT_EQ(ToShortText(x, 6), c.root) << c.what;
   }
 }

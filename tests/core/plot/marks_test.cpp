@@ -68,10 +68,10 @@ const Case kCases[] = {
      kPower,
      {1, 1, -3.3, 0, 0, 2},
      {"intercept 0 10.89", "root 3.3"}},
-    {"(x + 7.999)^2 touches the axis at the second sample",
+    {"(x + 7.9993)^2 dips lowest at the second sample",
      kPower,
-     {1, 1, 7.999, 0, 0, 2},
-     {"root -7.999", "intercept 0 63.984001"}},
+     {1, 1, 7.9993, 0, 0, 2},
+     {"root -7.9993", "intercept 0 63.98880049"}},
     {"(x - 3.0004)^2 + 1E-19 touches within the rounding of the larger neighbour",
      kPower,
      {1, 1, -3.0004, 0, 1e-19, 2},
@@ -283,7 +283,8 @@ TEST(Marks, RefiningTakesAFewSearchesAMark) {
       {"2|x - 3|^-1 + 0.5x - 1", kAbsPower, {2, 1, -3, 0.5, -1, -1}, 228, 290},
       {"x^-1000: overflow round its pole", kPower, {1, 1, 0, 0, 0, -1000}, 214, 275},
       {"x^1000000: overflow to the range's ends", kPower, {1, 1, 0, 0, 0, 1e6}, 206, 265},
-      {"-x^101: underflow zeros round a crossing", kPower, {-1, 1, 0, 0, 0, 101}, 98, 160},
+      {"x^101: underflow zeros round a rising crossing", kPower, {1, 1, 0, 0, 0, 101}, 98, 160},
+      {"-x^101: and round a falling one", kPower, {-1, 1, 0, 0, 0, 101}, 98, 160},
       {"|2x - 3| - 5", kEquation, {1, 2, -3, 0, 5, 0}, 245, 305},
   };
   for (const auto& c : kCurves) {

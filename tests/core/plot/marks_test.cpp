@@ -51,6 +51,10 @@ const Case kCases[] = {
      kPower,
      {1, 1, 0, 0, -2, 2},
      {"root -1.4142135623731", "intercept 0 -2", "root 1.4142135623731"}},
+    {"(-x)^2 - 2: the same roots, the larger one first in closed form",
+     kPower,
+     {1, -1, 0, 0, -2, 2},
+     {"root -1.4142135623731", "intercept 0 -2", "root 1.4142135623731"}},
     {"(x - 3)^2 touches the axis", kPower, {1, 1, -3, 0, 0, 2}, {"intercept 0 9", "root 3"}},
     {"x^2 - 3x + 2.25 touches where the terms cancel, tidied to 6 decimals",
      kPower,
@@ -300,8 +304,10 @@ TEST(Marks, RefiningTakesAFewSearchesAMark) {
 TEST(Marks, AMarkAtZeroIsPlusZero) {
   // A root reached from below 0 or a pole at -0 is written and sent at 0,
   // with no sign: the page and the driver print a mark's bits.
-  const Coefficients kCurves[] = {
-      {1, -1, 0, 0, 0, 0.5}, {-1, 1, 0, 0, 0, 101}, {1, -1, 0, 0, 1, -1}};
+  const Coefficients kCurves[] = {{1, -1, 0, 0, 0, 0.5},
+                                  {-1, 1, 0, 0, 0, 101},
+                                  {1, -1, 0, 0, 1, -1},
+                                  {0.25, 0.5, 0, 1, 0, 1.5}};
   for (const Coefficients& k : kCurves) {
     Canvas canvas;
     Marks marks;

@@ -24,7 +24,7 @@ namespace {
 constexpr int kNumbers = 50'000;
 constexpr int kSolverSets = 600;
 constexpr int kConversions = 600;
-constexpr int kPlots = 4;
+constexpr int kPlots = 60;
 
 std::string Hex(std::uint64_t bits) {
   char buf[20];
@@ -92,6 +92,11 @@ class Sample {
     }
     out_ << "\npoints=" << canvas.points().size() << " runs=" << canvas.run_count()
          << " hash=" << Hex(hash) << '\n';
+    // The marks to the bit: refined to the last bit of x, they differ first
+    // where the builds' arithmetic does.
+    for (const Mark& mark : window_.marks()) {
+      out_ << MarkKindName(mark.kind) << ' ' << Bits(mark.x) << ' ' << Bits(mark.y) << '\n';
+    }
   }
 
  private:
@@ -194,6 +199,18 @@ void Plots(Sample& sample) {
     sample.Plot(5, TextBox(14), {k[0], k[1], k[2], k[3], k[4], n});
     sample.Plot(12, TextBox(1), k);
   }
+  // Curves whose marks lie where a last bit decides them: a root in a
+  // stretch that rounds to 0, poles beside a sample or beyond an overflow, a
+  // root one double from a gap's edge, an underflow.
+  const std::vector<std::string> kQuadratic[] = {
+      {"-2", "-2", "0.7", "0", "3", "-1"},  {"-2", "0.5", "0.7", "0", "3", "-1"},
+      {"0.5", "3", "0", "0", "-2", "-1.5"}, {"0.25", "0.5", "0", "1", "0", "1.5"},
+      {"1", "1", "0", "0", "0", "-1000"},   {"1", "3", "-0.1", "0", "0", "3"},
+      {"1", "1", "0", "0", "0", "100"},     {"1", "1", "-3.3", "0", "0", "2"},
+      {"1", "0.5", "0", "0", "0", "-1.5"},  {"1", "3", "-6.00000000000269", "0", "0", "-1"},
+  };
+  for (const auto& k : kQuadratic) sample.Plot(1, TextBox(8), k);
+  for (const char* c : {"5", "6", "7"}) sample.Plot(5, TextBox(14), {"1", "1", c, "0", "0", "-1"});
 }
 
 }  // namespace

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 #include <optional>
 
-#include "numtext/bits.h"
 #include "numtext/numtext.h"
+#include "plot/closedform.h"
+#include "plot/search.h"
 
 namespace plandrix {
 namespace {
@@ -19,82 +18,33 @@ constexpr double kGrowing = 1e3;
 // (a pole is both a sign change and a peak of |y|).
 constexpr double kSame = 0.0005;
 
+// The formula of a curve, counting its evaluations.
 struct Formula {
   CurveKind kind;
   const Coefficients& k;
-  Checked operator()(double x) const { return Height(kind, k, x); }
-  // y at x, and whether it is 0 within the rounding of its terms.
+  long& evaluations;
+  Checked operator()(double x) const {
+    ++evaluations;
+    return Height(kind, k, x);
+  }
+  // y at x, whether it is 0 within the rounding of its terms, and their size.
   struct Value {
     Checked y;
     bool zero;
+    double size;
   };
   Value At(double x) const {
+    ++evaluations;
     double size = 0;
     const Checked y = Height(kind, k, x, size);
-    return {y, y.ok() && MarkScanner::IsZero(y.value(), size)};
+    return {y, y.ok() && MarkScanner::IsZero(y.value(), size), size};
   }
   bool Zero(double x) const { return At(x).zero; }
-};
-
-// A double's place among all doubles in increasing order (both zeros at
-// 0), and back: halving these places reaches neighbouring doubles in at most
-// 64 steps, also near 0, where halving the values would take over a
-// thousand.
-std::int64_t Place(double x) {
-  const auto bits = static_cast<std::int64_t>(BitsOf(x));
-  return bits < 0 ? -(bits & std::numeric_limits<std::int64_t>::max()) : bits;
-}
-double AtPlace(std::int64_t place) {
-  return place < 0 ? -DoubleOf(static_cast<std::uint64_t>(-place))
-                   : DoubleOf(static_cast<std::uint64_t>(place));
-}
-
-// Narrows [lo, hi] to neighbouring doubles, keeping inside(lo) false and
-// inside(hi) true (or the reverse, as they start).
-template <class Inside>
-std::pair<double, double> Bisect(double lo, double hi, const Inside& inside) {
-  const bool at_lo = inside(lo);
-  std::int64_t low = Place(lo), high = Place(hi);
-  while (high - low > 1) {
-    const auto half = static_cast<std::int64_t>(
-        (static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low)) / 2);
-    const std::int64_t mid = low + half;
-    (inside(AtPlace(mid)) == at_lo ? low : high) = mid;
+  bool Overflows(double x) const {
+    const Checked y = (*this)(x);
+    return !y.ok() && y.fault() == ErrorKind::Overflow;
   }
-  return {AtPlace(low), AtPlace(high)};
-}
-
-// The x of [lo, hi] where |f| is least (or most), by golden sections; stops
-// at the first x where f is undefined, and returns it.
-struct Extreme {
-  double x;
-  Checked y;
 };
-Extreme Golden(const Formula& f, double lo, double hi, bool most) {
-  constexpr double kPart = 0.6180339887498949;
-  const auto better = [most](double a, double b) { return most ? a > b : a < b; };
-  double x1 = hi - kPart * (hi - lo), x2 = lo + kPart * (hi - lo);
-  Checked y1 = f(x1), y2 = f(x2);
-  for (int i = 0; i < 200; ++i) {
-    if (!y1.ok()) return {x1, y1};
-    if (!y2.ok()) return {x2, y2};
-    if (!(x1 > lo && x2 > x1 && hi > x2)) break;
-    if (better(std::abs(y1.value()), std::abs(y2.value()))) {
-      hi = x2;
-      x2 = x1;
-      y2 = y1;
-      x1 = hi - kPart * (hi - lo);
-      y1 = f(x1);
-    } else {
-      lo = x1;
-      x1 = x2;
-      y1 = y2;
-      x2 = lo + kPart * (hi - lo);
-      y2 = f(x2);
-    }
-  }
-  return better(std::abs(y1.value()), std::abs(y2.value())) ? Extreme{x1, y1} : Extreme{x2, y2};
-}
 
 // A root or pole found by searching, or at the end of a stretch that is 0
 // within rounding, may lie a little off the x a pupil would write: of x and
@@ -119,109 +69,26 @@ double Tidy(const Formula& f, double x, double lo, double hi, const Better& bett
 bool Lower(const Checked& y, const Checked& than) {
   return y.ok() && (!than.ok() || std::abs(y.value()) <= std::abs(than.value()));
 }
-// Undefined or larger, for a pole; against an x where the value is only
-// too large for a double, one where the formula divides by zero.
+// Larger, or too large for a double, or where the formula divides by zero,
+// for a pole; against an x where the value is only too large, one where it
+// divides by zero. An x beyond the formula's domain is not higher: a pole at
+// the edge of a gap stays at the edge ((11x - 0.1)^-0.5 at 0.00909090909090909,
+// not 0.009090909).
 bool Higher(const Checked& y, const Checked& than) {
-  if (!than.ok()) return y.fault() == ErrorKind::DivisionByZero;
-  return !y.ok() || std::abs(y.value()) >= std::abs(than.value());
+  const bool divides = !y.ok() && y.fault() == ErrorKind::DivisionByZero;
+  if (!than.ok()) return divides;
+  if (!y.ok()) return divides || y.fault() == ErrorKind::Overflow;
+  return std::abs(y.value()) >= std::abs(than.value());
 }
 
 bool Grows(double narrowed, double size) { return narrowed > kGrowing * std::max(1.0, size); }
 
-}  // namespace
+// The samples' range and step.
+constexpr double kRange = 8, kStep = 0.001;
 
-Marks MarkScanner::Refine(CurveKind kind, const Coefficients& coefficients) const {
-  const Formula f{kind, coefficients};
-  const auto root = [&f](double x, double lo, double hi) {
-    // + 0.0: a mark at -0 is written at 0.
-    return Mark{MarkKind::Root, Tidy(f, x, lo, hi, Lower) + 0.0, 0};
-  };
-  const auto pole = [&f](double x, double lo, double hi) {
-    return Mark{MarkKind::Pole, Tidy(f, x, lo, hi, Higher) + 0.0, 0};
-  };
-  const auto zero = [&f](double x) { return f.Zero(x); };
-  // The middle of the stretch around at that rounds to 0, which holds one root.
-  const auto middle = [&](double from, double at, double to) {
-    const double first = Bisect(from, at, zero).second;
-    const double last = Bisect(at, to, zero).first;
-    return root(first + (last - first) / 2, from, to);
-  };
-  const auto refine = [&](const Candidate& c) -> std::optional<Mark> {
-    switch (c.lead) {
-      case Lead::Crossing: {
-        const bool negative_at_from = f(c.from).value() < 0;
-        std::optional<double> undefined, zero_at;
-        const auto [lo, hi] = Bisect(c.from, c.to, [&](double x) {
-          const auto [y, nought] = f.At(x);
-          if (!y.ok()) undefined = x;
-          if (nought) zero_at = x;
-          // An undefined x or a 0 counts as the far side.
-          return !y.ok() || nought || (y.value() < 0) != negative_at_from;
-        });
-        if (undefined && !zero_at) return pole(*undefined, c.from, c.to);
-        if (zero_at) return middle(c.from, *zero_at, c.to);
-        const double ylo = std::abs(f(lo).value());
-        const Checked at_hi = f(hi);
-        if (!at_hi.ok()) return pole(hi, c.from, c.to);
-        const double yhi = std::abs(at_hi.value());
-        if (Grows(std::min(ylo, yhi), c.size)) return pole(ylo > yhi ? lo : hi, c.from, c.to);
-        return root(yhi <= ylo ? hi : lo, c.from, c.to);
-      }
-      case Lead::ZeroStarts:
-      case Lead::ZeroEnds: {
-        // The end of a stretch on the axis: the first (or last) x where the
-        // formula gives 0.
-        const auto [lo, hi] = Bisect(c.from, c.to, zero);
-        return root(c.lead == Lead::ZeroStarts ? hi : lo, c.from, c.to);
-      }
-      case Lead::Zeros:
-        return middle(c.from, c.at, c.to);
-      case Lead::Gap: {
-        const auto defined = [&f](double x) { return f(x).ok(); };
-        const auto [lo, hi] = Bisect(c.from, c.to, defined);
-        const bool opens = f(hi).ok();  // the curve begins after the gap
-        const double inside = opens ? hi : lo, outside = opens ? lo : hi;
-        const ErrorKind why = f(outside).fault();
-        if (why == ErrorKind::DivisionByZero) return pole(outside, c.from, c.to);
-        const auto [y, nought] = f.At(inside);
-        if (nought) return root(inside, c.from, c.to);
-        // Beyond it the value is only too large for a double: the curve runs
-        // on off the float range, toward no vertical asymptote.
-        if (why == ErrorKind::Overflow) return std::nullopt;
-        if (Grows(std::abs(y.value()), c.size)) return pole(inside, c.from, c.to);
-        return std::nullopt;
-      }
-      case Lead::Dip: {
-        const Extreme least = Golden(f, c.from, c.to, false);
-        // It touches the axis where |y| falls to 0 within the rounding of
-        // its terms, or of the neighbouring samples' heights.
-        if (!least.y.ok()) return std::nullopt;
-        if (!f.Zero(least.x) && !MarkScanner::IsZero(least.y.value(), c.size)) return std::nullopt;
-        return root(least.x, c.from, c.to);
-      }
-      case Lead::Peak: {
-        const Extreme most = Golden(f, c.from, c.to, true);
-        if (!most.y.ok() || Grows(std::abs(most.y.value()), c.size)) {
-          return pole(most.x, c.from, c.to);
-        }
-        return std::nullopt;
-      }
-    }
-    return std::nullopt;
-  };
-
-  Marks marks;
-  for (const Candidate& c : candidates_) {
-    if (const std::optional<Mark> mark = refine(c)) marks.push_back(*mark);
-  }
-  // Zeros from the curve that run to the end of the range: a stretch on the
-  // axis, whose root is where it begins.
-  if (zeros_ == ZerosFrom::Curve) {
-    if (const std::optional<Mark> mark = refine({Lead::ZeroStarts, zeros_from_, zeros_at_, 0})) {
-      marks.push_back(*mark);
-    }
-  }
-  if (const Checked y = f(0); y.ok()) marks.push_back({MarkKind::Intercept, 0, y.value()});
+// The marks in increasing x, each once: marks of one kind closer than kSame
+// are one found twice.
+Marks InOrder(Marks marks) {
   std::stable_sort(marks.begin(), marks.end(),
                    [](const Mark& a, const Mark& b) { return a.x < b.x; });
   Marks kept;
@@ -232,6 +99,199 @@ Marks MarkScanner::Refine(CurveKind kind, const Coefficients& coefficients) cons
     if (!again) kept.push_back(mark);
   }
   return kept;
+}
+
+}  // namespace
+
+// Refines each lead on the formula into the marks it holds.
+class MarkScanner::Refinery {
+ public:
+  Refinery(const Formula& f, const std::vector<double>& exact, Marks& marks)
+      : f_(f), exact_(exact), marks_(marks) {}
+
+  void Refine(const Candidate& c) {
+    switch (c.lead) {
+      case Lead::Crossing:
+        return Crossing(c);
+      case Lead::ZeroStarts:
+      case Lead::ZeroEnds:
+        return StretchEnd(c);
+      case Lead::Zeros:
+        return Middle(c.from, c.at, c.to);
+      case Lead::Gap:
+        return Gap(c);
+      case Lead::Dip:
+        return Dip(c);
+      case Lead::Peak:
+        return Peak(c);
+    }
+  }
+
+ private:
+  // + 0.0: a mark at -0 is written at 0.
+  void Root(double x, double lo, double hi) {
+    marks_.push_back({MarkKind::Root, Tidy(f_, Exact(x, lo, hi), lo, hi, Lower) + 0.0, 0});
+  }
+  // Of x and the closed-form roots within [lo, hi], the one where the
+  // formula is nearest 0, a closed-form one where tied: the root of the
+  // numbers as typed, where rounding leaves a stretch of zeros round it
+  // (-2(-2x + 0.7)^-1 + 3 is 0 on a hundred doubles round 1/60).
+  double Exact(double x, double lo, double hi) const {
+    double best = x;
+    Checked at_best = f_(x);
+    for (const double root : exact_) {
+      if (root < lo || root > hi || root == best) continue;
+      const Checked y = f_(root);
+      if (!Lower(y, at_best)) continue;
+      best = root;
+      at_best = y;
+    }
+    return best;
+  }
+  void Pole(double x, double lo, double hi) {
+    marks_.push_back({MarkKind::Pole, Tidy(f_, x, lo, hi, Higher) + 0.0, 0});
+  }
+
+  // The middle of the stretch around at that rounds to 0, which holds one root.
+  void Middle(double from, double at, double to) {
+    const auto zero = [this](double x) { return f_.Zero(x); };
+    const double first = Bisect(from, at, zero).second;
+    const double last = Bisect(at, to, zero).first;
+    Root(first + (last - first) / 2, from, to);
+  }
+
+  // A sign change between defined x: a root, or a pole where |y| grows as
+  // the bisection narrows it or the formula is undefined.
+  void Crossing(const Candidate& c) {
+    const bool negative_at_from = f_(c.from).value() < 0;
+    std::optional<double> zero_at;
+    const auto [lo, hi] = Bisect(c.from, c.to, [&](double x) {
+      const Formula::Value at = f_.At(x);
+      if (at.zero) zero_at = x;
+      // An undefined x or a 0 counts as the far side.
+      return !at.y.ok() || at.zero || (at.y.value() < 0) != negative_at_from;
+    });
+    if (zero_at) return Middle(c.from, *zero_at, c.to);
+    const double ylo = std::abs(f_(lo).value());
+    const Checked at_hi = f_(hi);
+    if (!at_hi.ok()) return Pole(hi, c.from, c.to);
+    const double yhi = std::abs(at_hi.value());
+    if (Grows(std::min(ylo, yhi), c.size)) return Pole(ylo > yhi ? lo : hi, c.from, c.to);
+    Root(yhi <= ylo ? hi : lo, c.from, c.to);
+  }
+
+  // The end of a stretch on the axis: the first (or last) x where the
+  // formula gives 0. Zeros where every term is 0 are no stretch on the axis
+  // but an underflow (x^-1000 far from its pole), which has no root.
+  void StretchEnd(const Candidate& c) {
+    const bool starts = c.lead == Lead::ZeroStarts;
+    if (f_.At(starts ? c.to : c.from).size == 0) return;
+    const auto [lo, hi] = Bisect(c.from, c.to, [this](double x) { return f_.Zero(x); });
+    Root(starts ? hi : lo, c.from, c.to);
+  }
+
+  // Where the curve begins or ends: a pole where the formula beyond divides
+  // by zero or overflows toward one, or where |y| grows toward the edge; a
+  // root where the curve is 0 at the edge, or where its sign changes between
+  // the edge and the sample beside it.
+  void Gap(const Candidate& c) {
+    const auto [lo, hi] = Bisect(c.from, c.to, [this](double x) { return f_(x).ok(); });
+    const bool opens = f_(hi).ok();  // the curve begins after the gap
+    const double inside = opens ? hi : lo, outside = opens ? lo : hi;
+    const ErrorKind why = f_(outside).fault();
+    if (why == ErrorKind::DivisionByZero) Pole(outside, c.from, c.to);
+    if (why == ErrorKind::Overflow) PoleBeyondOverflow(c, outside, opens ? -1 : 1);
+    const Formula::Value edge = f_.At(inside);
+    const Checked y = edge.y;
+    if (edge.zero) return Root(inside, c.from, c.to);
+    const bool elsewhere = why != ErrorKind::DivisionByZero && why != ErrorKind::Overflow;
+    if (elsewhere && Grows(std::abs(y.value()), c.size)) Pole(inside, c.from, c.to);
+    const double sample = opens ? c.to : c.from;
+    const double beside = f_(sample).value();
+    if ((y.value() < 0 && beside > 0) || (y.value() > 0 && beside < 0)) {
+      const double size = std::min(std::abs(y.value()), std::abs(beside));
+      Crossing({Lead::Crossing, std::min(inside, sample), std::max(inside, sample), size});
+    }
+  }
+
+  // Beyond an edge where the formula overflows, in the direction away: the
+  // overflow ends at a division by zero or where the base changes sign
+  // (x^-1.5 beside 0), and the pole is there; or at a defined value again,
+  // and it lies round a pole, at its middle (x^-1000); or it runs off the
+  // range with no pole (x^1000000).
+  void PoleBeyondOverflow(const Candidate& c, double edge, double away) {
+    double last = edge, next = edge;
+    for (double step = kStep;; step *= 2) {
+      next = std::clamp(edge + away * step, -kRange, kRange);
+      if (!f_.Overflows(next)) break;
+      if (next == -kRange || next == kRange) return;
+      last = next;
+    }
+    const auto overflows = [this](double x) { return f_.Overflows(x); };
+    const auto [lo, hi] = Bisect(std::min(last, next), std::max(last, next), overflows);
+    const double end = away > 0 ? lo : hi, beyond = away > 0 ? hi : lo;
+    const Checked at_beyond = f_(beyond);
+    if (at_beyond.ok()) {
+      const double from = std::min(edge, end), to = std::max(edge, end);
+      return Pole(from + (to - from) / 2, from, to);
+    }
+    // Tidied within the gap's samples as well: (0.5x)^-1.5 divides by zero
+    // at 0 and at the least double, whose half rounds to 0.
+    const double at = at_beyond.fault() == ErrorKind::DivisionByZero ? beyond : end;
+    Pole(at, std::min({c.from, edge, beyond}), std::max({c.to, edge, beyond}));
+  }
+
+  // |y| falls to a least value: a root where it touches the axis, 0 within
+  // the rounding of its terms or of the neighbouring samples' heights.
+  void Dip(const Candidate& c) {
+    const Extreme least = Golden(f_, c.from, c.to, false);
+    if (!least.y.ok()) return;
+    if (!f_.Zero(least.x) && !MarkScanner::IsZero(least.y.value(), c.size)) return;
+    Root(least.x, c.from, c.to);
+  }
+
+  // |y| rises to a greatest value: a pole where the formula is undefined
+  // there or |y| grows far above what it is halfway to the samples around.
+  void Peak(const Candidate& c) {
+    const Extreme most = Golden(f_, c.from, c.to, true);
+    if (most.y.ok() && !Grows(std::abs(most.y.value()), Beside(most.x, c))) return;
+    Pole(most.x, c.from, c.to);
+  }
+
+  // The smaller |y| halfway from x to each of c's samples: what a pole at x
+  // grows from, which the middle sample does not show when it lies next to
+  // the pole (|1/(x + 6)| has a sample 1e-13 from it).
+  double Beside(double x, const Candidate& c) const {
+    double least = 0;
+    bool any = false;
+    for (const double end : {c.from, c.to}) {
+      const Checked y = f_(x + (end - x) / 2);
+      if (!y.ok()) continue;
+      least = any ? std::min(least, std::abs(y.value())) : std::abs(y.value());
+      any = true;
+    }
+    return least;
+  }
+
+  const Formula& f_;
+  const std::vector<double>& exact_;  // the roots in closed form
+  Marks& marks_;
+};
+
+Marks MarkScanner::Refine(CurveKind kind, const Coefficients& coefficients,
+                          long* evaluations) const {
+  long count = 0;
+  const Formula f{kind, coefficients, count};
+  Marks marks;
+  const std::vector<double> exact = ClosedFormRoots(kind, coefficients);
+  Refinery refinery(f, exact, marks);
+  for (const Candidate& c : candidates_) refinery.Refine(c);
+  // Zeros from the curve that run to the end of the range: a stretch on the
+  // axis, whose root is where it begins.
+  if (zeros_ == ZerosFrom::Curve) refinery.Refine({Lead::ZeroStarts, zeros_from_, zeros_at_, 0});
+  if (const Checked y = f(0); y.ok()) marks.push_back({MarkKind::Intercept, 0, y.value()});
+  if (evaluations) *evaluations += count;
+  return InOrder(std::move(marks));
 }
 
 }  // namespace plandrix

@@ -47,16 +47,20 @@ class MarkScanner {
   }
 
   // The marks of kind's curve, the y intercept with them where x = 0 is
-  // defined, in increasing x.
-  Marks Refine(CurveKind kind, const Coefficients& coefficients) const;
+  // defined, in increasing x. With evaluations, adds to it how many times
+  // the refinement evaluated the formula: the work a press does beyond its
+  // samples.
+  Marks Refine(CurveKind kind, const Coefficients& coefficients, long* evaluations = nullptr) const;
 
  private:
   enum class Lead : unsigned char { Crossing, ZeroStarts, ZeroEnds, Zeros, Gap, Dip, Peak };
   struct Candidate {
     Lead lead;
     double from, to;  // the samples around it
-    double size;      // the largest |y| among those samples
-    double at = 0;    // for Zeros, a sample on the stretch
+    // The largest |y| among those samples; for a crossing the smaller of its
+    // two, as one may lie next to a pole; a peak measures its own.
+    double size;
+    double at = 0;  // for Zeros, a sample on the stretch
   };
   struct Sample {
     double x = 0, y = 0;
@@ -67,6 +71,8 @@ class MarkScanner {
   // Which way |y| last changed, up to the last sample: a plateau is a dip
   // only if |y| fell into it (a staircase's steps are not).
   enum class Trend : unsigned char { Unknown, Rising, Falling };
+  // The refinement of each lead on the formula (markscan.cpp).
+  class Refinery;
 
   void Compare(const Sample& now) {
     const Sample& last = last_;
@@ -82,7 +88,7 @@ class MarkScanner {
     if (!now.ok) return;
     const double b = std::abs(last.y), c = std::abs(now.y);
     if ((last.y < 0 && now.y > 0) || (last.y > 0 && now.y < 0)) {
-      candidates_.push_back({Lead::Crossing, last.x, now.x, std::max(b, c)});
+      candidates_.push_back({Lead::Crossing, last.x, now.x, std::min(b, c)});
     }
     if (is_zero && !was_zero) {
       zeros_ = ZerosFrom::Curve;
@@ -99,7 +105,7 @@ class MarkScanner {
     if (seen_ >= 2 && before_.ok && b != 0) {
       const double a = std::abs(before_.y);
       if (b > c && trend_ == Trend::Rising) {
-        candidates_.push_back({Lead::Peak, before_.x, now.x, b});
+        candidates_.push_back({Lead::Peak, before_.x, now.x, 0});
       }
       // A dip between samples of one sign; where the sign changes, a crossing.
       const bool one_sign = (before_.y < 0) == (last.y < 0) && (now.y < 0) == (last.y < 0);

@@ -6,6 +6,7 @@
 #include "numtext/arith.h"
 #include "numtext/numtext.h"
 #include "plot/markscan.h"
+#include "plot/power.h"
 
 namespace plandrix {
 namespace {
@@ -24,7 +25,7 @@ Checked Lift(Checked a, Checked b) {
 Checked Plus(Checked a, Checked b) { return Lift<TryAdd>(a, b); }
 Checked Minus(Checked a, Checked b) { return Lift<TrySub>(a, b); }
 Checked Times(Checked a, Checked b) { return Lift<TryMul>(a, b); }
-Checked Power(Checked base, Checked exponent) { return Lift<TryPow>(base, exponent); }
+Checked Power(Checked base, Checked exponent) { return Lift<TryPower>(base, exponent); }
 
 Checked AbsOf(Checked a) { return a.ok() ? Checked(std::fabs(a.value())) : a; }
 
@@ -140,7 +141,7 @@ Checked Height(CurveKind kind, const Coefficients& coefficients, double x) {
 // through JavaScript, and the sampling loop, inlined into such a caller,
 // would make three of those per sample.
 [[gnu::noinline]] void PlotCurve(CurveKind kind, const Coefficients& coefficients, Canvas& canvas,
-                                 Marks* marks) {
+                                 Marks* marks, long* evaluations) {
   canvas.ClearPlot();
   if (marks) marks->clear();
   WithFormula(
@@ -153,7 +154,7 @@ Checked Height(CurveKind kind, const Coefficients& coefficients, double x) {
         }
         MarkScanner scanner;
         Sweep(canvas, height, scanner);
-        *marks = scanner.Refine(kind, coefficients);
+        *marks = scanner.Refine(kind, coefficients, evaluations);
         return 0;
       },
       0);

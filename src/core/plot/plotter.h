@@ -29,8 +29,9 @@ Checked Height(CurveKind kind, const Coefficients& coefficients, double x, doubl
 // sample whose value cannot be computed sets no point and ends the canvas'
 // run, so the curve has a gap where the function is undefined. With marks,
 // also finds the curve's roots, y intercept and poles from the samples,
-// refined on the formula (plot/markscan.h).
+// refined on the formula (plot/markscan.h); with evaluations too, adds to it
+// the formula's evaluations that refining them took.
 void PlotCurve(CurveKind kind, const Coefficients& coefficients, Canvas& canvas,
-               Marks* marks = nullptr);
+               Marks* marks = nullptr, long* evaluations = nullptr);
 
 }  // namespace plandrix

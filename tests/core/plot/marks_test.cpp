@@ -51,17 +51,49 @@ const Case kCases[] = {
      kPower,
      {1, 1, 0, 0, -2, 2},
      {"root -1.4142135623731", "intercept 0 -2", "root 1.4142135623731"}},
+    {"(-x)^2 - 2: the same roots, the larger one first in closed form",
+     kPower,
+     {1, -1, 0, 0, -2, 2},
+     {"root -1.4142135623731", "intercept 0 -2", "root 1.4142135623731"}},
     {"(x - 3)^2 touches the axis", kPower, {1, 1, -3, 0, 0, 2}, {"intercept 0 9", "root 3"}},
+    {"x^2 - 3x + 2.25 touches where the terms cancel, tidied to 6 decimals",
+     kPower,
+     {1, 1, 0, -3, 2.25, 2},
+     {"intercept 0 2.25", "root 1.5"}},
+    {"x^2 - 2.46913578024x + 1.52415787531535: 0 within rounding 1E-7 round its root",
+     kPower,
+     {1, 1, 0, -2.46913578024, 1.52415787531535, 2},
+     {"intercept 0 1.52415787531535", "root 1.234568"}},
+    {"1E-20x^2 + x - 1.23456789012345: the middle of a crossing's zeros",
+     kPower,
+     {1e-20, 1, 0, 1, -1.23456789012345, 2},
+     {"intercept 0 -1.23456789012345", "root 1.23456789012345"}},
     {"(x - 3.3)^2 touches between doubles",
      kPower,
      {1, 1, -3.3, 0, 0, 2},
      {"intercept 0 10.89", "root 3.3"}},
+    {"(x + 7.9993)^2 dips lowest at the second sample",
+     kPower,
+     {1, 1, 7.9993, 0, 0, 2},
+     {"root -7.9993", "intercept 0 63.98880049"}},
+    {"(x - 3.0004)^2 + 1E-19 touches within the rounding of the larger neighbour",
+     kPower,
+     {1, 1, -3.0004, 0, 1e-19, 2},
+     {"intercept 0 9.00240016", "root 3.0004"}},
+    {"x^2 - 1.6E-7: two roots 0.0008 apart are two marks",
+     kPower,
+     {1, 1, 0, 0, -1.6e-7, 2},
+     {"root -0.0004", "intercept 0 -1.6E-07", "root 0.0004"}},
     {"x^2 + 1E-10 stays above the axis", kPower, {1, 1, 0, 0, 1e-10, 2}, {"intercept 0 1E-10"}},
     {"-(x + 1)^4 touches from below", kPower, {-1, 1, 1, 0, 0, 4}, {"root -1", "intercept 0 -1"}},
     {"1/(x - 3): a pole, no root",
      kPower,
      {1, 1, -3, 0, 0, -1},
      {"intercept 0 -0.333333333333333", "pole 3"}},
+    {"1/(3 - x): a pole where the sign falls",
+     kPower,
+     {1, -1, 3, 0, 0, -1},
+     {"intercept 0 0.333333333333333", "pole 3"}},
     {"1/(x - 3)^2: a pole without a sign change",
      kPower,
      {1, 1, -3, 0, 0, -2},
@@ -70,11 +102,21 @@ const Case kCases[] = {
      kPower,
      {1, 1, -3.0005, 0, 0, -2},
      {"intercept 0 0.111074083331276", "pole 3.0005"}},
+    {"(3x - 6.00000000000269)^-1: a sign change at a pole 1E-15 from a sample is no root",
+     kPower,
+     {1, 3, -6.00000000000269, 0, 0, -1},
+     {"intercept 0 -0.166666666666592", "pole 2.0000000000009"}},
     {"1/x + 1: the pole at the intercept's x", kPower, {1, 1, 0, 0, 1, -1}, {"root -1", "pole 0"}},
     {"sqrt(x - 3) - 1: no root in the gap", kPower, {1, 1, -3, 0, -1, 0.5}, {"root 4"}},
     {"sqrt(x - 3): begins on the axis", kPower, {1, 1, -3, 0, 0, 0.5}, {"root 3"}},
     {"1/sqrt(x - 3): a pole at the gap's edge", kPower, {1, 1, -3, 0, 0, -0.5}, {"pole 3"}},
+    {"(11x - 0.1)^-0.5: a pole at the gap's edge, where 11x - 0.1 is never 0",
+     kPower,
+     {1, 11, -0.1, 0, 0, -0.5},
+     {"pole 0.00909090909090909"}},
+    {"(0.3x - 0.7)^-0.5", kPower, {1, 0.3, -0.7, 0, 0, -0.5}, {"pole 2.33333333333333"}},
     {"x^2 + 1 has no root", kPower, {1, 1, 0, 0, 1, 2}, {"intercept 0 1"}},
+    {"1000sqrt(x - 3) + 5000: a tall edge is no pole", kPower, {1000, 1, -3, 0, 5000, 0.5}, {}},
     {"sqrt(x): begins at 0 beside its gap",
      kPower,
      {1, 1, 0, 0, 0, 0.5},
@@ -125,7 +167,55 @@ const Case kCases[] = {
      kEquation,
      {1, 1, -2, 1, -2, 0},
      {"intercept 0 4", "root 2"}},
+    {"|x - 2| = 2 - x: the half-line from the range's start ends",
+     kEquation,
+     {1, 1, -2, -1, 2, 0},
+     {"intercept 0 0", "root 2"}},
+    {"x + 7.9995: a root between the first two samples",
+     kPower,
+     {0, 1, 0, 1, 7.9995, 1},
+     {"root -7.9995", "intercept 0 7.9995"}},
     {"|3| = 3 everywhere: no end on the range", kEquation, {1, 0, 3, 0, 3, 0}, {"intercept 0 0"}},
+    {"|1/(x + 5)|", kAbsPower, {1, 1, 5, 0, 0, -1}, {"pole -5", "intercept 0 0.2"}},
+    {"|1/(x + 6)|: a sample 1e-13 from the pole",
+     kAbsPower,
+     {1, 1, 6, 0, 0, -1},
+     {"pole -6", "intercept 0 0.166666666666667"}},
+    {"|1/(x + 7)|", kAbsPower, {1, 1, 7, 0, 0, -1}, {"pole -7", "intercept 0 0.142857142857143"}},
+    {"0.5(3x)^-1.5 - 2: overflow between the gap's edge and its pole",
+     kPower,
+     {0.5, 3, 0, 0, -2, -1.5},
+     {"pole 0", "root 0.13228342099735"}},
+    {"0.25(0.5x)^1.5 + x: the edge 0.5x rounds to -0 at",
+     kPower,
+     {0.25, 0.5, 0, 1, 0, 1.5},
+     {"root 0", "intercept 0 0"}},
+    {"(0.5x)^-1.5: divides by zero at 0 and at the least double",
+     kPower,
+     {1, 0.5, 0, 0, 0, -1.5},
+     {"pole 0"}},
+    {"(-0.5x)^-1.5: the gap after the curve, its pole tidied up to 0",
+     kPower,
+     {1, -0.5, 0, 0, 0, -1.5},
+     {"pole 0"}},
+    {"5000 - (x - 3)^2: a tall smooth peak is no pole",
+     kPower,
+     {-1, 1, -3, 0, 5000, 2},
+     {"intercept 0 4991"}},
+    {"-2(-x)^-1.5 + 3: the gap after the curve",
+     kPower,
+     {-2, -1, 0, 0, 3, -1.5},
+     {"root -0.763142828368888", "pole 0"}},
+    {"x^-1000: underflow is no root", kPower, {1, 1, 0, 0, 0, -1000}, {"pole 0"}},
+    {"x^-1000.5", kPower, {1, 1, 0, 0, 0, -1000.5}, {"pole 0"}},
+    {"-2(-2x + 0.7)^-1 + 3: 0 on a hundred doubles round 1/60",
+     kPower,
+     {-2, -2, 0.7, 0, 3, -1},
+     {"intercept 0 0.14285714285714", "root 0.0166666666666667", "pole 0.35"}},
+    {"-2(0.5x + 0.7)^-1 + 3",
+     kPower,
+     {-2, 0.5, 0.7, 0, 3, -1},
+     {"pole -1.4", "root -0.0666666666666667", "intercept 0 0.14285714285714"}},
 };
 
 TEST(Marks, FoundOnTheCurveAndRefinedOnTheFormula) {
@@ -135,14 +225,21 @@ TEST(Marks, FoundOnTheCurveAndRefinedOnTheFormula) {
 }
 
 TEST(Marks, RootsAreRefinedToTheLastBit) {
-  // Curves whose y changes sign between neighbouring doubles with no stretch
-  // that rounds to 0 round it: the root's neighbours are of opposite signs.
+  // A root where y changes sign between neighbouring doubles: no neighbour
+  // is nearer 0 than the root, and where the formula is not 0 at the root
+  // itself, its neighbours are of opposite signs. (3x - 0.7)^3 is 0 on two
+  // doubles; (3x - 0.3)^3 is 0 beside the root of the numbers as typed.
   const struct {
     const char* what;
     Coefficients k;
     const char* root;
   } kCurves[] = {
       {"(3x - 0.1)^3", {1, 3, -0.1, 0, 0, 3}, "0.0333333"},
+      {"(3x - 0.7)^3", {1, 3, -0.7, 0, 0, 3}, "0.233333"},
+      {"(3x - 0.3)^3: 0 a double below the 0.1 typed", {1, 3, -0.3, 0, 0, 3}, "0.1"},
+      {"(7x - 0.3)^3", {1, 7, -0.3, 0, 0, 3}, "0.0428571"},
+      {"(0.3x - 0.7)^3", {1, 0.3, -0.7, 0, 0, 3}, "2.33333"},
+      {"(11x - 0.1)^5", {1, 11, -0.1, 0, 0, 5}, "0.00909091"},
       {"x + 1E-200: a root beside 0", {0, 1, 0, 1, 1e-200, 1}, "-1E-200"},
       {"0.1 - x", {0, 1, 0, -1, 0.1, 1}, "0.1"},
   };
@@ -154,11 +251,70 @@ TEST(Marks, RootsAreRefinedToTheLastBit) {
                                    [](const Mark& m) { return m.kind == MarkKind::Root; });
     ASSERT_NE(root, marks.end()) << c.what;
     const double x = root->x;
+    const double at = Height(kPower, c.k, x).value();
     const double below = Height(kPower, c.k, std::nextafter(x, -8.0)).value();
     const double above = Height(kPower, c.k, std::nextafter(x, 8.0)).value();
-    EXPECT_TRUE(below != 0 && above != 0 && (below < 0) != (above < 0))
-        << c.what << ": " << ToText(x) << " " << below << " " << above;
+    const std::string shown =
+        ToText(x) + ": " + ToText(below) + " " + ToText(at) + " " + ToText(above);
+    EXPECT_LE(std::abs(at), std::min(std::abs(below), std::abs(above)))
+        << c.what << " at " << shown;
+    EXPECT_TRUE(at == 0 || (below != 0 && (below < 0) != (above < 0))) << c.what << " at " << shown;
     EXPECT_EQ(ToShortText(x, 6), c.root) << c.what;
+  }
+}
+
+// The refinement's work beyond the 16,001 samples: a bisection (some 40 to
+// 64 evaluations) or a golden search (some 75) for each lead, a few more to
+// tidy a mark. Each bound leaves less than one search to spare either way,
+// so that a search too many (let alone one for each sample or step) fails,
+// and so does a count that misses a search.
+TEST(Marks, RefiningTakesAFewSearchesAMark) {
+  const struct {
+    const char* what;
+    CurveKind kind;
+    Coefficients k;
+    long least, most;
+  } kCurves[] = {
+      {"the cubic (x - 3)^3", kPower, {1, 1, -3, 0, 0, 3}, 74, 135},
+      {"1E-12x + 5: a rising staircase of 15-digit steps", kPower, {0, 1, 0, 1e-12, 5, 1}, 1, 5},
+      {"5 - 1E-12x: a falling staircase", kPower, {0, 1, 0, -1e-12, 5, 1}, 1, 5},
+      {"(x - 3.3)^2: a dip's golden search", kPower, {1, 1, -3.3, 0, 0, 2}, 39, 100},
+      {"1/(x - 3)", kPower, {1, 1, -3, 0, 0, -1}, 78, 140},
+      {"1/(x - 3)^2", kPower, {1, 1, -3, 0, 0, -2}, 30, 90},
+      {"|x - 3|^-1 - 1000", kAbsPower, {1, 1, -3, 0, -1000, -1}, 131, 190},
+      {"|1/(x + 6)|", kAbsPower, {1, 1, 6, 0, 0, -1}, 35, 95},
+      {"|3x - 0.1|^-1: a peak's golden search", kAbsPower, {1, 3, -0.1, 0, 0, -1}, 40, 100},
+      {"2|x - 3|^-1 + 0.5x - 1", kAbsPower, {2, 1, -3, 0.5, -1, -1}, 228, 290},
+      {"x^-1000: overflow round its pole", kPower, {1, 1, 0, 0, 0, -1000}, 214, 275},
+      {"x^1000000: overflow to the range's ends", kPower, {1, 1, 0, 0, 0, 1e6}, 206, 265},
+      {"x^101: underflow zeros round a rising crossing", kPower, {1, 1, 0, 0, 0, 101}, 98, 160},
+      {"-x^101: and round a falling one", kPower, {-1, 1, 0, 0, 0, 101}, 98, 160},
+      {"|2x - 3| - 5", kEquation, {1, 2, -3, 0, 5, 0}, 245, 305},
+  };
+  for (const auto& c : kCurves) {
+    Canvas canvas;
+    Marks marks;
+    long evaluations = 0;
+    PlotCurve(c.kind, c.k, canvas, &marks, &evaluations);
+    EXPECT_GE(evaluations, c.least) << c.what;
+    EXPECT_LE(evaluations, c.most) << c.what;
+  }
+}
+
+TEST(Marks, AMarkAtZeroIsPlusZero) {
+  // A root reached from below 0 or a pole at -0 is written and sent at 0,
+  // with no sign: the page and the driver print a mark's bits.
+  const Coefficients kCurves[] = {{1, -1, 0, 0, 0, 0.5},
+                                  {-1, 1, 0, 0, 0, 101},
+                                  {1, -1, 0, 0, 1, -1},
+                                  {0.25, 0.5, 0, 1, 0, 1.5}};
+  for (const Coefficients& k : kCurves) {
+    Canvas canvas;
+    Marks marks;
+    PlotCurve(kPower, k, canvas, &marks);
+    for (const Mark& mark : marks) {
+      EXPECT_FALSE(mark.x == 0 && std::signbit(mark.x)) << MarkKindName(mark.kind);
+    }
   }
 }
 

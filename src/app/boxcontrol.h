@@ -23,6 +23,9 @@ class BoxControl : public QLineEdit {
   Shown Fitted() const;
   // The focus frame's width in pixels, which grows with the box.
   int FrameWidth() const;
+  // Teacher mode hides the answer: an empty frame with "?" that takes no typing.
+  void SetHidden(bool hidden);
+  bool hidden() const { return hidden_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -31,6 +34,8 @@ class BoxControl : public QLineEdit {
  private:
   // Where the text stands: inside the frame and the line edit's own margin.
   QRect TextRect() const;
+
+  bool hidden_ = false;
 };
 
 }  // namespace plandrix::app

@@ -31,7 +31,8 @@ void FileCommands::Run(FrontCommand command) {
       CopyResults();
       break;
     case FrontCommand::ValuesTable:
-      break;  // not a file's: the main window opens the table's own window
+    case FrontCommand::Worksheet:
+      break;  // not a file's: the main window opens their own windows
   }
 }
 

@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/boxcontrol.h"
 #include "app/iconimage.h"
 #include "app/sheet.h"
 #include "app/stepsdialog.h"
@@ -190,8 +191,11 @@ void MainWindow::StartTimers() {
 
 void MainWindow::BoxChanged(Box box) {
   QLineEdit* edit = sheet_->BoxEdit(box);
-  QString text = QString::fromStdString(model_.Text(box));
-  if (!edit || edit->text() == text) return;
+  if (!edit) return;
+  // A hidden answer is not in the widget at all: no copy or screen reader finds it.
+  if (auto* control = dynamic_cast<BoxControl*>(edit)) control->SetHidden(model_.Hidden(box));
+  QString text = Q(model_.ShownText(box));
+  if (edit->text() == text) return;
   edit->setText(text);
   // A written result shows from its first character, even in the box being edited.
   edit->setCursorPosition(0);
@@ -273,7 +277,29 @@ ValuesDialog* MainWindow::OpenValues() {
 }
 
 void MainWindow::StepsChanged() {
-  if (steps_) steps_->Show(model_.steps());
+  // In teacher mode the steps are what the class looks at next.
+  if (model_.teacher()) {
+    OpenSteps();
+  } else if (steps_) {
+    ShowSteps();
+  }
+}
+
+void MainWindow::ShowSteps() {
+  if (!steps_) return;
+  if (model_.teacher()) {
+    steps_->Show(model_.steps(), model_.StepsShown());
+  } else {
+    steps_->Show(model_.steps());
+  }
+}
+
+void MainWindow::TeacherChanged() {
+  if (QAction* action = menuBar()->findChild<QAction*>(QStringLiteral("mnuTeacher"))) {
+    action->setChecked(model_.teacher());
+  }
+  for (int n = 0; n < kBoxCount; ++n) BoxChanged(static_cast<Box>(n));
+  ShowSteps();
 }
 
 void MainWindow::ErrorDismissed(Box box) {
@@ -285,8 +311,12 @@ void MainWindow::ErrorDismissed(Box box) {
 }
 
 StepsDialog* MainWindow::OpenSteps() {
-  if (!steps_) steps_ = new StepsDialog(this);
-  steps_->Show(model_.steps());
+  if (!steps_) {
+    steps_ = new StepsDialog(this);
+    steps_->SetRevealer(
+        [this](Reveal how) { Raise(Control::mnuReveal, Event::Click, static_cast<int>(how)); });
+  }
+  ShowSteps();
   steps_->show();
   steps_->raise();
   steps_->activateWindow();

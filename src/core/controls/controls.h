@@ -111,17 +111,20 @@ enum class Control : std::uint8_t {
   mnuAbout,
   Timer3,
   Timer4,
-  mnuMarks,   // the marks on the graph, shown or not
-  mnuTrace,   // tracing the curve, on or off
-  mnuDigits,  // which digits results are written in: DigitStyle's index
-  mnuWidth,   // the curve's width in design pixels: 1, 2 or 3
+  mnuMarks,    // the marks on the graph, shown or not
+  mnuTrace,    // tracing the curve, on or off
+  mnuDigits,   // which digits results are written in: DigitStyle's index
+  mnuWidth,    // the curve's width in design pixels: 1, 2 or 3
+  mnuTheme,    // the sheet's colours: Theme's index
+  mnuTeacher,  // teacher mode, on or off
+  mnuReveal,   // in teacher mode, the steps shown: Reveal's index
 };
-inline constexpr int kControlCount = 18;
-static_assert(static_cast<int>(Control::mnuWidth) + 1 == kControlCount);
+inline constexpr int kControlCount = 21;
+static_assert(static_cast<int>(Control::mnuReveal) + 1 == kControlCount);
 inline constexpr std::array<std::string_view, kControlCount> kControlNames = {
-    "frmPlandrix", "Command1",   "Command2",    "Command3", "Command4",  "Command5",
-    "Command6",    "cmdDecimal", "cmdFraction", "mnuExit",  "mnuFunc",   "mnuAbout",
-    "Timer3",      "Timer4",     "mnuMarks",    "mnuTrace", "mnuDigits", "mnuWidth"};
+    "frmPlandrix", "Command1",    "Command2",  "Command3", "Command4", "Command5",   "Command6",
+    "cmdDecimal",  "cmdFraction", "mnuExit",   "mnuFunc",  "mnuAbout", "Timer3",     "Timer4",
+    "mnuMarks",    "mnuTrace",    "mnuDigits", "mnuWidth", "mnuTheme", "mnuTeacher", "mnuReveal"};
 
 constexpr std::string_view ControlName(Control control) {
   return kControlNames[static_cast<std::size_t>(control)];

@@ -71,9 +71,16 @@ std::span<const ControlSpec> Controls();
 // A menu item the front end answers itself, with no event of the window
 // model: what the sheet shows leaving the window, and the values table's
 // window.
-enum class FrontCommand : unsigned char { SaveSheet, SaveGraph, Print, CopyResults, ValuesTable };
-inline constexpr std::array<std::string_view, 5> kFrontCommandNames = {
-    "mnuSaveSheet", "mnuSaveGraph", "mnuPrint", "mnuCopyResults", "mnuValues"};
+enum class FrontCommand : unsigned char {
+  SaveSheet,
+  SaveGraph,
+  Print,
+  CopyResults,
+  ValuesTable,
+  Worksheet,
+};
+inline constexpr std::array<std::string_view, 6> kFrontCommandNames = {
+    "mnuSaveSheet", "mnuSaveGraph", "mnuPrint", "mnuCopyResults", "mnuValues", "mnuWorksheet"};
 constexpr std::string_view FrontCommandName(FrontCommand command) {
   return kFrontCommandNames[static_cast<std::size_t>(command)];
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <istream>
 #include <ostream>
+#include <utility>
 
 #include "numtext/digits.h"
 #include "numtext/numtext.h"
@@ -99,7 +100,7 @@ bool Show(ScriptInterpreter& script, std::string_view name) {
   std::string_view value;
   std::string number;
   if (auto box = FindBox(name)) {
-    value = window.Text(*box);
+    value = window.ShownText(*box);  // "?" for an answer teacher mode hides
   } else if (auto label = FindLabel(name)) {
     value = window.Caption(*label);
   } else if (name == "CurveKind") {
@@ -129,7 +130,10 @@ bool Points(ScriptInterpreter& script, std::string_view file) {
 bool PrintSteps(ScriptInterpreter& script, std::string_view rest) {
   if (!rest.empty() && rest != "ar") return false;
   const Language language = rest.empty() ? Language::English : Language::Arabic;
-  for (const FormattedStep& step : FormatEachStep(script.window().steps(), language)) {
+  const frmPlandrix& window = script.window();
+  Steps shown = window.steps();
+  shown.list.resize(window.StepsShown());  // teacher mode shows them one at a time
+  for (const FormattedStep& step : FormatEachStep(shown, language)) {
     script.out() << "step: " << KindName(step.kind) << ": " << OneLine(step.text) << '\n';
   }
   return true;
@@ -160,6 +164,27 @@ bool PrintMarks(ScriptInterpreter& script, std::string_view rest) {
   return true;
 }
 
+// teacher on|off: teacher mode as asked, whatever it was.
+bool Teacher(ScriptInterpreter& script, std::string_view rest) {
+  if (rest != "on" && rest != "off") return false;
+  frmPlandrix& window = script.window();
+  if (window.teacher() != (rest == "on")) window.Raise(Control::mnuTeacher, Event::Click);
+  return true;
+}
+
+// reveal [back|all]: the next step in teacher mode, the one before, or all.
+bool RevealStep(ScriptInterpreter& script, std::string_view rest) {
+  constexpr std::pair<std::string_view, Reveal> kHow[] = {
+      {"", Reveal::Next}, {"back", Reveal::Back}, {"all", Reveal::All}};
+  for (const auto& [word, how] : kHow) {
+    if (word == rest) {
+      script.window().Raise(Control::mnuReveal, Event::Click, static_cast<int>(how));
+      return true;
+    }
+  }
+  return false;
+}
+
 // One command: its first word, and what it does with the rest of the line.
 // It answers false when the rest does not fit it, which makes the whole line
 // an unknown command; it throws ScriptError for a name it does not know.
@@ -169,9 +194,9 @@ struct ScriptCommand {
 };
 
 constexpr ScriptCommand kCommands[] = {
-    {"type", Type},        {"click", Click},      {"menu", Menu},     {"tick", Tick},
-    {"close", Close},      {"show", Show},        {"points", Points}, {"steps", PrintSteps},
-    {"table", PrintTable}, {"marks", PrintMarks},
+    {"type", Type},        {"click", Click},      {"menu", Menu},       {"tick", Tick},
+    {"close", Close},      {"show", Show},        {"points", Points},   {"steps", PrintSteps},
+    {"table", PrintTable}, {"marks", PrintMarks}, {"teacher", Teacher}, {"reveal", RevealStep},
 };
 
 }  // namespace

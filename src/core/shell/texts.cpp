@@ -36,4 +36,9 @@ const BannerCaptions kBannerCaptions[] = {
     {Label::Label5, 50, "لسهولة عمل المسائل للمدرسين", "ولتـأ كيد الحلول للطلبة*المرحلة الثانوية "},
 };
 
+const std::string_view kRevealHintArabic =
+    "وضع المعلم: المسافة أو ← للخطوة التالية، → للسابقة، End لكل الخطوات";
+const std::string_view kRevealHintEnglish =
+    "Teacher mode: Space or ← shows the next step, → the one before, End all of them";
+
 }  // namespace plandrix

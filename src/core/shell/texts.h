@@ -20,6 +20,9 @@ extern const std::string_view kNoStepsArabic;
 extern const std::string_view kNoStepsEnglish;
 extern const std::string_view kCopyStepsCaption;
 extern const std::string_view kCloseStepsCaption;
+// Teacher mode's line under the steps: the keys that show more of them.
+extern const std::string_view kRevealHintArabic;
+extern const std::string_view kRevealHintEnglish;
 
 // A banner label's two captions: the first while the counter is below the
 // threshold, the second while it is above it.

@@ -70,6 +70,11 @@ void BoxControl::SetHidden(bool hidden) {
   update();
 }
 
+void BoxControl::SetBorder(std::optional<QColor> border) {
+  border_ = border;
+  update();
+}
+
 void BoxControl::resizeEvent(QResizeEvent* event) {
   // The text keeps clear of the focus frame, focused or not, so it never moves.
   const int margin = std::max(0, FrameWidth() - kLineEditMargin);
@@ -83,6 +88,10 @@ void BoxControl::paintEvent(QPaintEvent* event) {
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    if (border_) {
+      painter.setPen(QPen(*border_, 1));
+      painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
     if (hidden_) {
       painter.setFont(font());
       painter.setPen(palette().color(QPalette::Text));

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QLineEdit>
 #include <QString>
+#include <optional>
 
 namespace plandrix::app {
 
@@ -26,6 +28,8 @@ class BoxControl : public QLineEdit {
   // Teacher mode hides the answer: an empty frame with "?" that takes no typing.
   void SetHidden(bool hidden);
   bool hidden() const { return hidden_; }
+  // A frame of its own round the box, where the sheet is as light as it is.
+  void SetBorder(std::optional<QColor> border);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -36,6 +40,7 @@ class BoxControl : public QLineEdit {
   QRect TextRect() const;
 
   bool hidden_ = false;
+  std::optional<QColor> border_;
 };
 
 }  // namespace plandrix::app

@@ -77,7 +77,12 @@ CommandLine::CommandLine()
       scale_option_(QStringLiteral("scale"),
                     QStringLiteral("With --export: the size against the design sheet, from 0.25 "
                                    "to 8 (2 unless given)."),
-                    QStringLiteral("k")) {
+                    QStringLiteral("k")),
+      theme_option_(QStringLiteral("theme"),
+                    QStringLiteral("With --export: the colours, light (the white board) or dark "
+                                   "(the sheet); a PDF is light unless given, a picture as the "
+                                   "window is."),
+                    QStringLiteral("light|dark")) {
   parser_.setApplicationDescription(QStringLiteral(
       "A teaching aid for secondary-school mathematics, for Arabic-speaking teachers and\n"
       "pupils: plots functions, solves absolute-value, exponential and logarithmic\n"
@@ -90,6 +95,7 @@ CommandLine::CommandLine()
   parser_.addOption(export_);
   parser_.addOption(graph_);
   parser_.addOption(scale_option_);
+  parser_.addOption(theme_option_);
 }
 
 std::optional<int> CommandLine::Answer(int argc, char* argv[]) {
@@ -173,8 +179,19 @@ bool CommandLine::Read(const QStringList& arguments) {
 QString CommandLine::ExportFault() {
   const bool exporting = parser_.isSet(export_);
   if (exporting && !parser_.isSet(script_)) return QStringLiteral("--export needs --script.");
-  if (!exporting && (parser_.isSet(graph_) || parser_.isSet(scale_option_))) {
-    return QStringLiteral("--graph and --scale need --export.");
+  if (!exporting &&
+      (parser_.isSet(graph_) || parser_.isSet(scale_option_) || parser_.isSet(theme_option_))) {
+    return QStringLiteral("--graph, --scale and --theme need --export.");
+  }
+  if (parser_.isSet(theme_option_)) {
+    const QString name = parser_.value(theme_option_);
+    if (name == QLatin1String("light")) {
+      theme_ = Theme::Light;
+    } else if (name == QLatin1String("dark")) {
+      theme_ = Theme::Dark;
+    } else {
+      return QStringLiteral("Bad --theme '%1': give light or dark.").arg(name);
+    }
   }
   if (exporting && !FormatOf(export_path())) {
     return QStringLiteral("Cannot export to '%1': its extension must be .png, .svg or .pdf.")

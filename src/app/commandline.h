@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "shell/frmplandrix.h"
+
 namespace plandrix::app {
 
 // The program's options: --help and --version; --script FILE with --export
@@ -38,6 +40,8 @@ class CommandLine {
   QString export_path() const { return parser_.value(export_); }
   bool graph() const { return parser_.isSet(graph_); }
   double scale() const { return scale_; }
+  // The colours of what is written, as --theme names them; none when not given.
+  std::optional<Theme> theme() const { return theme_; }
 
  private:
   // What is wrong with --script, --export, --graph and --scale; empty when
@@ -60,7 +64,9 @@ class CommandLine {
   QCommandLineOption export_;
   QCommandLineOption graph_;
   QCommandLineOption scale_option_;
+  QCommandLineOption theme_option_;
   double scale_ = 2;
+  std::optional<Theme> theme_;
 };
 
 }  // namespace plandrix::app

@@ -54,14 +54,16 @@ void FileCommands::Save(PictureKind kind) {
              .arg(path));
     return;
   }
-  Picture picture(model_, kind, kPictureScale);
+  // Paper takes the white board; a picture is as the window shows it.
+  Picture picture(model_, kind, kPictureScale,
+                  *format == FileFormat::Pdf ? std::optional(Theme::Light) : std::nullopt);
   if (std::optional<QString> error = WritePicture(picture, path, *format)) Tell(*error);
 }
 
 void FileCommands::Print() {
   PrintWithPreview(&window_, QPageLayout::Landscape, [this](QPrinter& printer) {
     QPainter painter(&printer);
-    Picture picture(model_, PictureKind::Sheet, kPictureScale);
+    Picture picture(model_, PictureKind::Sheet, kPictureScale, Theme::Light);
     PaintPage(painter, picture);
   });
 }

@@ -34,6 +34,7 @@ const QString kDigitsKey = QStringLiteral("tools/digits");
 const QString kMarksKey = QStringLiteral("tools/marks");
 const QString kTraceKey = QStringLiteral("tools/trace");
 const QString kWidthKey = QStringLiteral("tools/curveWidth");
+const QString kThemeKey = QStringLiteral("view/theme");
 
 }  // namespace
 
@@ -236,7 +237,9 @@ void MainWindow::ToolsChanged() {
   check(QStringLiteral("mnuTrace"), tools.tracing);
   check(QStringLiteral("mnuDigits_%1").arg(static_cast<int>(tools.digits)), true);
   check(QStringLiteral("mnuWidth_%1").arg(tools.curve_width), true);
+  check(QStringLiteral("mnuTheme_%1").arg(static_cast<int>(tools.theme)), true);
   sheet_->SetCurveWidth(tools.curve_width);
+  sheet_->SetTheme(tools.theme);
   ShowMarks();
   ShowTrace();
   if (values_) values_->Refresh();
@@ -246,6 +249,7 @@ void MainWindow::ToolsChanged() {
   settings.setValue(kMarksKey, tools.marks);
   settings.setValue(kTraceKey, tools.tracing);
   settings.setValue(kWidthKey, tools.curve_width);
+  settings.setValue(kThemeKey, static_cast<int>(tools.theme));
 }
 
 void MainWindow::KeepToolsBetweenRuns() {
@@ -256,6 +260,8 @@ void MainWindow::KeepToolsBetweenRuns() {
   // A value the model does not take (an edited file) is refused by it.
   Raise(Control::mnuDigits, Event::Click, digits);
   Raise(Control::mnuWidth, Event::Click, width);
+  Raise(Control::mnuTheme, Event::Click,
+        settings.value(kThemeKey, static_cast<int>(tools.theme)).toInt());
   if (settings.value(kMarksKey, tools.marks).toBool() != tools.marks) {
     Raise(Control::mnuMarks, Event::Click);
   }

@@ -37,9 +37,14 @@ int RunScriptMode(const CommandLine& command_line) {
   }
   const QString out = command_line.export_path();
   if (out.isEmpty()) return 0;
+  // Paper takes the white board unless told otherwise; a picture is as the window is.
+  const FileFormat format = *FormatOf(out);
+  const std::optional<Theme> theme = command_line.theme()        ? command_line.theme()
+                                     : format == FileFormat::Pdf ? std::optional(Theme::Light)
+                                                                 : std::nullopt;
   Picture picture(model, command_line.graph() ? PictureKind::Graph : PictureKind::Sheet,
-                  command_line.scale());
-  if (auto error = WritePicture(picture, out, *FormatOf(out))) {
+                  command_line.scale(), theme);
+  if (auto error = WritePicture(picture, out, format)) {
     std::cerr << "plandrix: " << OneLine(error->toStdString()) << '\n';
     return 2;
   }

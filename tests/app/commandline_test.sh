@@ -134,7 +134,27 @@ done
 run offscreen --export "$dir/sheet.png"
 expect "--export without a script" 2 '^$' '--export needs --script'
 run offscreen --graph
-expect "--graph without --export" 2 '^$' '--graph and --scale need --export'
+expect "--graph without --export" 2 '^$' '--graph, --scale and --theme need --export'
+run offscreen --script "$dir/cubic.script" --theme light
+expect "--theme without --export" 2 '^$' '--graph, --scale and --theme need --export'
+run offscreen --script "$dir/cubic.script" --export "$dir/sheet.png" --theme sepia
+expect "--theme sepia" 2 '^$' "Bad --theme 'sepia': give light or dark"
+# The white board on a picture: the sheet's corner is white, the dark one black.
+for theme in light dark; do
+  run offscreen --script "$dir/cubic.script" --export "$dir/$theme.png" --theme "$theme"
+  expect "--theme $theme" 0 '^Text13=3$' '^$'
+done
+corner() { python3 -c 'import sys,zlib,struct
+d=open(sys.argv[1],"rb").read(); i=8; raw=b""
+while i<len(d):
+    n,=struct.unpack(">I",d[i:i+4]); t=d[i+4:i+8]
+    if t==b"IDAT": raw+=d[i+8:i+8+n]
+    i+=12+n
+print(zlib.decompress(raw)[1:4].hex())' "$1"; }
+if [ "$(corner "$dir/light.png")" != ffffff ] || [ "$(corner "$dir/dark.png")" != 000000 ]; then
+  echo "FAIL --theme: corners $(corner "$dir/light.png") and $(corner "$dir/dark.png")" >&2
+  failed=1
+fi
 
 # A failing command names its line; an error a message box would show is one.
 printf 'type Text1 1\nclick Command1\n' >"$dir/empty.script"

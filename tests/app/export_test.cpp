@@ -503,8 +503,8 @@ class ExportTest : public QObject {
     for (QAction* action : file->actions()) {
       names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
     }
-    QCOMPARE(names, QStringList({"mnuSaveSheet", "mnuSaveGraph", "mnuPrint", "mnuCopyResults", "-",
-                                 "mnuExit"}));
+    QCOMPARE(names, QStringList({"mnuSaveSheet", "mnuSaveGraph", "mnuPrint", "mnuCopyResults",
+                                 "mnuWorksheet", "-", "mnuExit"}));
     QCOMPARE(file->actions().constFirst()->text(), QStringLiteral("حفظ صورة اللوحة…"));
   }
 

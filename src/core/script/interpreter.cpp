@@ -11,6 +11,7 @@
 #include "numtext/digits.h"
 #include "numtext/numtext.h"
 #include "steps/format.h"
+#include "worksheet/worksheet.h"
 
 namespace plandrix {
 
@@ -185,6 +186,43 @@ bool RevealStep(ScriptInterpreter& script, std::string_view rest) {
   return false;
 }
 
+// worksheet KIND N SEED [LEVEL]: each exercise's typed boxes and the
+// answer its press writes.
+bool PrintWorksheet(ScriptInterpreter& script, std::string_view rest) {
+  const std::string_view kind_name = ScriptWord(rest);
+  const std::string_view count_text = ScriptWord(rest);
+  const std::string_view seed_text = ScriptWord(rest);
+  const std::string_view level_name = rest.empty() ? "whole" : rest;
+  const std::optional<WorksheetKind> kind = FindWorksheetKind(kind_name);
+  if (!kind) throw ScriptError{"unknown worksheet kind '" + std::string(kind_name) + "'"};
+  const std::optional<WorksheetLevel> level = FindWorksheetLevel(level_name);
+  if (!level) throw ScriptError{"unknown worksheet level '" + std::string(level_name) + "'"};
+  const std::optional<int> count = ScriptNumber(count_text);
+  std::uint64_t seed = 0;
+  const auto [end, ec] =
+      std::from_chars(seed_text.data(), seed_text.data() + seed_text.size(), seed);
+  if (!count || seed_text.empty() || ec != std::errc() ||
+      end != seed_text.data() + seed_text.size()) {
+    throw ScriptError{"worksheet needs a count and a seed, as whole numbers"};
+  }
+  try {
+    int i = 0;
+    for (const Exercise& e : MakeWorksheet(*kind, *count, seed, *level)) {
+      ++i;
+      const auto line = [&](std::string_view what, const BoxEntries& boxes) {
+        script.out() << what << ": " << i << ':';
+        for (const auto& [box, text] : boxes) script.out() << ' ' << BoxName(box) << '=' << text;
+        script.out() << '\n';
+      };
+      line("exercise", e.typed);
+      line("answer", e.answer);
+    }
+  } catch (const WorksheetError& e) {
+    throw ScriptError{e.message};
+  }
+  return true;
+}
+
 // One command: its first word, and what it does with the rest of the line.
 // It answers false when the rest does not fit it, which makes the whole line
 // an unknown command; it throws ScriptError for a name it does not know.
@@ -194,9 +232,19 @@ struct ScriptCommand {
 };
 
 constexpr ScriptCommand kCommands[] = {
-    {"type", Type},        {"click", Click},      {"menu", Menu},       {"tick", Tick},
-    {"close", Close},      {"show", Show},        {"points", Points},   {"steps", PrintSteps},
-    {"table", PrintTable}, {"marks", PrintMarks}, {"teacher", Teacher}, {"reveal", RevealStep},
+    {"type", Type},
+    {"click", Click},
+    {"menu", Menu},
+    {"tick", Tick},
+    {"close", Close},
+    {"show", Show},
+    {"points", Points},
+    {"steps", PrintSteps},
+    {"table", PrintTable},
+    {"marks", PrintMarks},
+    {"teacher", Teacher},
+    {"reveal", RevealStep},
+    {"worksheet", PrintWorksheet},
 };
 
 }  // namespace

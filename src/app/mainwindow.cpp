@@ -22,6 +22,7 @@
 #include "app/style.h"
 #include "app/valuesdialog.h"
 #include "app/windowroles.h"
+#include "app/worksheetdialog.h"
 #include "layout/layout.h"
 #include "panels/lookup.h"
 #include "shell/texts.h"
@@ -133,6 +134,12 @@ void MainWindow::AddMenuItem(QMenu* menu, const MenuItemSpec& item) {
   if (const auto* command = std::get_if<FrontCommand>(&item.does)) {
     if (*command == FrontCommand::ValuesTable) {
       connect(action, &QAction::triggered, this, [this] { OpenValues(); });
+    } else if (*command == FrontCommand::Worksheet) {
+      connect(action, &QAction::triggered, this, [this] {
+        if (!model_.running() || model_.busy()) return;
+        WorksheetDialog dialog(this);
+        dialog.Run();
+      });
     } else {
       connect(action, &QAction::triggered, this,
               [this, command = *command] { file_commands_.Run(command); });

@@ -8,6 +8,7 @@
 #include "app/mainwindow.h"
 #include "app/picture.h"
 #include "app/qtplatform.h"
+#include "app/worksheetpdf.h"
 #include "script/interpreter.h"
 
 namespace plandrix::app {
@@ -45,6 +46,22 @@ int RunScriptMode(const CommandLine& command_line) {
   Picture picture(model, command_line.graph() ? PictureKind::Graph : PictureKind::Sheet,
                   command_line.scale(), theme);
   if (auto error = WritePicture(picture, out, format)) {
+    std::cerr << "plandrix: " << OneLine(error->toStdString()) << '\n';
+    return 2;
+  }
+  return 0;
+}
+
+int RunWorksheetMode(const CommandLine& command_line) {
+  const CommandLine::WorksheetAsked& asked = *command_line.worksheet();
+  WorksheetSheet sheet{asked.kind, asked.level, asked.seed, {}};
+  try {
+    sheet.exercises = MakeWorksheet(asked.kind, asked.count, asked.seed, asked.level);
+  } catch (const WorksheetError& e) {
+    std::cerr << "plandrix: " << e.message << '\n';
+    return 2;
+  }
+  if (auto error = WriteWorksheetPdf(sheet, command_line.export_path())) {
     std::cerr << "plandrix: " << OneLine(error->toStdString()) << '\n';
     return 2;
   }

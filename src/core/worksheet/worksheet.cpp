@@ -6,6 +6,7 @@
 
 #include "numtext/runerror.h"
 #include "panels/lookup.h"
+#include "steps/format.h"
 
 namespace plandrix {
 namespace {
@@ -254,6 +255,37 @@ std::optional<Exercise> Answered(WorksheetKind kind, BoxEntries typed) {
 }
 
 }  // namespace
+
+const SheetText kWorksheetTitle{"ورقة تمارين", "Worksheet"};
+const SheetText kWorksheetExercises{"التمارين", "Exercises"};
+const SheetText kWorksheetAnswers{"مفتاح الإجابات", "Answer key"};
+const SheetText kWorksheetSeed{"رقم الورقة (للتكرار)", "Seed (to repeat it)"};
+const SheetText kWorksheetLevel{"المستوى", "Level"};
+
+SheetText ExercisePrompt(WorksheetKind kind, const Exercise& exercise) {
+  const std::string& number = exercise.typed.front().second;
+  if (kind == WorksheetKind::Decimal) {
+    return {"حوّل " + number + " إلى كسر اعتيادي", "Convert " + number + " to a fraction"};
+  }
+  if (kind == WorksheetKind::Fraction) {
+    return {"حوّل " + number + " إلى كسر عشري", "Convert " + number + " to a decimal"};
+  }
+  // The equation's own step, as the steps window writes it.
+  Steps first;
+  for (const Step& step : exercise.steps.list) {
+    if (step.kind == StepKind::Equation) first.list.push_back(step);
+  }
+  first.list.resize(1, exercise.steps.list.front());
+  return {FormatEachStep(first, Language::Arabic).front().text,
+          FormatEachStep(first, Language::English).front().text};
+}
+
+SheetText ExerciseAnswer(const Exercise& exercise) {
+  Steps last;
+  last.list.push_back(exercise.steps.list.back());
+  return {FormatEachStep(last, Language::Arabic).front().text,
+          FormatEachStep(last, Language::English).front().text};
+}
 
 std::string_view KindName(WorksheetKind kind) { return RowOf(kind).name; }
 std::string_view LevelName(WorksheetLevel level) { return RowOf(level).name; }

@@ -55,6 +55,24 @@ struct WorksheetError {
   std::string message;
 };
 
+// A text of the printed sheet in both languages, Arabic first.
+struct SheetText {
+  std::string arabic;
+  std::string english;
+};
+extern const SheetText kWorksheetTitle;
+extern const SheetText kWorksheetExercises;
+extern const SheetText kWorksheetAnswers;
+extern const SheetText kWorksheetSeed;
+extern const SheetText kWorksheetLevel;
+
+// What the exercise asks, as the steps write its formula: the equation, or
+// the number to convert and which way.
+SheetText ExercisePrompt(WorksheetKind kind, const Exercise& exercise);
+// Its answer, as the steps' last sentence says it: the solution set, or the
+// conversion.
+SheetText ExerciseAnswer(const Exercise& exercise);
+
 // count distinct exercises of the kind whose answers fit the level, the same
 // for the same seed on every build. Each answer is what the panel's own press
 // gives, checked against the level.

@@ -1,0 +1,78 @@
+#include <QBuffer>
+#include <QComboBox>
+#include <QDir>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/worksheetdialog.h"
+#include "app/worksheetpdf.h"
+#include "steps/wrapping.h"
+
+using namespace plandrix;
+using namespace plandrix::app;
+
+// The worksheet on the desktop: the dialog's choices make the sheet the core
+// makes for them, and its PDF is saved as every export is.
+class WorksheetTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theDialogAsksForWhatTheSheetIsMadeOf() {
+    WorksheetDialog dialog(nullptr);
+    QCOMPARE(dialog.count()->minimum(), 1);
+    QCOMPARE(dialog.count()->maximum(), kMostExercises);
+    QCOMPARE(dialog.kind()->count(), 5);
+    QCOMPARE(dialog.level()->count(), 3);
+    dialog.kind()->setCurrentIndex(static_cast<int>(WorksheetKind::Logarithmic));
+    dialog.level()->setCurrentIndex(static_cast<int>(WorksheetLevel::Fractions));
+    dialog.count()->setValue(12);
+    dialog.seed()->setValue(4321);
+    const std::optional<WorksheetSheet> sheet = dialog.Make();
+    QVERIFY(sheet);
+    QCOMPARE(sheet->kind, WorksheetKind::Logarithmic);
+    QCOMPARE(sheet->seed, std::uint64_t{4321});
+    const std::vector<Exercise> want =
+        MakeWorksheet(WorksheetKind::Logarithmic, 12, 4321, WorksheetLevel::Fractions);
+    QCOMPARE(sheet->exercises.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i)
+      QVERIFY(sheet->exercises[i].typed == want[i].typed);
+  }
+
+  // Every exercise, then on a page of its own every answer with its steps.
+  void theSheetWritesTheExercisesThenTheirKey() {
+    WorksheetSheet sheet{WorksheetKind::Decimal, WorksheetLevel::Fractions, 9, {}};
+    sheet.exercises = MakeWorksheet(sheet.kind, 6, sheet.seed, sheet.level);
+    const QString html = WorksheetHtml(sheet);
+    const qsizetype key = html.indexOf(QStringLiteral("page-break-before:always"));
+    QVERIFY(key > 0);
+    for (const Exercise& e : sheet.exercises) {
+      const qsizetype asked = html.indexOf(
+          QString::fromStdString(KeepFormulasWhole(ExercisePrompt(sheet.kind, e).english)));
+      QVERIFY2(asked > 0 && asked < key, e.typed.front().second.c_str());
+      const QString answer =
+          QString::fromStdString(KeepFormulasWhole(ExerciseAnswer(e).english)).toHtmlEscaped();
+      QVERIFY2(html.indexOf(answer, key) > key, qPrintable(answer));
+    }
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    QVERIFY(WriteWorksheetPdfTo(sheet, out));
+    QVERIFY(out.data().startsWith("%PDF-"));
+  }
+
+  void aSaveThatFailsNamesTheFileAndKeepsNothing() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.pdf")));
+    WorksheetSheet sheet{WorksheetKind::Fraction, WorksheetLevel::Whole, 1, {}};
+    sheet.exercises = MakeWorksheet(sheet.kind, 3, sheet.seed, sheet.level);
+    const std::optional<QString> error = WriteWorksheetPdf(sheet, dir.filePath("taken.pdf"));
+    QVERIFY(error);
+    QVERIFY2(error->contains(QStringLiteral("taken.pdf")), qPrintable(*error));
+    QVERIFY(!WriteWorksheetPdf(sheet, dir.filePath("sheet.pdf")));
+    QVERIFY(QFileInfo(dir.filePath("sheet.pdf")).size() > 0);
+  }
+};
+
+QTEST_MAIN(WorksheetTest)
+#include "worksheet_test.moc"

@@ -316,8 +316,9 @@ std::vector<Exercise> MakeWorksheet(WorksheetKind kind, int count, std::uint64_t
     throw WorksheetError{"a worksheet has from 1 to " + Int(kMostExercises) + " exercises, not " +
                          Int(count)};
   }
-  // Enough draws for thirty of the rarest level many times over.
-  constexpr int kDraws = 200000;
+  // Thirty of the rarest level took under 3,000 draws for every seed tried;
+  // a seed that gives too few is told so within a second.
+  constexpr int kDraws = 20000;
   Random random(seed);
   std::set<BoxEntries> seen;
   std::vector<Exercise> sheet;

@@ -3,7 +3,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QToolBar>
 
 #include "app/export.h"
 #include "app/qtplatform.h"
@@ -61,11 +64,26 @@ void FileCommands::Save(PictureKind kind) {
 }
 
 void FileCommands::Print() {
-  PrintWithPreview(&window_, QPageLayout::Landscape, [this](QPrinter& printer) {
-    QPainter painter(&printer);
-    Picture picture(model_, PictureKind::Sheet, kPictureScale, Theme::Light);
-    PaintPage(painter, picture);
-  });
+  // Paper takes the white board; the preview's tool bar can choose the dark sheet.
+  Theme theme = Theme::Light;
+  PrintWithPreview(
+      &window_, QPageLayout::Landscape,
+      [this, &theme](QPrinter& printer) {
+        QPainter painter(&printer);
+        Picture picture(model_, PictureKind::Sheet, kPictureScale, theme);
+        PaintPage(painter, picture);
+      },
+      [&theme](QPrintPreviewDialog& preview) {
+        auto* bar = preview.findChild<QToolBar*>();
+        if (!bar) return;
+        QAction* dark = bar->addAction(QStringLiteral("سبورة سوداء / Dark sheet"));
+        dark->setObjectName(QStringLiteral("printDarkSheet"));
+        dark->setCheckable(true);
+        QObject::connect(dark, &QAction::toggled, &preview, [&theme, &preview](bool on) {
+          theme = on ? Theme::Dark : Theme::Light;
+          if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) pages->updatePreview();
+        });
+      });
 }
 
 void FileCommands::CopyResults() {

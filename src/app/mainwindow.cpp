@@ -137,7 +137,7 @@ void MainWindow::AddMenuItem(QMenu* menu, const MenuItemSpec& item) {
     } else if (*command == FrontCommand::Worksheet) {
       connect(action, &QAction::triggered, this, [this] {
         if (!model_.running() || model_.busy()) return;
-        WorksheetDialog dialog(this);
+        WorksheetDialog dialog(this, model_.tools().digits == DigitStyle::Eastern);
         dialog.Run();
       });
     } else {

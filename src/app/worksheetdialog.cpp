@@ -21,12 +21,13 @@ QString Both(std::pair<std::string_view, std::string_view> title) {
 
 }  // namespace
 
-WorksheetDialog::WorksheetDialog(QWidget* parent)
+WorksheetDialog::WorksheetDialog(QWidget* parent, bool eastern)
     : QDialog(parent),
       kind_(new QComboBox(this)),
       level_(new QComboBox(this)),
       count_(new QSpinBox(this)),
-      seed_(new QSpinBox(this)) {
+      seed_(new QSpinBox(this)),
+      eastern_(eastern) {
   setObjectName(QStringLiteral("worksheetDialog"));
   setWindowTitle(Q(kWorksheetTitle.arabic) + QStringLiteral(" — ") + Q(kWorksheetTitle.english));
   setLayoutDirection(Qt::RightToLeft);
@@ -65,6 +66,7 @@ std::optional<WorksheetSheet> WorksheetDialog::Make() {
   sheet.kind = static_cast<WorksheetKind>(kind_->currentData().toInt());
   sheet.level = static_cast<WorksheetLevel>(level_->currentData().toInt());
   sheet.seed = static_cast<std::uint64_t>(seed_->value());
+  sheet.eastern = eastern_;
   try {
     sheet.exercises = MakeWorksheet(sheet.kind, count_->value(), sheet.seed, sheet.level);
   } catch (const WorksheetError& e) {

@@ -15,7 +15,8 @@ namespace plandrix::app {
 // where to save the PDF.
 class WorksheetDialog : public QDialog {
  public:
-  explicit WorksheetDialog(QWidget* parent);
+  // eastern: the sheet's Arabic in Eastern Arabic digits, as the window's are.
+  explicit WorksheetDialog(QWidget* parent, bool eastern = false);
 
   // The worksheet the choices ask for, its exercises made; none, having said
   // why, when the seed gives too few of the level.
@@ -34,6 +35,7 @@ class WorksheetDialog : public QDialog {
   QComboBox* level_;
   QSpinBox* count_;
   QSpinBox* seed_;
+  bool eastern_;
 };
 
 }  // namespace plandrix::app

@@ -6,6 +6,7 @@
 #include "app/dialogparts.h"
 #include "app/export.h"
 #include "app/style.h"
+#include "numtext/digits.h"
 #include "steps/format.h"
 #include "steps/wrapping.h"
 
@@ -66,13 +67,19 @@ QString WorksheetHtml(const WorksheetSheet& sheet) {
                    Html(std::string(level_en)), Html(kWorksheetSeed.english));
   html += BothLines(kWorksheetExercises, QStringLiteral("font-size:16pt; font-weight:bold"),
                     QStringLiteral("font-size:12pt; font-weight:bold"));
+  // The sheet's digits are the window's, whatever the exercises were made with.
+  std::vector<Exercise> exercises = sheet.exercises;
+  for (Exercise& e : exercises) e.steps.eastern_digits = sheet.eastern;
+  const auto number = [&sheet](int n) {
+    return std::pair(WriteDigits(std::to_string(n), sheet.eastern), std::to_string(n));
+  };
   int n = 0;
-  for (const Exercise& e : sheet.exercises) {
+  for (const Exercise& e : exercises) {
+    const auto [arabic, english] = number(++n);
     const SheetText prompt = ExercisePrompt(sheet.kind, e);
-    html += BothLines(
-        {std::to_string(++n) + ") " + prompt.arabic, std::to_string(n) + ") " + prompt.english},
-        QStringLiteral("font-size:15pt; margin-top:10px"),
-        QStringLiteral("font-size:11pt; color:#333333"));
+    html += BothLines({arabic + ") " + prompt.arabic, english + ") " + prompt.english},
+                      QStringLiteral("font-size:15pt; margin-top:10px"),
+                      QStringLiteral("font-size:11pt; color:#333333"));
     // Room to work, below each exercise.
     html += QStringLiteral("<p style='margin:0'>&nbsp;</p>").repeated(5);
   }
@@ -81,12 +88,12 @@ QString WorksheetHtml(const WorksheetSheet& sheet) {
               "<p dir='ltr' align='left'><b>%2</b></p>")
               .arg(Html(kWorksheetAnswers.arabic), Html(kWorksheetAnswers.english));
   n = 0;
-  for (const Exercise& e : sheet.exercises) {
+  for (const Exercise& e : exercises) {
+    const auto [arabic, english] = number(++n);
     const SheetText answer = ExerciseAnswer(e);
-    html += BothLines(
-        {std::to_string(++n) + ") " + answer.arabic, std::to_string(n) + ") " + answer.english},
-        QStringLiteral("font-size:13pt; font-weight:bold; margin-top:12px"),
-        QStringLiteral("font-size:11pt; font-weight:bold"));
+    html += BothLines({arabic + ") " + answer.arabic, english + ") " + answer.english},
+                      QStringLiteral("font-size:13pt; font-weight:bold; margin-top:12px"),
+                      QStringLiteral("font-size:11pt; font-weight:bold"));
     html += StepsHtml(e.steps);
   }
   html += QStringLiteral("</body></html>");

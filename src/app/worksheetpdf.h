@@ -17,6 +17,8 @@ struct WorksheetSheet {
   WorksheetLevel level = WorksheetLevel::Whole;
   std::uint64_t seed = 0;
   std::vector<Exercise> exercises;
+  // The Arabic written in Eastern Arabic digits, as the Tools menu may choose.
+  bool eastern = false;
 };
 
 // The worksheet's pages as HTML for a text document: a heading with the

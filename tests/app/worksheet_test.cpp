@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/style.h"
 #include "app/worksheetdialog.h"
 #include "app/worksheetpdf.h"
 #include "steps/wrapping.h"
@@ -58,6 +59,23 @@ class WorksheetTest : public QObject {
     out.open(QIODevice::WriteOnly);
     QVERIFY(WriteWorksheetPdfTo(sheet, out));
     QVERIFY(out.data().startsWith("%PDF-"));
+  }
+
+  // Chosen in the Tools menu, Eastern Arabic digits write the Arabic lines;
+  // the English keeps its own.
+  void theArabicTakesTheWindowsDigits() {
+    WorksheetSheet sheet{WorksheetKind::Fraction, WorksheetLevel::Fractions, 3, {}};
+    sheet.exercises = MakeWorksheet(sheet.kind, 2, sheet.seed, sheet.level);
+    const QString western = WorksheetHtml(sheet);
+    sheet.eastern = true;
+    const QString eastern = WorksheetHtml(sheet);
+    QVERIFY(!western.contains(QStringLiteral("١)")));
+    QVERIFY(eastern.contains(QStringLiteral("١)")));
+    QVERIFY(eastern.contains(QStringLiteral("1) Convert")));
+    const std::string typed = sheet.exercises.front().typed.front().second;
+    QVERIFY(eastern.contains(Q(KeepFormulasWhole("Convert " + typed)).toHtmlEscaped()));
+    QVERIFY(western.contains(Q("حوّل " + typed).toHtmlEscaped()));
+    QVERIFY(!eastern.contains(Q("حوّل " + typed).toHtmlEscaped()));
   }
 
   void aSaveThatFailsNamesTheFileAndKeepsNothing() {

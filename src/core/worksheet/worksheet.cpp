@@ -4,6 +4,7 @@
 #include <array>
 #include <set>
 
+#include "numtext/digits.h"
 #include "numtext/runerror.h"
 #include "panels/lookup.h"
 #include "steps/format.h"
@@ -264,14 +265,16 @@ const SheetText kWorksheetLevel{"المستوى", "Level"};
 
 SheetText ExercisePrompt(WorksheetKind kind, const Exercise& exercise) {
   const std::string& number = exercise.typed.front().second;
+  const std::string shown = WriteDigits(number, exercise.steps.eastern_digits);
   if (kind == WorksheetKind::Decimal) {
-    return {"حوّل " + number + " إلى كسر اعتيادي", "Convert " + number + " to a fraction"};
+    return {"حوّل " + shown + " إلى كسر اعتيادي", "Convert " + number + " to a fraction"};
   }
   if (kind == WorksheetKind::Fraction) {
-    return {"حوّل " + number + " إلى كسر عشري", "Convert " + number + " to a decimal"};
+    return {"حوّل " + shown + " إلى كسر عشري", "Convert " + number + " to a decimal"};
   }
   // The equation's own step, as the steps window writes it.
   Steps first;
+  first.eastern_digits = exercise.steps.eastern_digits;
   for (const Step& step : exercise.steps.list) {
     if (step.kind == StepKind::Equation) first.list.push_back(step);
   }
@@ -282,6 +285,7 @@ SheetText ExercisePrompt(WorksheetKind kind, const Exercise& exercise) {
 
 SheetText ExerciseAnswer(const Exercise& exercise) {
   Steps last;
+  last.eastern_digits = exercise.steps.eastern_digits;
   last.list.push_back(exercise.steps.list.back());
   return {FormatEachStep(last, Language::Arabic).front().text,
           FormatEachStep(last, Language::English).front().text};

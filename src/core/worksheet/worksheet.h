@@ -67,7 +67,8 @@ extern const SheetText kWorksheetSeed;
 extern const SheetText kWorksheetLevel;
 
 // What the exercise asks, as the steps write its formula: the equation, or
-// the number to convert and which way.
+// the number to convert and which way. The Arabic is in Eastern Arabic
+// digits when the exercise's steps are (Steps::eastern_digits).
 SheetText ExercisePrompt(WorksheetKind kind, const Exercise& exercise);
 // Its answer, as the steps' last sentence says it: the solution set, or the
 // conversion.

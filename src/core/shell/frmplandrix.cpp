@@ -288,8 +288,8 @@ void frmPlandrix::HideUnrevealed() {
   for (const Panel& panel : Panels()) {
     for (const Role& role : panel.boxes) {
       if (role.use == Use::Input) continue;
-      // Every answer is hidden when the mode starts; after that only the
-      // last press's until its last step shows.
+      // Outside the mode nothing is hidden. In it the last press's answer
+      // shows with its last step; the others stay as the mode left them.
       bool& hidden = hidden_[static_cast<std::size_t>(Index(role.box))];
       if (!teacher_) {
         hidden = false;

@@ -46,8 +46,9 @@ enum class Theme : unsigned char { Dark, Light };
 // What a reveal does in teacher mode, by mnuReveal's index.
 enum class Reveal : unsigned char { Next, Back, All };
 
-// The choices of the Tools menu. The front end keeps them between runs and
-// raises them again at start-up; the driver starts with these.
+// The choices of the Tools menu, and the View menu's colours. The front end
+// keeps them between runs and raises them again at start-up; the driver
+// starts with these.
 struct Tools {
   DigitStyle digits = DigitStyle::Western;
   bool marks = true;    // the roots, intercept and poles drawn on the graph

@@ -18,6 +18,7 @@
 #include "app/qtplatform.h"
 #include "app/savedialog.h"
 #include "app/style.h"
+#include "numtext/digits.h"
 #include "shell/texts.h"
 #include "steps/format.h"
 #include "steps/wrapping.h"
@@ -119,11 +120,23 @@ void StepsDialog::Show(const Steps& whole, std::optional<std::size_t> shown) {
   for (std::size_t i = 0; i < arabic.size() && i < english.size(); ++i) {
     html += Paragraph(arabic[i], english[i]);
   }
-  if (teaching_ && steps.list.size() < whole.list.size()) {
-    html += QStringLiteral(
-                "<hr><p dir='rtl' style='color:#404040'>%1</p>"
-                "<p dir='ltr' align='left' style='color:#404040; font-size:13pt'>%2</p>")
-                .arg(Q(kRevealHintArabic).toHtmlEscaped(), Q(kRevealHintEnglish).toHtmlEscaped());
+  if (teaching_) {
+    // How far the class has come, and while steps remain, the keys for them.
+    const bool more = steps.list.size() < whole.list.size();
+    const auto count = [&](std::string_view text, bool eastern) {
+      return Q(text)
+          .arg(Q(WriteDigits(std::to_string(steps.list.size()), eastern)),
+               Q(WriteDigits(std::to_string(whole.list.size()), eastern)))
+          .toHtmlEscaped();
+    };
+    html +=
+        QStringLiteral(
+            "<hr><p dir='rtl' style='color:#404040'>%1%2</p>"
+            "<p dir='ltr' align='left' style='color:#404040; font-size:13pt'>%3%4</p>")
+            .arg(count(kRevealCountArabic, whole.eastern_digits),
+                 more ? QStringLiteral(" — ") + Q(kRevealHintArabic).toHtmlEscaped() : QString(),
+                 count(kRevealCountEnglish, false),
+                 more ? QStringLiteral(" — ") + Q(kRevealHintEnglish).toHtmlEscaped() : QString());
   }
   view_->setHtml(html);
   // The step just revealed stays in sight.

@@ -74,6 +74,10 @@ class TeacherTest : public QObject {
     QVERIFY(!Steps()->PlainText().contains(QStringLiteral("{4, -1}")));
     Key(Qt::Key_Left);
     QCOMPARE(w_->model.StepsShown(), std::size_t{2});
+    // The class sees how far it has come.
+    const QString shown = Steps()->findChild<QTextBrowser*>()->toPlainText();
+    QVERIFY2(shown.contains(QStringLiteral("Teacher mode: step 2 of %1").arg(all)),
+             qPrintable(shown));
     Key(Qt::Key_Space);
     QCOMPARE(w_->model.StepsShown(), std::size_t{3});
     Key(Qt::Key_Right);

@@ -37,8 +37,10 @@ const BannerCaptions kBannerCaptions[] = {
 };
 
 const std::string_view kRevealHintArabic =
-    "وضع المعلم: المسافة أو ← للخطوة التالية، → للسابقة، End لكل الخطوات";
+    "المسافة أو ← للخطوة التالية، → للسابقة، End لكل الخطوات";
 const std::string_view kRevealHintEnglish =
-    "Teacher mode: Space or ← shows the next step, → the one before, End all of them";
+    "Space or ← shows the next step, → the one before, End all of them";
+const std::string_view kRevealCountArabic = "وضع المعلم: الخطوة %1 من %2";
+const std::string_view kRevealCountEnglish = "Teacher mode: step %1 of %2";
 
 }  // namespace plandrix

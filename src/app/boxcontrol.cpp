@@ -63,6 +63,18 @@ BoxControl::Shown BoxControl::Fitted() const {
   return shown;
 }
 
+void BoxControl::SetHidden(bool hidden) {
+  if (hidden_ == hidden) return;
+  hidden_ = hidden;
+  setReadOnly(hidden);
+  update();
+}
+
+void BoxControl::SetBorder(std::optional<QColor> border) {
+  border_ = border;
+  update();
+}
+
 void BoxControl::resizeEvent(QResizeEvent* event) {
   // The text keeps clear of the focus frame, focused or not, so it never moves.
   const int margin = std::max(0, FrameWidth() - kLineEditMargin);
@@ -76,6 +88,16 @@ void BoxControl::paintEvent(QPaintEvent* event) {
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    if (border_) {
+      painter.setPen(QPen(*border_, 1));
+      painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    if (hidden_) {
+      painter.setFont(font());
+      painter.setPen(palette().color(QPalette::Text));
+      painter.drawText(QRectF(TextRect()), Qt::AlignCenter, QStringLiteral("?"));
+      return;
+    }
     const Shown shown = Fitted();
     // In the text's own direction, as the line edit lays it out: an Arabic
     // answer reads right to left.

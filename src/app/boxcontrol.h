@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QLineEdit>
 #include <QString>
+#include <optional>
 
 namespace plandrix::app {
 
@@ -23,6 +25,11 @@ class BoxControl : public QLineEdit {
   Shown Fitted() const;
   // The focus frame's width in pixels, which grows with the box.
   int FrameWidth() const;
+  // Teacher mode hides the answer: an empty frame with "?" that takes no typing.
+  void SetHidden(bool hidden);
+  bool hidden() const { return hidden_; }
+  // A frame of its own round the box, where the sheet is as light as it is.
+  void SetBorder(std::optional<QColor> border);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -31,6 +38,9 @@ class BoxControl : public QLineEdit {
  private:
   // Where the text stands: inside the frame and the line edit's own margin.
   QRect TextRect() const;
+
+  bool hidden_ = false;
+  std::optional<QColor> border_;
 };
 
 }  // namespace plandrix::app

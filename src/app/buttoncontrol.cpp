@@ -6,16 +6,16 @@
 #include <cmath>
 
 namespace plandrix::app {
-namespace {
-
-// The result boxes' cream: clear on the brown buttons, and the design's own.
-constexpr QColor kFocusFrame(0xFF, 0xFF, 0xC0);
-
-}  // namespace
-
 ButtonControl::ButtonControl(QColor back, QColor fore, QWidget* parent)
     : QAbstractButton(parent), back_(back), fore_(fore) {
   setFocusPolicy(Qt::StrongFocus);
+}
+
+void ButtonControl::SetColours(QColor back, QColor fore, QColor focus) {
+  back_ = back;
+  fore_ = fore;
+  focus_ = focus;
+  update();
 }
 
 int ButtonControl::FrameWidth() const {
@@ -48,7 +48,7 @@ void ButtonControl::paintEvent(QPaintEvent*) {
   painter.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, this->text());
   if (hasFocus()) {
     const double width = FrameWidth();
-    QPen focus(kFocusFrame, width);
+    QPen focus(focus_, width);
     focus.setJoinStyle(Qt::MiterJoin);
     painter.setPen(focus);
     painter.drawRect(QRectF(r).adjusted(width / 2, width / 2, -width / 2, -width / 2));

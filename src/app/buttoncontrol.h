@@ -11,6 +11,8 @@ namespace plandrix::app {
 class ButtonControl : public QAbstractButton {
  public:
   ButtonControl(QColor back, QColor fore, QWidget* parent);
+  // Its colours on another theme, and the frame that shows it holds the caret.
+  void SetColours(QColor back, QColor fore, QColor focus);
   QSize sizeHint() const override { return size(); }
   // The focus frame's width in pixels, which grows with the button.
   int FrameWidth() const;
@@ -23,6 +25,7 @@ class ButtonControl : public QAbstractButton {
  private:
   QColor back_;
   QColor fore_;
+  QColor focus_{0xFF, 0xFF, 0xC0};
 };
 
 }  // namespace plandrix::app

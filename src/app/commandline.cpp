@@ -77,7 +77,27 @@ CommandLine::CommandLine()
       scale_option_(QStringLiteral("scale"),
                     QStringLiteral("With --export: the size against the design sheet, from 0.25 "
                                    "to 8 (2 unless given)."),
-                    QStringLiteral("k")) {
+                    QStringLiteral("k")),
+      theme_option_(QStringLiteral("theme"),
+                    QStringLiteral("With --export: the colours, light (the white board) or dark "
+                                   "(the sheet); a PDF is light unless given, a picture as the "
+                                   "window is."),
+                    QStringLiteral("light|dark")),
+      worksheet_option_(QStringLiteral("worksheet"),
+                        QStringLiteral("Write a worksheet of <kind> (absolute, exponential, "
+                                       "logarithmic, decimal, fraction) with its answer key to "
+                                       "--export OUT.pdf, with no window."),
+                        QStringLiteral("kind")),
+      count_option_(QStringLiteral("count"),
+                    QStringLiteral("With --worksheet: how many exercises, 1 to 30."),
+                    QStringLiteral("n")),
+      seed_option_(QStringLiteral("seed"),
+                   QStringLiteral("With --worksheet: the number that makes the same sheet again."),
+                   QStringLiteral("s")),
+      level_option_(QStringLiteral("level"),
+                    QStringLiteral("With --worksheet: whole, fractions or rejected (whole unless "
+                                   "given)."),
+                    QStringLiteral("level")) {
   parser_.setApplicationDescription(QStringLiteral(
       "A teaching aid for secondary-school mathematics, for Arabic-speaking teachers and\n"
       "pupils: plots functions, solves absolute-value, exponential and logarithmic\n"
@@ -90,6 +110,11 @@ CommandLine::CommandLine()
   parser_.addOption(export_);
   parser_.addOption(graph_);
   parser_.addOption(scale_option_);
+  parser_.addOption(theme_option_);
+  parser_.addOption(worksheet_option_);
+  parser_.addOption(count_option_);
+  parser_.addOption(seed_option_);
+  parser_.addOption(level_option_);
 }
 
 std::optional<int> CommandLine::Answer(int argc, char* argv[]) {
@@ -126,6 +151,11 @@ std::optional<int> CommandLine::Answer(int argc, char* argv[]) {
   if (parser_.isSet(script_) && platform_.isEmpty() && !HasDisplay()) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
+  if (worksheet_) {
+    // Paper only: no window, so no display.
+    if (platform_.isEmpty() && !HasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::nullopt;
+  }
   if (parser_.isSet(script_) || HasDisplay()) return std::nullopt;
   TellNoDisplay();
   return 1;
@@ -161,6 +191,8 @@ bool CommandLine::Read(const QStringList& arguments) {
   } else if (!parser_.positionalArguments().isEmpty()) {
     std::fprintf(stderr, "Unexpected argument '%s'.\n",
                  qPrintable(parser_.positionalArguments().constFirst()));
+  } else if (const QString asked = WorksheetFault(); !asked.isEmpty()) {
+    std::fprintf(stderr, "%s\n", qPrintable(asked));
   } else if (const QString fault = ExportFault(); !fault.isEmpty()) {
     std::fprintf(stderr, "%s\n", qPrintable(fault));
   } else {
@@ -170,11 +202,74 @@ bool CommandLine::Read(const QStringList& arguments) {
   return false;
 }
 
+QString CommandLine::WorksheetFault() {
+  if (!parser_.isSet(worksheet_option_)) {
+    if (parser_.isSet(count_option_) || parser_.isSet(seed_option_) ||
+        parser_.isSet(level_option_)) {
+      return QStringLiteral("--count, --seed and --level need --worksheet.");
+    }
+    return {};
+  }
+  if (parser_.isSet(script_)) return QStringLiteral("--worksheet and --script go apart.");
+  if (parser_.isSet(graph_) || parser_.isSet(scale_option_) || parser_.isSet(theme_option_)) {
+    return QStringLiteral(
+        "--graph, --scale and --theme are for a script's export, not a "
+        "worksheet (always on white A4).");
+  }
+  const std::string kind_name = parser_.value(worksheet_option_).toStdString();
+  const std::optional<WorksheetKind> kind = FindWorksheetKind(kind_name);
+  if (!kind) {
+    return QStringLiteral(
+               "Bad --worksheet '%1': give absolute, exponential, logarithmic, "
+               "decimal or fraction.")
+        .arg(parser_.value(worksheet_option_));
+  }
+  bool number = false;
+  const int count = parser_.value(count_option_).toInt(&number);
+  if (!parser_.isSet(count_option_) || !number || count < 1 || count > kMostExercises) {
+    return QStringLiteral("Bad --count '%1': give a whole number from 1 to 30.")
+        .arg(parser_.value(count_option_));
+  }
+  const qulonglong seed = parser_.value(seed_option_).toULongLong(&number);
+  if (!parser_.isSet(seed_option_) || !number) {
+    return QStringLiteral("Bad --seed '%1': give a whole number, 0 or more.")
+        .arg(parser_.value(seed_option_));
+  }
+  const std::string level_name =
+      parser_.isSet(level_option_) ? parser_.value(level_option_).toStdString() : "whole";
+  const std::optional<WorksheetLevel> level = FindWorksheetLevel(level_name);
+  if (!level) {
+    return QStringLiteral("Bad --level '%1': give whole, fractions or rejected.")
+        .arg(parser_.value(level_option_));
+  }
+  if (!parser_.isSet(export_)) return QStringLiteral("--worksheet needs --export OUT.pdf.");
+  if (FormatOf(export_path()) != FileFormat::Pdf) {
+    return QStringLiteral("Cannot write a worksheet to '%1': its extension must be .pdf.")
+        .arg(export_path());
+  }
+  worksheet_ = WorksheetAsked{*kind, count, seed, *level};
+  return {};
+}
+
 QString CommandLine::ExportFault() {
   const bool exporting = parser_.isSet(export_);
-  if (exporting && !parser_.isSet(script_)) return QStringLiteral("--export needs --script.");
-  if (!exporting && (parser_.isSet(graph_) || parser_.isSet(scale_option_))) {
-    return QStringLiteral("--graph and --scale need --export.");
+  if (parser_.isSet(worksheet_option_)) return {};  // WorksheetFault has read them
+  if (exporting && !parser_.isSet(script_)) {
+    return QStringLiteral("--export needs --script or --worksheet.");
+  }
+  if (!exporting &&
+      (parser_.isSet(graph_) || parser_.isSet(scale_option_) || parser_.isSet(theme_option_))) {
+    return QStringLiteral("--graph, --scale and --theme need --export.");
+  }
+  if (parser_.isSet(theme_option_)) {
+    const QString name = parser_.value(theme_option_);
+    if (name == QLatin1String("light")) {
+      theme_ = Theme::Light;
+    } else if (name == QLatin1String("dark")) {
+      theme_ = Theme::Dark;
+    } else {
+      return QStringLiteral("Bad --theme '%1': give light or dark.").arg(name);
+    }
   }
   if (exporting && !FormatOf(export_path())) {
     return QStringLiteral("Cannot export to '%1': its extension must be .png, .svg or .pdf.")

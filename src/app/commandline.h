@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <optional>
 
+#include "shell/frmplandrix.h"
+#include "worksheet/worksheet.h"
+
 namespace plandrix::app {
 
 // The program's options: --help and --version; --script FILE with --export
@@ -38,11 +41,24 @@ class CommandLine {
   QString export_path() const { return parser_.value(export_); }
   bool graph() const { return parser_.isSet(graph_); }
   double scale() const { return scale_; }
+  // The colours of what is written, as --theme names them; none when not given.
+  std::optional<Theme> theme() const { return theme_; }
+  // --worksheet KIND --count N --seed S [--level L] --export OUT.pdf: a
+  // worksheet written with no window; none when not asked for.
+  struct WorksheetAsked {
+    WorksheetKind kind;
+    int count;
+    std::uint64_t seed;
+    WorksheetLevel level;
+  };
+  const std::optional<WorksheetAsked>& worksheet() const { return worksheet_; }
 
  private:
   // What is wrong with --script, --export, --graph and --scale; empty when
   // nothing is. Reads the scale.
   QString ExportFault();
+  // What is wrong with --worksheet and its options; empty when nothing is.
+  QString WorksheetFault();
 
   // Reads the program's own arguments (the toolkit's taken out); false,
   // having told standard error, for anything it does not know.
@@ -60,7 +76,14 @@ class CommandLine {
   QCommandLineOption export_;
   QCommandLineOption graph_;
   QCommandLineOption scale_option_;
+  QCommandLineOption theme_option_;
+  QCommandLineOption worksheet_option_;
+  QCommandLineOption count_option_;
+  QCommandLineOption seed_option_;
+  QCommandLineOption level_option_;
+  std::optional<WorksheetAsked> worksheet_;
   double scale_ = 2;
+  std::optional<Theme> theme_;
 };
 
 }  // namespace plandrix::app

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/style.h"
+#include "layout/theme.h"
 
 namespace plandrix::app {
 namespace {
@@ -17,7 +18,7 @@ constexpr double kDotLength = 1.0 / 64;
 
 void CurvePainting::LayOut(const Canvas& canvas, QSizeF area, double scale) {
   paths_.clear();
-  colour_ = ToQColor(canvas.colour());
+  colour_ = ToQColor(ForeOn(canvas.colour(), theme_));
   width_ = std::max(1.0, std::round(scale));
   // Neighbouring samples closer than this are joined, so a steep stretch of
   // a curve stays unbroken; a jump across a pole is far longer and stays open.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plot/canvas.h"
+#include "shell/frmplandrix.h"
 
 class QPainter;
 
@@ -26,6 +27,8 @@ class CurvePainting {
   // scale rounds to, at least one.
   void SetDesignWidth(int width) { design_width_ = width; }
   int design_width() const { return design_width_; }
+  // The theme whose ink draws the canvas's colour, from the next LayOut.
+  void SetTheme(Theme theme) { theme_ = theme; }
 
   std::span<const QPainterPath> paths() const { return paths_; }
 
@@ -34,6 +37,7 @@ class CurvePainting {
   QColor colour_;
   double width_ = 1;  // one design pixel
   int design_width_ = 1;
+  Theme theme_ = Theme::Dark;
 };
 
 }  // namespace plandrix::app

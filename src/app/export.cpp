@@ -74,7 +74,8 @@ void SetUpA4(QPagedPaintDevice& device, QPageLayout::Orientation orientation) {
 }
 
 void PrintWithPreview(QWidget* parent, QPageLayout::Orientation orientation,
-                      const std::function<void(QPrinter& printer)>& paint) {
+                      const std::function<void(QPrinter& printer)>& paint,
+                      const std::function<void(QPrintPreviewDialog& preview)>& extend) {
   QPrinter printer(QPrinter::HighResolution);
   // As fine as the PDF: finer only makes the page slower to lay out.
   printer.setResolution(kPageDpi);
@@ -84,6 +85,7 @@ void PrintWithPreview(QWidget* parent, QPageLayout::Orientation orientation,
   preview.setWindowTitle(QStringLiteral("طباعة — Print"));
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                    [&paint](QPrinter* device) { paint(*device); });
+  if (extend) extend(preview);
   preview.exec();
 }
 

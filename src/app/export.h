@@ -10,6 +10,7 @@
 class QIODevice;
 class QSaveFile;
 class QPrinter;
+class QPrintPreviewDialog;
 class QWidget;
 class QPagedPaintDevice;
 class QPainter;
@@ -39,8 +40,10 @@ void PaintPage(QPainter& painter, Picture& picture);
 
 // The print preview of an A4 page at kPageDpi, upright or landscape, whose
 // pages paint draws; the user prints them from it.
+// extend, when given, may add to the preview's tool bar before it shows.
 void PrintWithPreview(QWidget* parent, QPageLayout::Orientation orientation,
-                      const std::function<void(QPrinter& printer)>& paint);
+                      const std::function<void(QPrinter& printer)>& paint,
+                      const std::function<void(QPrintPreviewDialog& preview)>& extend = {});
 
 // Writes a file by write, which answers whether it wrote it all. The bytes
 // go to a new file beside the old one, which takes its name only once every

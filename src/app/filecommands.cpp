@@ -3,7 +3,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QToolBar>
 
 #include "app/export.h"
 #include "app/qtplatform.h"
@@ -31,7 +34,8 @@ void FileCommands::Run(FrontCommand command) {
       CopyResults();
       break;
     case FrontCommand::ValuesTable:
-      break;  // not a file's: the main window opens the table's own window
+    case FrontCommand::Worksheet:
+      break;  // not a file's: the main window opens their own windows
   }
 }
 
@@ -53,16 +57,33 @@ void FileCommands::Save(PictureKind kind) {
              .arg(path));
     return;
   }
-  Picture picture(model_, kind, kPictureScale);
+  // Paper takes the white board; a picture is as the window shows it.
+  Picture picture(model_, kind, kPictureScale,
+                  *format == FileFormat::Pdf ? std::optional(Theme::Light) : std::nullopt);
   if (std::optional<QString> error = WritePicture(picture, path, *format)) Tell(*error);
 }
 
 void FileCommands::Print() {
-  PrintWithPreview(&window_, QPageLayout::Landscape, [this](QPrinter& printer) {
-    QPainter painter(&printer);
-    Picture picture(model_, PictureKind::Sheet, kPictureScale);
-    PaintPage(painter, picture);
-  });
+  // Paper takes the white board; the preview's tool bar can choose the dark sheet.
+  Theme theme = Theme::Light;
+  PrintWithPreview(
+      &window_, QPageLayout::Landscape,
+      [this, &theme](QPrinter& printer) {
+        QPainter painter(&printer);
+        Picture picture(model_, PictureKind::Sheet, kPictureScale, theme);
+        PaintPage(painter, picture);
+      },
+      [&theme](QPrintPreviewDialog& preview) {
+        auto* bar = preview.findChild<QToolBar*>();
+        if (!bar) return;
+        QAction* dark = bar->addAction(QStringLiteral("سبورة سوداء / Dark sheet"));
+        dark->setObjectName(QStringLiteral("printDarkSheet"));
+        dark->setCheckable(true);
+        QObject::connect(dark, &QAction::toggled, &preview, [&theme, &preview](bool on) {
+          theme = on ? Theme::Dark : Theme::Light;
+          if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) pages->updatePreview();
+        });
+      });
 }
 
 void FileCommands::CopyResults() {

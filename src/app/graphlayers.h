@@ -18,13 +18,18 @@ class GraphLayer : public QWidget {
 
   // The area it covers, from its top-left corner, and one design pixel.
   void Place(QSizeF area, double scale);
+  void SetTheme(Theme theme) {
+    theme_ = theme;
+    update();
+  }
 
  protected:
-  GraphMapping Graph() const { return {canvas_, size(), scale_}; }
+  GraphMapping Graph() const { return {canvas_, size(), scale_, theme_}; }
 
  private:
   const Canvas& canvas_;
   double scale_ = 1;
+  Theme theme_ = Theme::Dark;
 };
 
 // The marks, in a layer of their own over the curve and the axis lines and

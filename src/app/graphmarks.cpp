@@ -7,15 +7,12 @@
 #include <vector>
 
 #include "app/style.h"
+#include "layout/theme.h"
 
 namespace plandrix::app {
 namespace {
 
-// Olive like the axes, for the asymptotes; white dots and their labels stand
-// out from the green curve on the black sheet, on a projector too.
-const QColor kPoleColour(0xC0, 0xC0, 0x00);
-const QColor kMarkColour(0xFF, 0xFF, 0xFF);
-const QColor kTraceColour(0xFF, 0xFF, 0xC0);
+QColor InkOn(const GraphMapping& graph, Ink ink) { return ToQColor(*InkOf(ink, graph.theme)); }
 // In design pixels.
 constexpr double kDotRadius = 3;
 constexpr double kLabelGap = 3;
@@ -74,7 +71,7 @@ void PaintMarks(QPainter& painter, const GraphMapping& graph, std::span<const Sh
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   const UserLine& y_axis = graph.canvas.y_axis();
-  QPen dashed(kPoleColour, graph.Pixel(), Qt::DashLine);
+  QPen dashed(InkOn(graph, Ink::Pole), graph.Pixel(), Qt::DashLine);
   for (const ShownMark& shown : marks) {
     if (shown.mark.kind != MarkKind::Pole || !Visible(shown.mark, graph.canvas.scale())) continue;
     // As far up and down as the y axis reaches.
@@ -87,12 +84,12 @@ void PaintMarks(QPainter& painter, const GraphMapping& graph, std::span<const Sh
   for (const ShownMark& shown : marks) {
     if (shown.mark.kind == MarkKind::Pole || !Visible(shown.mark, graph.canvas.scale())) continue;
     const QPointF dot = graph.At(shown.mark.x, shown.mark.y);
-    painter.setPen(QPen(Qt::black, graph.Pixel()));
-    painter.setBrush(kMarkColour);
+    painter.setPen(QPen(InkOn(graph, Ink::MarkOutline), graph.Pixel()));
+    painter.setBrush(InkOn(graph, Ink::Mark));
     painter.drawEllipse(DotRect(graph, dot));
     const QRectF box = PlaceLabel(graph, dot, metrics.size(0, shown.label), taken);
     taken.push_back(box);
-    painter.setPen(kMarkColour);
+    painter.setPen(InkOn(graph, Ink::Mark));
     painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, shown.label);
   }
   painter.restore();
@@ -128,11 +125,13 @@ void PaintTrace(QPainter& painter, const GraphMapping& graph, UserPoint at, cons
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setFont(LabelFont(graph.scale));
   const TraceBoxes boxes = PlaceTrace(graph, at, painter.font(), label);
-  painter.setPen(QPen(Qt::black, graph.Pixel()));
-  painter.setBrush(kTraceColour);
+  const QColor trace = InkOn(graph, Ink::Trace);
+  const QColor sheet = InkOn(graph, Ink::Sheet);
+  painter.setPen(QPen(InkOn(graph, Ink::MarkOutline), graph.Pixel()));
+  painter.setBrush(trace);
   painter.drawEllipse(boxes.dot);
-  painter.setPen(QPen(kTraceColour, graph.Pixel()));
-  painter.setBrush(Qt::black);
+  painter.setPen(QPen(trace, graph.Pixel()));
+  painter.setBrush(sheet);
   painter.drawRect(boxes.label);
   painter.drawText(boxes.label, Qt::AlignCenter, label);
   painter.restore();

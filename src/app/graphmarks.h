@@ -19,6 +19,7 @@ struct GraphMapping {
   const Canvas& canvas;
   QSizeF size;       // the client area, from the painter's origin
   double scale = 1;  // logical pixels per design pixel
+  Theme theme = Theme::Dark;
 
   QPointF At(double x, double y) const;
   // The graph itself: x from -8 to 8, y from the sheet's top (6) down to -8,

@@ -11,6 +11,10 @@ namespace plandrix::app {
 class LineControl : public QWidget {
  public:
   LineControl(QColor colour, QWidget* parent);
+  void SetColour(QColor colour) {
+    colour_ = colour;
+    update();
+  }
   // The end points in the parent's coordinates; width in logical pixels.
   void Place(QLineF line, double width);
 

@@ -46,6 +46,7 @@ int main(int argc, char* argv[]) {
   qInstallMessageHandler(toolkit_handler);
   plandrix::app::UseProgramFonts();
   if (!command_line.script().isEmpty()) return plandrix::app::RunScriptMode(command_line);
+  if (command_line.worksheet()) return plandrix::app::RunWorksheetMode(command_line);
   QApplication::setDesktopFileName(QStringLiteral("io.github.plandrix.Plandrix"));
   // The model decides when the program ends: after its closing sequence, or
   // at once from the exit menu item.

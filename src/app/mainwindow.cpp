@@ -16,12 +16,14 @@
 #include <variant>
 #include <vector>
 
+#include "app/boxcontrol.h"
 #include "app/iconimage.h"
 #include "app/sheet.h"
 #include "app/stepsdialog.h"
 #include "app/style.h"
 #include "app/valuesdialog.h"
 #include "app/windowroles.h"
+#include "app/worksheetdialog.h"
 #include "controls/controls.h"
 #include "layout/layout.h"
 #include "panels/lookup.h"
@@ -36,6 +38,7 @@ const QString kDigitsKey = QStringLiteral("tools/digits");
 const QString kMarksKey = QStringLiteral("tools/marks");
 const QString kTraceKey = QStringLiteral("tools/trace");
 const QString kWidthKey = QStringLiteral("tools/curveWidth");
+const QString kThemeKey = QStringLiteral("view/theme");
 
 }  // namespace
 
@@ -134,6 +137,12 @@ void MainWindow::AddMenuItem(QMenu* menu, const MenuItemSpec& item) {
   if (const auto* command = std::get_if<FrontCommand>(&item.does)) {
     if (*command == FrontCommand::ValuesTable) {
       connect(action, &QAction::triggered, this, [this] { OpenValues(); });
+    } else if (*command == FrontCommand::Worksheet) {
+      connect(action, &QAction::triggered, this, [this] {
+        if (!model_.running() || model_.busy()) return;
+        WorksheetDialog dialog(this, model_.tools().digits == DigitStyle::Eastern);
+        dialog.Run();
+      });
     } else {
       connect(action, &QAction::triggered, this,
               [this, command = *command] { file_commands_.Run(command); });
@@ -193,8 +202,11 @@ void MainWindow::StartTimers() {
 
 void MainWindow::BoxChanged(Box box) {
   QLineEdit* edit = sheet_->BoxEdit(box);
-  QString text = QString::fromStdString(model_.Text(box));
-  if (!edit || edit->text() == text) return;
+  if (!edit) return;
+  // A hidden answer is not in the widget at all: no copy or screen reader finds it.
+  if (auto* control = dynamic_cast<BoxControl*>(edit)) control->SetHidden(model_.Hidden(box));
+  QString text = Q(model_.ShownText(box));
+  if (edit->text() == text) return;
   edit->setText(text);
   // A written result shows from its first character, even in the box being edited.
   edit->setCursorPosition(0);
@@ -245,7 +257,9 @@ void MainWindow::ToolsChanged() {
   check(QStringLiteral("mnuTrace"), tools.tracing);
   check(QStringLiteral("mnuDigits_%1").arg(static_cast<int>(tools.digits)), true);
   check(QStringLiteral("mnuWidth_%1").arg(tools.curve_width), true);
+  check(QStringLiteral("mnuTheme_%1").arg(static_cast<int>(tools.theme)), true);
   sheet_->SetCurveWidth(tools.curve_width);
+  sheet_->SetTheme(tools.theme);
   DescribeGraph();  // its digits follow the Tools
   ShowMarks();
   ShowTrace();
@@ -256,6 +270,7 @@ void MainWindow::ToolsChanged() {
   settings.setValue(kMarksKey, tools.marks);
   settings.setValue(kTraceKey, tools.tracing);
   settings.setValue(kWidthKey, tools.curve_width);
+  settings.setValue(kThemeKey, static_cast<int>(tools.theme));
 }
 
 void MainWindow::KeepToolsBetweenRuns() {
@@ -266,6 +281,8 @@ void MainWindow::KeepToolsBetweenRuns() {
   // A value the model does not take (an edited file) is refused by it.
   Raise(Control::mnuDigits, Event::Click, digits);
   Raise(Control::mnuWidth, Event::Click, width);
+  Raise(Control::mnuTheme, Event::Click,
+        settings.value(kThemeKey, static_cast<int>(tools.theme)).toInt());
   if (settings.value(kMarksKey, tools.marks).toBool() != tools.marks) {
     Raise(Control::mnuMarks, Event::Click);
   }
@@ -287,7 +304,29 @@ ValuesDialog* MainWindow::OpenValues() {
 }
 
 void MainWindow::StepsChanged() {
-  if (steps_) steps_->Show(model_.steps());
+  // In teacher mode the steps are what the class looks at next.
+  if (model_.teacher()) {
+    OpenSteps();
+  } else if (steps_) {
+    ShowSteps();
+  }
+}
+
+void MainWindow::ShowSteps() {
+  if (!steps_) return;
+  if (model_.teacher()) {
+    steps_->Show(model_.steps(), model_.StepsShown());
+  } else {
+    steps_->Show(model_.steps());
+  }
+}
+
+void MainWindow::TeacherChanged() {
+  if (QAction* action = menuBar()->findChild<QAction*>(QStringLiteral("mnuTeacher"))) {
+    action->setChecked(model_.teacher());
+  }
+  for (int n = 0; n < kBoxCount; ++n) BoxChanged(static_cast<Box>(n));
+  ShowSteps();
 }
 
 void MainWindow::ErrorDismissed(Box box) {
@@ -299,8 +338,12 @@ void MainWindow::ErrorDismissed(Box box) {
 }
 
 StepsDialog* MainWindow::OpenSteps() {
-  if (!steps_) steps_ = new StepsDialog(this);
-  steps_->Show(model_.steps());
+  if (!steps_) {
+    steps_ = new StepsDialog(this);
+    steps_->SetRevealer(
+        [this](Reveal how) { Raise(Control::mnuReveal, Event::Click, static_cast<int>(how)); });
+  }
+  ShowSteps();
   steps_->show();
   steps_->raise();
   steps_->activateWindow();

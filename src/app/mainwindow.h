@@ -39,6 +39,7 @@ class MainWindow : public QMainWindow, public ModelObserver {
   void StepsChanged() override;
   void ErrorDismissed(Box box) override;
   void ToolsChanged() override;
+  void TeacherChanged() override;
 
   // The steps of the last press, in their own window (made on first use).
   StepsDialog* OpenSteps();
@@ -61,6 +62,8 @@ class MainWindow : public QMainWindow, public ModelObserver {
   // The marks and the trace as the model has them, with its labels.
   void ShowMarks();
   void ShowTrace();
+  // The steps window, if open, with as many steps as the model shows.
+  void ShowSteps();
   void WireControls();
   void Raise(Control control, Event event, int index = 0);
   // Ctrl+C where no box takes it: the graph, when it is under the pointer or

@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/boxcontrol.h"
 #include "app/graphmarks.h"
 #include "app/sheet.h"
 #include "app/style.h"
 #include "layout/layout.h"
+#include "layout/theme.h"
 #include "panels/caption.h"
 
 namespace plandrix::app {
@@ -23,8 +25,7 @@ constexpr double kDesignPixelsWide = double(kDesignWidth) / kTwipsPerPixel;
 constexpr double kDesignPixelsHigh = double(kDesignHeight) / kTwipsPerPixel;
 // Around the graph, clear of its tick labels, in design pixels.
 constexpr double kGraphMargin = 8;
-// The caption over the graph: the sheet's green, in the symbols' font.
-constexpr Rgb kCaptionColour{0x00, 0xFF, 0x00};
+// The caption over the graph is in the symbols' font.
 constexpr FontSpec kCaptionFont{"Arial", 12, true};
 
 // The caption's font at scale, made smaller where a line of caption would be
@@ -167,12 +168,19 @@ class OutlineDevice : public QPaintDevice {
 
 }  // namespace
 
-Picture::Picture(const frmPlandrix& model, PictureKind kind, double scale)
-    : kind_(kind), scale_(scale), sheet_(std::make_unique<Sheet>(model.canvas(), nullptr)) {
+Picture::Picture(const frmPlandrix& model, PictureKind kind, double scale,
+                 std::optional<Theme> theme)
+    : kind_(kind),
+      theme_(theme.value_or(model.tools().theme)),
+      scale_(scale),
+      sheet_(std::make_unique<Sheet>(model.canvas(), nullptr)) {
+  sheet_->SetTheme(theme_);
   for (int n = 0; n < BoxCount(); ++n) {
     const Box box = static_cast<Box>(n);
     if (QLineEdit* edit = sheet_->BoxEdit(box)) {
-      edit->setText(QString::fromStdString(model.Text(box)));
+      // As the window shows it: teacher mode's "?" leaves no answer on paper.
+      edit->setText(Q(model.ShownText(box)));
+      static_cast<BoxControl*>(edit)->SetHidden(model.Hidden(box));
       edit->setCursorPosition(0);
     }
   }
@@ -236,7 +244,7 @@ void Picture::PaintAsIs(QPainter& painter) {
 
 QImage Picture::Image() {
   QImage image(size_, QImage::Format_RGB32);
-  image.fill(Qt::black);
+  image.fill(ToQColor(*InkOf(Ink::Sheet, theme_)));
   {
     QPainter painter(&image);
     Paint(painter);
@@ -247,7 +255,8 @@ QImage Picture::Image() {
 void Picture::PaintGraph(QPainter& painter) {
   painter.save();
   const QRectF whole{QPointF(), QSizeF(size_)};
-  painter.fillRect(whole, Qt::black);
+  const QColor paper = ToQColor(*InkOf(Ink::Sheet, theme_));
+  painter.fillRect(whole, paper);
   const double margin = kGraphMargin * scale_;
   const double width = size_.width();
   const QFont font = caption_ ? CaptionFont(scale_, *caption_, width - 2 * margin) : QFont();
@@ -265,14 +274,14 @@ void Picture::PaintGraph(QPainter& painter) {
   // An SVG keeps no clip: the paper round the graph is painted over what
   // strays beyond it, the caption's band included.
   const QRectF inside = shown.translated(offset);
-  painter.fillRect(QRectF(0, 0, width, inside.top()), Qt::black);
-  painter.fillRect(QRectF(0, inside.bottom(), width, whole.height() - inside.bottom()), Qt::black);
-  painter.fillRect(QRectF(0, inside.top(), inside.left(), inside.height()), Qt::black);
+  painter.fillRect(QRectF(0, 0, width, inside.top()), paper);
+  painter.fillRect(QRectF(0, inside.bottom(), width, whole.height() - inside.bottom()), paper);
+  painter.fillRect(QRectF(0, inside.top(), inside.left(), inside.height()), paper);
   painter.fillRect(QRectF(inside.right(), inside.top(), width - inside.right(), inside.height()),
-                   Qt::black);
+                   paper);
   if (caption_) {
     painter.setFont(font);
-    painter.setPen(ToQColor(kCaptionColour));
+    painter.setPen(ToQColor(*InkOf(Ink::Caption, theme_)));
     QTextOption arabic(Qt::AlignHCenter | Qt::AlignVCenter);
     arabic.setTextDirection(Qt::RightToLeft);
     arabic.setWrapMode(QTextOption::NoWrap);

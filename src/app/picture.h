@@ -26,12 +26,15 @@ enum class PictureKind : unsigned char {
 // from the screen), so that any painter can draw it sharp.
 class Picture {
  public:
-  Picture(const frmPlandrix& model, PictureKind kind, double scale);
+  // In the theme given, or the window's.
+  Picture(const frmPlandrix& model, PictureKind kind, double scale,
+          std::optional<Theme> theme = std::nullopt);
   ~Picture();
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
 
   PictureKind kind() const { return kind_; }
+  Theme theme() const { return theme_; }
   double scale() const { return scale_; }
   // Lays the picture out again at another scale: a page draws it at the
   // size it takes there rather than stretching it, which keeps the texts
@@ -53,6 +56,7 @@ class Picture {
   void PaintGraph(QPainter& painter);
 
   PictureKind kind_;
+  Theme theme_;
   double scale_;
   std::unique_ptr<Sheet> sheet_;
   std::optional<Bilingual> caption_;

@@ -8,6 +8,7 @@
 #include "app/mainwindow.h"
 #include "app/picture.h"
 #include "app/qtplatform.h"
+#include "app/worksheetpdf.h"
 #include "controls/controls.h"
 #include "script/interpreter.h"
 
@@ -38,9 +39,30 @@ int RunScriptMode(const CommandLine& command_line) {
   }
   const QString out = command_line.export_path();
   if (out.isEmpty()) return 0;
+  // Paper takes the white board unless told otherwise; a picture is as the window is.
+  const FileFormat format = *FormatOf(out);
+  const std::optional<Theme> theme = command_line.theme()        ? command_line.theme()
+                                     : format == FileFormat::Pdf ? std::optional(Theme::Light)
+                                                                 : std::nullopt;
   Picture picture(model, command_line.graph() ? PictureKind::Graph : PictureKind::Sheet,
-                  command_line.scale());
-  if (auto error = WritePicture(picture, out, *FormatOf(out))) {
+                  command_line.scale(), theme);
+  if (auto error = WritePicture(picture, out, format)) {
+    std::cerr << "plandrix: " << OneLine(error->toStdString()) << '\n';
+    return 2;
+  }
+  return 0;
+}
+
+int RunWorksheetMode(const CommandLine& command_line) {
+  const CommandLine::WorksheetAsked& asked = *command_line.worksheet();
+  WorksheetSheet sheet{asked.kind, asked.level, asked.seed, {}};
+  try {
+    sheet.exercises = MakeWorksheet(asked.kind, asked.count, asked.seed, asked.level);
+  } catch (const WorksheetError& e) {
+    std::cerr << "plandrix: " << e.message << '\n';
+    return 2;
+  }
+  if (auto error = WriteWorksheetPdf(sheet, command_line.export_path())) {
     std::cerr << "plandrix: " << OneLine(error->toStdString()) << '\n';
     return 2;
   }

@@ -11,4 +11,9 @@ class CommandLine;
 // included) or OUT cannot be written, having said which on standard error.
 int RunScriptMode(const CommandLine& command_line);
 
+// plandrix --worksheet KIND --count N --seed S [--level L] --export OUT.pdf:
+// writes the worksheet with no window. 0 when done, 2 when the seed gives
+// too few exercises or OUT cannot be written, having said why.
+int RunWorksheetMode(const CommandLine& command_line);
+
 }  // namespace plandrix::app

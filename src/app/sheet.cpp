@@ -21,6 +21,7 @@
 #include "app/scrollbarstyle.h"
 #include "app/sheetaccessible.h"
 #include "app/style.h"
+#include "layout/theme.h"
 
 namespace plandrix::app {
 namespace {
@@ -399,9 +400,45 @@ void Sheet::mousePressEvent(QMouseEvent* event) {
 
 void Sheet::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(event->rect(), Qt::black);
+  painter.fillRect(event->rect(), ToQColor(*InkOf(Ink::Sheet, theme_)));
   painter.setClipRect(DesignArea());
   curve_.Paint(painter);
+}
+
+void Sheet::SetTheme(Theme theme) {
+  if (theme == theme_) return;
+  theme_ = theme;
+  const std::optional<Rgb> border = InkOf(Ink::BoxBorder, theme);
+  const QColor focus = ToQColor(*InkOf(Ink::ButtonFocus, theme));
+  for (const Placed& p : controls_) {
+    const ControlSpec c = Themed(*p.spec, theme);
+    const QColor fore = ToQColor(c.fore), back = ToQColor(c.back);
+    switch (c.kind) {
+      case ControlKind::TextBox: {
+        auto* box = static_cast<BoxControl*>(p.widget);
+        Colour(box, QPalette::Base, back, fore);
+        box->SetBorder(border ? std::optional<QColor>(ToQColor(*border)) : std::nullopt);
+        break;
+      }
+      case ControlKind::Label:
+        Colour(p.widget, QPalette::Window, back, fore);
+        break;
+      case ControlKind::Button:
+        static_cast<ButtonControl*>(p.widget)->SetColours(back, fore, focus);
+        break;
+      case ControlKind::Line:
+        static_cast<LineControl*>(p.widget)->SetColour(fore);
+        break;
+      case ControlKind::List:
+        Colour(p.widget, QPalette::Base, back, fore);
+        break;
+    }
+  }
+  curve_.SetTheme(theme);
+  curve_.LayOut(canvas_, DesignArea().size(), scale_);
+  marks_->SetTheme(theme);
+  trace_->SetTheme(theme);
+  update();
 }
 
 void Sheet::SetMarks(std::vector<ShownMark> marks) { marks_->Show(std::move(marks)); }

@@ -75,6 +75,9 @@ class Sheet : public QWidget {
   void SetMarks(std::vector<ShownMark> marks);
   // The curve's width in design pixels.
   void SetCurveWidth(int width);
+  // Every control, the sheet and what is drawn on the graph in the theme's colours.
+  void SetTheme(Theme theme);
+  Theme theme() const { return theme_; }
   // Where the trace stands for the pointer at user x, with snap the user
   // width of 3 pixels, and its label; nothing where the curve is undefined.
   struct TracePoint {
@@ -118,7 +121,7 @@ class Sheet : public QWidget {
   QRect CaptionRoom(const Placed& placed, QRect box) const;
   void Fit(const Placed& placed);
   void FitList(QListWidget& list, QFont font) const;
-  GraphMapping Mapping() const { return {canvas_, DesignArea().size(), scale_}; }
+  GraphMapping Mapping() const { return {canvas_, DesignArea().size(), scale_, theme_}; }
   // The pointer at this position of the sheet: the trace where it is over the graph.
   void PointerAt(QPointF at);
   void ClearTrace();
@@ -132,6 +135,7 @@ class Sheet : public QWidget {
   LineControl* x_axis_ = nullptr;
   LineControl* y_axis_ = nullptr;
   double scale_ = 1;
+  Theme theme_ = Theme::Dark;
   bool laid_out_ = false;
   std::optional<UserScale> ticks_scale_;  // the mapping the ticks were placed for
   ScrollBarStyle* scroll_style_;          // the help list's, owned by this widget

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
@@ -10,12 +11,14 @@
 #include <QSettings>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/dialogparts.h"
 #include "app/export.h"
 #include "app/qtplatform.h"
 #include "app/savedialog.h"
 #include "app/style.h"
+#include "numtext/digits.h"
 #include "shell/texts.h"
 #include "steps/format.h"
 #include "steps/wrapping.h"
@@ -95,10 +98,15 @@ StepsDialog::StepsDialog(QWidget* parent) : QDialog(parent), view_(new QTextBrow
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(view_);
   layout->addWidget(buttons);
+  // Whichever holds the caret: a button would take Space for a click.
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
   Show(Steps{});
 }
 
-void StepsDialog::Show(const Steps& steps) {
+void StepsDialog::Show(const Steps& whole, std::optional<std::size_t> shown) {
+  teaching_ = shown.has_value();
+  Steps steps = whole;
+  if (shown) steps.list.resize(std::min(*shown, steps.list.size()));
   if (steps.list.empty()) {
     view_->setHtml(QStringLiteral("<p dir='rtl'>%1</p><p dir='ltr' align='left' "
                                   "style='font-size:13pt'>%2</p>")
@@ -112,9 +120,53 @@ void StepsDialog::Show(const Steps& steps) {
   for (std::size_t i = 0; i < arabic.size() && i < english.size(); ++i) {
     html += Paragraph(arabic[i], english[i]);
   }
+  if (teaching_) {
+    // How far the class has come, and while steps remain, the keys for them.
+    const bool more = steps.list.size() < whole.list.size();
+    const auto count = [&](std::string_view text, bool eastern) {
+      return Q(text)
+          .arg(Q(WriteDigits(std::to_string(steps.list.size()), eastern)),
+               Q(WriteDigits(std::to_string(whole.list.size()), eastern)))
+          .toHtmlEscaped();
+    };
+    html +=
+        QStringLiteral(
+            "<hr><p dir='rtl' style='color:#404040'>%1%2</p>"
+            "<p dir='ltr' align='left' style='color:#404040; font-size:13pt'>%3%4</p>")
+            .arg(count(kRevealCountArabic, whole.eastern_digits),
+                 more ? QStringLiteral(" — ") + Q(kRevealHintArabic).toHtmlEscaped() : QString(),
+                 count(kRevealCountEnglish, false),
+                 more ? QStringLiteral(" — ") + Q(kRevealHintEnglish).toHtmlEscaped() : QString());
+  }
   view_->setHtml(html);
+  // The step just revealed stays in sight.
+  view_->moveCursor(QTextCursor::End);
+  view_->ensureCursorVisible();
   plain_ = Q(FormatSteps(steps, Language::Arabic)) + QLatin1Char('\n') +
            Q(FormatSteps(steps, Language::English));
+}
+
+bool StepsDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (teaching_ && reveal_ && event->type() == QEvent::KeyPress) {
+    // The steps read right to left: the left arrow points to the next one.
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const int forward = rtl ? Qt::Key_Left : Qt::Key_Right;
+    const int backward = rtl ? Qt::Key_Right : Qt::Key_Left;
+    if (key == Qt::Key_Space || key == forward) {
+      reveal_(Reveal::Next);
+      return true;
+    }
+    if (key == backward) {
+      reveal_(Reveal::Back);
+      return true;
+    }
+    if (key == Qt::Key_End) {
+      reveal_(Reveal::All);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 QSize StepsDialog::OpeningSize() const {

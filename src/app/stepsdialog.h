@@ -2,8 +2,10 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <optional>
 
+#include "shell/frmplandrix.h"
 #include "steps/step.h"
 
 class QTextBrowser;
@@ -23,7 +25,11 @@ class StepsDialog : public QDialog {
   explicit StepsDialog(QWidget* parent);
   ~StepsDialog() override;
 
-  void Show(const Steps& steps);
+  // The steps; in teacher mode only the first shown of them, with the keys
+  // that show more.
+  void Show(const Steps& steps, std::optional<std::size_t> shown = std::nullopt);
+  // What Space, the arrows and End ask for in teacher mode.
+  void SetRevealer(std::function<void(Reveal)> reveal) { reveal_ = std::move(reveal); }
   // The steps as plain text, Arabic then English, as the copy button puts
   // them on the clipboard.
   QString PlainText() const { return plain_; }
@@ -38,6 +44,8 @@ class StepsDialog : public QDialog {
 
  protected:
   void hideEvent(QHideEvent* event) override;
+  // The reveal keys, before the view scrolls with them.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QSize OpeningSize() const;
@@ -45,6 +53,8 @@ class StepsDialog : public QDialog {
 
   QTextBrowser* view_;
   QString plain_;
+  bool teaching_ = false;
+  std::function<void(Reveal)> reveal_;
 };
 
 }  // namespace plandrix::app

@@ -132,9 +132,67 @@ for scale in 0 nine 100; do
   expect "--scale $scale" 2 '^$' "Bad --scale '$scale'"
 done
 run offscreen --export "$dir/sheet.png"
-expect "--export without a script" 2 '^$' '--export needs --script'
+expect "--export without a script" 2 '^$' '--export needs --script or --worksheet'
 run offscreen --graph
-expect "--graph without --export" 2 '^$' '--graph and --scale need --export'
+expect "--graph without --export" 2 '^$' '--graph, --scale and --theme need --export'
+run offscreen --script "$dir/cubic.script" --theme light
+expect "--theme without --export" 2 '^$' '--graph, --scale and --theme need --export'
+run offscreen --script "$dir/cubic.script" --export "$dir/sheet.png" --theme sepia
+expect "--theme sepia" 2 '^$' "Bad --theme 'sepia': give light or dark"
+# The white board on a picture: the sheet's corner is white, the dark one black.
+for theme in light dark; do
+  run offscreen --script "$dir/cubic.script" --export "$dir/$theme.png" --theme "$theme"
+  expect "--theme $theme" 0 '^Text13=3$' '^$'
+done
+corner() { python3 -c 'import sys,zlib,struct
+d=open(sys.argv[1],"rb").read(); i=8; raw=b""
+while i<len(d):
+    n,=struct.unpack(">I",d[i:i+4]); t=d[i+4:i+8]
+    if t==b"IDAT": raw+=d[i+8:i+8+n]
+    i+=12+n
+print(zlib.decompress(raw)[1:4].hex())' "$1"; }
+if [ "$(corner "$dir/light.png")" != ffffff ] || [ "$(corner "$dir/dark.png")" != 000000 ]; then
+  echo "FAIL --theme: corners $(corner "$dir/light.png") and $(corner "$dir/dark.png")" >&2
+  failed=1
+fi
+
+# A worksheet with no window: its exercises, then its answer key, on A4.
+run "" --worksheet absolute --count 20 --seed 7 --export "$dir/sheet-7.pdf"
+expect "--worksheet absolute" 0 '^$' '^$'
+text=$(pdftotext -layout "$dir/sheet-7.pdf" - 2>/dev/null)
+size=$(pdfinfo "$dir/sheet-7.pdf" 2>/dev/null | grep -c 'Page size: *595 x 842')
+if ! [[ $text == *"Worksheet: Absolute-value equations"*"Seed (to repeat it): 7"*"20) The equation"*"Answer key"*"20) The solution set"* ]] || [ "$size" != 1 ]; then
+  echo "FAIL the worksheet's PDF is not its exercises then its key on A4" >&2
+  failed=1
+fi
+run "" --worksheet absolute --count 20 --seed 7 --export "$dir/again-7.pdf"
+if [ "$(pdftotext "$dir/again-7.pdf" - 2>/dev/null)" != "$(pdftotext "$dir/sheet-7.pdf" - 2>/dev/null)" ]; then
+  echo "FAIL the same seed made another worksheet" >&2
+  failed=1
+fi
+run "" --worksheet decimal --count 5 --seed 8 --level rejected --export "$dir/recurring.pdf"
+expect "--worksheet decimal --level rejected" 0 '^$' '^$'
+faults=(
+  "--worksheet quadratic --count 5 --seed 1 --export $dir/w.pdf|Bad --worksheet 'quadratic'"
+  "--worksheet absolute --count 31 --seed 1 --export $dir/w.pdf|Bad --count '31'"
+  "--worksheet absolute --seed 1 --export $dir/w.pdf|Bad --count ''"
+  "--worksheet absolute --count 5 --export $dir/w.pdf|Bad --seed ''"
+  "--worksheet absolute --count 5 --seed -3 --export $dir/w.pdf|Bad --seed '-3'"
+  "--worksheet absolute --count 5 --seed 1 --level hard --export $dir/w.pdf|Bad --level 'hard'"
+  "--worksheet absolute --count 5 --seed 1|--worksheet needs --export OUT.pdf"
+  "--worksheet absolute --count 5 --seed 1 --export $dir/w.png|its extension must be .pdf"
+  "--worksheet absolute --count 5 --seed 1 --export $dir/w.pdf --theme dark|not a worksheet"
+  "--count 5 --seed 1|--count, --seed and --level need --worksheet"
+)
+for fault in "${faults[@]}"; do
+  read -ra args <<<"${fault%%|*}"
+  run "" "${args[@]}"
+  expect "${fault%%|*}" 2 '^$' "${fault#*|}"
+done
+if [ -e "$dir/w.pdf" ] || [ -e "$dir/w.png" ]; then
+  echo "FAIL a refused worksheet was written" >&2
+  failed=1
+fi
 
 # A failing command names its line; an error a message box would show is one.
 printf 'type Text1 1\nclick Command1\n' >"$dir/empty.script"

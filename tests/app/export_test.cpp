@@ -449,8 +449,18 @@ class ExportTest : public QObject {
     QCOMPARE(old.readAll(), QByteArray("the old picture"));
   }
 
+  // On the white board unless the preview's tool bar asks for the dark sheet.
   void thePrintPreviewOpensWithOnePage() {
     int pages = -1;
+    int dark_before = -1, dark_after = -1;
+    const auto dark = [](QWidget* widget) {
+      const QImage shown = widget->grab().toImage();
+      int n = 0;
+      for (int y = 0; y < shown.height(); y += 2) {
+        for (int x = 0; x < shown.width(); x += 2) n += qGray(shown.pixel(x, y)) < 40;
+      }
+      return n;
+    };
     QElapsedTimer clock;
     clock.start();
     QTimer poll;
@@ -461,6 +471,13 @@ class ExportTest : public QObject {
         auto* widget = preview->findChild<QPrintPreviewWidget*>();
         if (widget && widget->pageCount() > 0) {
           pages = widget->pageCount();
+          dark_before = dark(widget);
+          auto* choice = preview->findChild<QAction*>("printDarkSheet");
+          if (choice) {
+            choice->trigger();
+            QApplication::processEvents();
+            dark_after = dark(widget);
+          }
           preview->reject();
           return;
         }
@@ -474,6 +491,9 @@ class ExportTest : public QObject {
     w_->Action("mnuPrint")->trigger();
     poll.stop();
     QCOMPARE(pages, 1);
+    QVERIFY2(
+        dark_after > 4 * dark_before + 100,
+        qPrintable(QStringLiteral("%1 dark pixels, then %2").arg(dark_before).arg(dark_after)));
   }
 
   void copyResultsTakesTheEquationAndItsAnswer() {
@@ -557,8 +577,8 @@ class ExportTest : public QObject {
     for (QAction* action : file->actions()) {
       names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
     }
-    QCOMPARE(names, QStringList({"mnuSaveSheet", "mnuSaveGraph", "mnuPrint", "mnuCopyResults", "-",
-                                 "mnuExit"}));
+    QCOMPARE(names, QStringList({"mnuSaveSheet", "mnuSaveGraph", "mnuPrint", "mnuCopyResults",
+                                 "mnuWorksheet", "-", "mnuExit"}));
     QCOMPARE(file->actions().constFirst()->text(), QStringLiteral("حفظ صورة اللوحة…"));
   }
 

@@ -82,7 +82,7 @@ class KeyboardTest : public QObject {
     QMenuBar* bar = w_->window.menuBar();
     QCOMPARE(bar->layoutDirection(), Qt::RightToLeft);
     const QList<QAction*> menus = bar->actions();
-    QCOMPARE(menus.size(), 4);
+    QCOMPARE(menus.size(), 5);
     for (int i = 1; i < menus.size(); ++i) {
       QVERIFY2(bar->actionGeometry(menus[i]).right() < bar->actionGeometry(menus[i - 1]).left(),
                qPrintable(menus[i]->text() + " stands right of " + menus[i - 1]->text()));
@@ -91,8 +91,11 @@ class KeyboardTest : public QObject {
     // The Tools menu comes after the functions, its sets of choices in
     // submenus that read right to left too.
     QCOMPARE(menus[2]->menu()->objectName(), QStringLiteral("mnuTools"));
-    for (QMenu* submenu : menus[2]->menu()->findChildren<QMenu*>()) {
-      QCOMPARE(submenu->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(menus[3]->menu()->objectName(), QStringLiteral("mnuView"));
+    for (int m : {2, 3}) {
+      for (QMenu* submenu : menus[m]->menu()->findChildren<QMenu*>()) {
+        QCOMPARE(submenu->layoutDirection(), Qt::RightToLeft);
+      }
     }
   }
 

@@ -62,7 +62,9 @@
 // buttons, its menu items (mnuFunc, mnuDigits and mnuWidth with an index) and
 // its timers. mnuMarks shows the graph's marks or not, mnuTrace turns tracing
 // on or off, mnuDigits' index is DigitStyle's, mnuWidth's the curve's width
-// in design pixels (1, 2 or 3).
+// in design pixels (1, 2 or 3), mnuTheme's the sheet's colours (Theme's
+// index), mnuTeacher turns teacher mode on or off, and mnuReveal's index is
+// Reveal's: which of the steps teacher mode shows.
 #define PLANDRIX_CONTROLS(X) \
   X(frmPlandrix)             \
   X(Command1)                \
@@ -81,7 +83,10 @@
   X(mnuMarks)                \
   X(mnuTrace)                \
   X(mnuDigits)               \
-  X(mnuWidth)
+  X(mnuWidth)                \
+  X(mnuTheme)                \
+  X(mnuTeacher)              \
+  X(mnuReveal)
 
 // The window's panels, each a group of boxes and the buttons that work on
 // them; the panel table gives each its row.
@@ -114,7 +119,7 @@ static_assert(Index(Box::Text37) + 1 == kNumberedBoxes && TextBox(37) == Box::Te
 // The enums are dense, each id one entry of its list.
 static_assert(Index(Box::txtBottom) + 1 == kBoxCount);
 static_assert(Index(Label::Label25) + 1 == kLabelCount);
-static_assert(static_cast<int>(Control::mnuWidth) + 1 == kControlCount);
+static_assert(static_cast<int>(Control::mnuReveal) + 1 == kControlCount);
 static_assert(static_cast<int>(PanelId::Logarithmic) + 1 == kPanelCount);
 
 }  // namespace plandrix

@@ -78,14 +78,15 @@ std::span<const ControlSpec> Controls();
   X(SaveGraph, "mnuSaveGraph")     \
   X(Print, "mnuPrint")             \
   X(CopyResults, "mnuCopyResults") \
-  X(ValuesTable, "mnuValues")
+  X(ValuesTable, "mnuValues")       \
+  X(Worksheet, "mnuWorksheet")
 #define PLANDRIX_FRONT_ENUMERATOR(command, name) command,
 #define PLANDRIX_FRONT_NAME(command, name) std::string_view(name),
 enum class FrontCommand : unsigned char { PLANDRIX_FRONT_COMMANDS(PLANDRIX_FRONT_ENUMERATOR) };
 inline constexpr std::array kFrontCommandNames = {PLANDRIX_FRONT_COMMANDS(PLANDRIX_FRONT_NAME)};
 #undef PLANDRIX_FRONT_ENUMERATOR
 #undef PLANDRIX_FRONT_NAME
-static_assert(static_cast<std::size_t>(FrontCommand::ValuesTable) + 1 == kFrontCommandNames.size());
+static_assert(static_cast<std::size_t>(FrontCommand::Worksheet) + 1 == kFrontCommandNames.size());
 constexpr std::string_view FrontCommandName(FrontCommand command) {
   return kFrontCommandNames[static_cast<std::size_t>(command)];
 }

@@ -16,6 +16,7 @@ constexpr MenuItemSpec kFileItems[] = {
     {FrontCommand::SaveGraph, -1, "حفظ الرسم البياني…", "Ctrl+Shift+S"},
     {FrontCommand::Print, -1, "طباعة…", "Ctrl+P"},
     {FrontCommand::CopyResults, -1, "نسخ النتائج", "Ctrl+Shift+C"},
+    {FrontCommand::Worksheet, -1, "ورقة تمارين / Worksheet…"},
     {Control::mnuExit, -1, "خروج"},
 };
 // The graph's tools. Each caption says its English beside the Arabic, as
@@ -41,6 +42,14 @@ constexpr MenuItemSpec kToolItems[] = {
     {Control::mnuWidth, 1, "رفيع 1 (Thin)", {}, ItemKind::Choice, kWidth},
     {Control::mnuWidth, 2, "متوسط 2 (Medium)", {}, ItemKind::Choice, kWidth},
     {Control::mnuWidth, 3, "عريض 3 (Wide)", {}, ItemKind::Choice, kWidth},
+};
+
+// How the sheet shows: its colours for the room, and teacher mode.
+constexpr std::string_view kTheme = "الألوان / Colours";
+constexpr MenuItemSpec kViewItems[] = {
+    {Control::mnuTheme, 0, "سبورة سوداء / Dark sheet", {}, ItemKind::Choice, kTheme},
+    {Control::mnuTheme, 1, "سبورة بيضاء / Whiteboard", {}, ItemKind::Choice, kTheme},
+    {Control::mnuTeacher, -1, "وضع المعلم / Teacher mode", "F4", ItemKind::Toggle},
 };
 
 // The key reaches the greeting with any keyboard layout.
@@ -87,9 +96,8 @@ std::span<const MenuSpec> Menus() {
     return items;
   }();
   static const MenuSpec kMenus[] = {
-      {"mnuFile", "&ملف", kFileItems},
-      {"mnuPlandrix", "الدوال", kFunctionItems},
-      {"mnuTools", "أدوات", kToolItems},
+      {"mnuFile", "&ملف", kFileItems},    {"mnuPlandrix", "الدوال", kFunctionItems},
+      {"mnuTools", "أدوات", kToolItems},  {"mnuView", "عرض", kViewItems},
       {"mnuHelp", "&مساعدة", kHelpItems},
   };
   return kMenus;

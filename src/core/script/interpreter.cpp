@@ -6,11 +6,13 @@
 #include <fstream>
 #include <istream>
 #include <ostream>
+#include <utility>
 
 #include "controls/controls.h"
 #include "numtext/digits.h"
 #include "numtext/numtext.h"
 #include "steps/format.h"
+#include "worksheet/worksheet.h"
 
 namespace plandrix {
 
@@ -100,7 +102,7 @@ bool Show(ScriptInterpreter& script, std::string_view name) {
   std::string_view value;
   std::string number;
   if (auto box = FindBox(name)) {
-    value = window.Text(*box);
+    value = window.ShownText(*box);  // "?" for an answer teacher mode hides
   } else if (auto label = FindLabel(name)) {
     value = window.Caption(*label);
   } else if (name == "CurveKind") {
@@ -130,7 +132,10 @@ bool Points(ScriptInterpreter& script, std::string_view file) {
 bool PrintSteps(ScriptInterpreter& script, std::string_view rest) {
   if (!rest.empty() && rest != "ar") return false;
   const Language language = rest.empty() ? Language::English : Language::Arabic;
-  for (const FormattedStep& step : FormatEachStep(script.window().steps(), language)) {
+  const frmPlandrix& window = script.window();
+  Steps shown = window.steps();
+  shown.list.resize(window.StepsShown());  // teacher mode shows them one at a time
+  for (const FormattedStep& step : FormatEachStep(shown, language)) {
     script.out() << "step: " << KindName(step.kind) << ": " << OneLine(step.text) << '\n';
   }
   return true;
@@ -161,6 +166,64 @@ bool PrintMarks(ScriptInterpreter& script, std::string_view rest) {
   return true;
 }
 
+// teacher on|off: teacher mode as asked, whatever it was.
+bool Teacher(ScriptInterpreter& script, std::string_view rest) {
+  if (rest != "on" && rest != "off") return false;
+  frmPlandrix& window = script.window();
+  if (window.teacher() != (rest == "on")) window.Raise(Control::mnuTeacher, Event::Click);
+  return true;
+}
+
+// reveal [back|all]: the next step in teacher mode, the one before, or all.
+bool RevealStep(ScriptInterpreter& script, std::string_view rest) {
+  constexpr std::pair<std::string_view, Reveal> kHow[] = {
+      {"", Reveal::Next}, {"back", Reveal::Back}, {"all", Reveal::All}};
+  for (const auto& [word, how] : kHow) {
+    if (word == rest) {
+      script.window().Raise(Control::mnuReveal, Event::Click, static_cast<int>(how));
+      return true;
+    }
+  }
+  return false;
+}
+
+// worksheet KIND N SEED [LEVEL]: each exercise's typed boxes and the
+// answer its press writes.
+bool PrintWorksheet(ScriptInterpreter& script, std::string_view rest) {
+  const std::string_view kind_name = ScriptWord(rest);
+  const std::string_view count_text = ScriptWord(rest);
+  const std::string_view seed_text = ScriptWord(rest);
+  const std::string_view level_name = rest.empty() ? "whole" : rest;
+  const std::optional<WorksheetKind> kind = FindWorksheetKind(kind_name);
+  if (!kind) throw ScriptError{"unknown worksheet kind '" + std::string(kind_name) + "'"};
+  const std::optional<WorksheetLevel> level = FindWorksheetLevel(level_name);
+  if (!level) throw ScriptError{"unknown worksheet level '" + std::string(level_name) + "'"};
+  const std::optional<int> count = ScriptNumber(count_text);
+  std::uint64_t seed = 0;
+  const auto [end, ec] =
+      std::from_chars(seed_text.data(), seed_text.data() + seed_text.size(), seed);
+  if (!count || seed_text.empty() || ec != std::errc() ||
+      end != seed_text.data() + seed_text.size()) {
+    throw ScriptError{"worksheet needs a count and a seed, as whole numbers"};
+  }
+  try {
+    int i = 0;
+    for (const Exercise& e : MakeWorksheet(*kind, *count, seed, *level)) {
+      ++i;
+      const auto line = [&](std::string_view what, const BoxEntries& boxes) {
+        script.out() << what << ": " << i << ':';
+        for (const auto& [box, text] : boxes) script.out() << ' ' << BoxName(box) << '=' << text;
+        script.out() << '\n';
+      };
+      line("exercise", e.typed);
+      line("answer", e.answer);
+    }
+  } catch (const WorksheetError& e) {
+    throw ScriptError{e.message};
+  }
+  return true;
+}
+
 // One command: its first word, and what it does with the rest of the line.
 // It answers false when the rest does not fit it, which makes the whole line
 // an unknown command; it throws ScriptError for a name it does not know.
@@ -170,9 +233,19 @@ struct ScriptCommand {
 };
 
 constexpr ScriptCommand kCommands[] = {
-    {"type", Type},        {"click", Click},      {"menu", Menu},     {"tick", Tick},
-    {"close", Close},      {"show", Show},        {"points", Points}, {"steps", PrintSteps},
-    {"table", PrintTable}, {"marks", PrintMarks},
+    {"type", Type},
+    {"click", Click},
+    {"menu", Menu},
+    {"tick", Tick},
+    {"close", Close},
+    {"show", Show},
+    {"points", Points},
+    {"steps", PrintSteps},
+    {"table", PrintTable},
+    {"marks", PrintMarks},
+    {"teacher", Teacher},
+    {"reveal", RevealStep},
+    {"worksheet", PrintWorksheet},
 };
 
 }  // namespace

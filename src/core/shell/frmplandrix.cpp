@@ -1,5 +1,6 @@
 #include "shell/frmplandrix.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -27,6 +28,7 @@ const frmPlandrix::EventRow frmPlandrix::kEventTable[] = {
     {Control::mnuAbout, Event::Click, &frmPlandrix::ShowAbout},
     {Control::mnuMarks, Event::Click, &frmPlandrix::ToggleMarks},
     {Control::mnuTrace, Event::Click, &frmPlandrix::ToggleTracing},
+    {Control::mnuTeacher, Event::Click, &frmPlandrix::ToggleTeacher},
     {Control::Timer3, Event::Tick, &frmPlandrix::BannerStepA},
     {Control::Timer4, Event::Tick, &frmPlandrix::BannerStepB},
 };
@@ -34,7 +36,8 @@ const frmPlandrix::EventRow frmPlandrix::kEventTable[] = {
 frmPlandrix::frmPlandrix(Platform& platform)
     : platform_(platform),
       boxes_(static_cast<std::size_t>(kBoxCount)),
-      captions_(static_cast<std::size_t>(kLabelCount)) {
+      captions_(static_cast<std::size_t>(kLabelCount)),
+      hidden_(static_cast<std::size_t>(kBoxCount)) {
   captions_[Index(Label::Label6)] = kLabel6Design;
 }
 
@@ -45,6 +48,12 @@ frmPlandrix::Action frmPlandrix::Find(Control control, Event event, int index) {
   }
   if (event == Event::Click && control == Control::mnuWidth && index >= 1 && index <= 3) {
     return {.choose = &frmPlandrix::ChooseWidth, .index = index};
+  }
+  if (event == Event::Click && control == Control::mnuTheme && index >= 0 && index <= 1) {
+    return {.choose = &frmPlandrix::ChooseTheme, .index = index};
+  }
+  if (event == Event::Click && control == Control::mnuReveal && index >= 0 && index <= 2) {
+    return {.choose = &frmPlandrix::RevealSteps, .index = index};
   }
   if (index != 0) return {};
   for (const EventRow& row : kEventTable) {
@@ -108,7 +117,12 @@ void frmPlandrix::SetCaption(Label label, std::string_view text) {
 void frmPlandrix::SetSteps(Steps steps) {
   steps_ = std::move(steps);
   steps_.eastern_digits = WritesEastern(tools_.digits, steps_.eastern_digits);
+  // A failed press's steps show whole: the error is what the press said.
+  const bool failed = !steps_.list.empty() && steps_.list.back().kind == StepKind::Error;
+  shown_ = failed ? steps_.list.size() : 1;
+  HideUnrevealed();
   if (observer_) observer_->StepsChanged();
+  if (teacher_ && observer_) observer_->TeacherChanged();
 }
 
 void frmPlandrix::ShowError(const RunError& error, const Bilingual& lines) {
@@ -162,6 +176,12 @@ void frmPlandrix::RunPress(const PanelPress& press) {
       throw std::logic_error("a press answered " + std::to_string(answer.size()) + " texts for " +
                              std::to_string(ResultCount(panel)) + " result boxes");
     }
+    // In teacher mode the answer is hidden before it is written, so that it
+    // never shows before its last step.
+    pressed_ = &panel;
+    for (const Role& role : panel.boxes) {
+      if (role.use != Use::Input) hidden_[static_cast<std::size_t>(Index(role.box))] = teacher_ ? 1 : 0;
+    }
     std::size_t text = 0;
     for (const Role& role : panel.boxes) {
       if (role.use != Use::Input) Write(role.box, WriteDigits(answer[text++], eastern));
@@ -170,6 +190,7 @@ void frmPlandrix::RunPress(const PanelPress& press) {
     // The message box's own lines, so that the steps end as the press did.
     const Bilingual lines = DescribeError(e);
     steps.Add(StepKind::Error, {lines.arabic, lines.english});
+    pressed_ = nullptr;  // it wrote no answer to hide
     SetSteps(std::move(steps));
     ShowError(e, lines);
     return;
@@ -250,6 +271,68 @@ void frmPlandrix::ToggleTracing() {
   Tools tools = tools_;
   tools.tracing = !tools.tracing;
   SetTools(tools);
+}
+
+void frmPlandrix::ChooseTheme(int theme) {
+  Tools tools = tools_;
+  tools.theme = static_cast<Theme>(theme);
+  SetTools(tools);
+}
+
+std::size_t frmPlandrix::StepsShown() const {
+  return teacher_ ? std::min(shown_, steps_.list.size()) : steps_.list.size();
+}
+
+std::string_view frmPlandrix::ShownText(Box box) const {
+  if (Hidden(box)) return "?";
+  return Text(box);
+}
+
+void frmPlandrix::HideUnrevealed() {
+  const bool answered = StepsShown() >= steps_.list.size();
+  for (const Panel& panel : Panels()) {
+    for (const Role& role : panel.boxes) {
+      if (role.use == Use::Input) continue;
+      // Outside the mode nothing is hidden. In it the last press's answer
+      // shows with its last step; the others stay as the mode left them.
+      std::uint8_t& hidden = hidden_[static_cast<std::size_t>(Index(role.box))];
+      if (!teacher_) {
+        hidden = false;
+      } else if (&panel == pressed_) {
+        hidden = !answered;
+      }
+    }
+  }
+}
+
+void frmPlandrix::ToggleTeacher() {
+  teacher_ = !teacher_;
+  shown_ = steps_.list.empty() ? 0 : 1;
+  for (const Panel& panel : Panels()) {
+    for (const Role& role : panel.boxes) {
+      if (role.use != Use::Input) hidden_[static_cast<std::size_t>(Index(role.box))] = teacher_ ? 1 : 0;
+    }
+  }
+  HideUnrevealed();
+  if (observer_) observer_->TeacherChanged();
+}
+
+void frmPlandrix::RevealSteps(int how) {
+  if (!teacher_ || steps_.list.empty()) return;
+  const std::size_t all = steps_.list.size();
+  switch (static_cast<Reveal>(how)) {
+    case Reveal::Next:
+      shown_ = std::min(shown_ + 1, all);
+      break;
+    case Reveal::Back:
+      shown_ = std::max<std::size_t>(shown_, 2) - 1;  // the first step stays
+      break;
+    case Reveal::All:
+      shown_ = all;
+      break;
+  }
+  HideUnrevealed();
+  if (observer_) observer_->TeacherChanged();
 }
 
 void frmPlandrix::ShowAbout() { platform_.ShowMessage(kAboutMessage); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,15 +35,27 @@ class ModelObserver {
   virtual void ErrorDismissed(Box) {}
   // A choice of the Tools menu changed (Tools).
   virtual void ToolsChanged() {}
+  // Teacher mode turned on or off, or it showed more or fewer steps: which
+  // result boxes are hidden and how many steps show may have changed.
+  virtual void TeacherChanged() {}
 };
 
-// The choices of the Tools menu. The front end keeps them between runs and
-// raises them again at start-up; the driver starts with these.
+// The sheet's colours: the dark design, or the white board for projectors
+// and paper. The layout holds each one's palette.
+enum class Theme : unsigned char { Dark, Light };
+
+// What a reveal does in teacher mode, by mnuReveal's index.
+enum class Reveal : unsigned char { Next, Back, All };
+
+// The choices of the Tools menu, and the View menu's colours. The front end
+// keeps them between runs and raises them again at start-up; the driver
+// starts with these.
 struct Tools {
   DigitStyle digits = DigitStyle::Western;
   bool marks = true;    // the roots, intercept and poles drawn on the graph
   bool tracing = true;  // a dot and its (x, y) follow the pointer over the curve
   int curve_width = 1;  // in design pixels, 1 to 3
+  Theme theme = Theme::Dark;
 };
 
 // The curve the last plot press drew, as its formula and boxes gave it.
@@ -102,6 +115,15 @@ class frmPlandrix {
   // How the last press of Command1, Command5, Command6, cmdDecimal or
   // cmdFraction reached its answer; a failed press's steps end with its error.
   const Steps& steps() const { return steps_; }
+  // Teacher mode: the result boxes stay hidden and the steps show one at a
+  // time until the teacher reveals them; the answer shows with the last step.
+  bool teacher() const { return teacher_; }
+  // How many of steps() show now: all of them outside teacher mode.
+  std::size_t StepsShown() const;
+  // Whether a result box is hidden (teacher mode, its answer not revealed).
+  bool Hidden(Box box) const { return hidden_[static_cast<std::size_t>(Index(box))] != 0; }
+  // What a box shows: its text, or "?" while it is hidden.
+  std::string_view ShownText(Box box) const;
   // False once the window has closed or the program has been ended.
   bool running() const { return state_ != State::Closed; }
   // An operation is in progress (it may be waiting for the user).
@@ -145,6 +167,11 @@ class frmPlandrix {
   void ToggleMarks();
   void ToggleTracing();
   void SetTools(Tools tools);
+  void ChooseTheme(int theme);
+  void ToggleTeacher();
+  void RevealSteps(int how);
+  // Hides the results of the last press until its last step shows.
+  void HideUnrevealed();
   void BannerStepA();
   void BannerStepB();
 
@@ -166,6 +193,10 @@ class frmPlandrix {
   Marks marks_;
   Tools tools_;
   Steps steps_;
+  bool teacher_ = false;
+  std::size_t shown_ = 0;           // steps shown in teacher mode
+  const Panel* pressed_ = nullptr;  // the panel of the last solving or converting press
+  std::vector<std::uint8_t> hidden_;  // one a box: its answer kept behind "?"
 };
 
 }  // namespace plandrix

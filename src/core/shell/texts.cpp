@@ -38,4 +38,11 @@ const BannerCaptions kBannerCaptions[] = {
     {Label::Label5, 50, "لسهولة عمل المسائل للمدرسين", "ولتـأ كيد الحلول للطلبة*المرحلة الثانوية "},
 };
 
+const std::string_view kRevealHintArabic =
+    "المسافة أو ← للخطوة التالية، → للسابقة، End لكل الخطوات";
+const std::string_view kRevealHintEnglish =
+    "Space or ← shows the next step, → the one before, End all of them";
+const std::string_view kRevealCountArabic = "وضع المعلم: الخطوة %1 من %2";
+const std::string_view kRevealCountEnglish = "Teacher mode: step %1 of %2";
+
 }  // namespace plandrix

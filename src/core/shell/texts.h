@@ -20,6 +20,12 @@ extern const std::string_view kNoStepsArabic;
 extern const std::string_view kNoStepsEnglish;
 extern const std::string_view kCopyStepsCaption;
 extern const std::string_view kCloseStepsCaption;
+// Teacher mode's line under the steps: the keys that show more of them.
+extern const std::string_view kRevealHintArabic;
+extern const std::string_view kRevealHintEnglish;
+// How many of the steps show: %1 of %2.
+extern const std::string_view kRevealCountArabic;
+extern const std::string_view kRevealCountEnglish;
 
 // A banner label's two captions: the first while the counter is below the
 // threshold, the second while it is above it.

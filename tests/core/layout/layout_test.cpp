@@ -601,6 +601,7 @@ TEST(WindowTexts, MenusWithTheirItemsAndAccessKeys) {
         {"mnuSaveGraph", -1, "حفظ الرسم البياني…"},
         {"mnuPrint", -1, "طباعة…"},
         {"mnuCopyResults", -1, "نسخ النتائج"},
+        {"mnuWorksheet", -1, "ورقة تمارين / Worksheet…"},
         {"mnuExit", -1, "خروج"}}},
       {"mnuPlandrix", "الدوال", functions},
       {"mnuTools",
@@ -614,6 +615,11 @@ TEST(WindowTexts, MenusWithTheirItemsAndAccessKeys) {
         {"mnuWidth", 1, "رفيع 1 (Thin)"},
         {"mnuWidth", 2, "متوسط 2 (Medium)"},
         {"mnuWidth", 3, "عريض 3 (Wide)"}}},
+      {"mnuView",
+       "عرض",
+       {{"mnuTheme", 0, "سبورة سوداء / Dark sheet"},
+        {"mnuTheme", 1, "سبورة بيضاء / Whiteboard"},
+        {"mnuTeacher", -1, "وضع المعلم / Teacher mode"}}},
       {"mnuHelp", "&مساعدة", {{"mnuAbout", -1, "&السلام عليكم جميعا ورحمة اللة وبركاتة"}}},
   };
   auto menus = Menus();
@@ -632,8 +638,8 @@ TEST(WindowTexts, MenusWithTheirItemsAndAccessKeys) {
   // The access keys: the first letters of "ملف", "مساعدة" and the greeting.
   EXPECT_EQ(menus[0].caption.find('&'), 0u);
   EXPECT_EQ(menus[1].caption.find('&'), std::string_view::npos);
-  EXPECT_EQ(menus[3].caption.find('&'), 0u);
-  EXPECT_EQ(menus[3].items[0].caption.find('&'), 0u);
+  EXPECT_EQ(menus[4].caption.find('&'), 0u);
+  EXPECT_EQ(menus[4].items[0].caption.find('&'), 0u);
 }
 
 TEST(WindowTexts, HelpListLines) {

@@ -1,0 +1,103 @@
+#include "app/worksheetdialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSpinBox>
+
+#include "app/export.h"
+#include "app/qtplatform.h"
+#include "app/savedialog.h"
+#include "app/style.h"
+
+namespace plandrix::app {
+namespace {
+
+QString Both(std::pair<std::string_view, std::string_view> title) {
+  return Q(title.first) + QStringLiteral(" — ") + Q(title.second);
+}
+
+}  // namespace
+
+WorksheetDialog::WorksheetDialog(QWidget* parent, bool eastern)
+    : QDialog(parent),
+      kind_(new QComboBox(this)),
+      level_(new QComboBox(this)),
+      count_(new QSpinBox(this)),
+      seed_(new QSpinBox(this)),
+      eastern_(eastern) {
+  setObjectName(QStringLiteral("worksheetDialog"));
+  setWindowTitle(Q(kWorksheetTitle.arabic) + QStringLiteral(" — ") + Q(kWorksheetTitle.english));
+  setLayoutDirection(Qt::RightToLeft);
+  for (WorksheetKind kind : kWorksheetKinds) {
+    kind_->addItem(Both(KindTitle(kind)), static_cast<int>(kind));
+  }
+  for (WorksheetLevel level : kWorksheetLevels) {
+    level_->addItem(Both(LevelTitle(level)), static_cast<int>(level));
+  }
+  count_->setRange(1, kMostExercises);
+  count_->setValue(20);
+  // A new sheet each time, and its number in sight to make it again.
+  seed_->setRange(0, 999999);
+  seed_->setValue(static_cast<int>(QRandomGenerator::global()->bounded(1000000)));
+  kind_->setObjectName(QStringLiteral("worksheetKind"));
+  level_->setObjectName(QStringLiteral("worksheetLevel"));
+  count_->setObjectName(QStringLiteral("worksheetCount"));
+  seed_->setObjectName(QStringLiteral("worksheetSeed"));
+
+  auto* form = new QFormLayout(this);
+  form->addRow(QStringLiteral("اللوحة — Panel"), kind_);
+  form->addRow(QStringLiteral("عدد التمارين — Exercises"), count_);
+  form->addRow(Q(kWorksheetLevel.arabic) + QStringLiteral(" — ") + Q(kWorksheetLevel.english),
+               level_);
+  form->addRow(Q(kWorksheetSeed.arabic) + QStringLiteral(" — ") + Q(kWorksheetSeed.english), seed_);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("حفظ PDF… — Save PDF…"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("إلغاء — Cancel"));
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  form->addRow(buttons);
+}
+
+std::optional<WorksheetSheet> WorksheetDialog::Make() {
+  WorksheetSheet sheet;
+  sheet.kind = static_cast<WorksheetKind>(kind_->currentData().toInt());
+  sheet.level = static_cast<WorksheetLevel>(level_->currentData().toInt());
+  sheet.seed = static_cast<std::uint64_t>(seed_->value());
+  sheet.eastern = eastern_;
+  try {
+    sheet.exercises = MakeWorksheet(sheet.kind, count_->value(), sheet.seed, sheet.level);
+  } catch (const WorksheetError& e) {
+    ShowMessageBox(this, true,
+                   QStringLiteral("لا تكفي التمارين المختلفة لهذا المستوى: جرّب رقمًا آخر أو عددًا "
+                                  "أقل.\nToo few different exercises: %1.")
+                       .arg(Q(e.message)));
+    return std::nullopt;
+  }
+  return sheet;
+}
+
+void WorksheetDialog::Run() {
+  if (exec() != QDialog::Accepted) return;
+  const std::optional<WorksheetSheet> sheet = Make();
+  if (!sheet) return;
+  const QString path = AskSavePath(
+      this, windowTitle(),
+      QStringLiteral("plandrix-worksheet-%1-%2").arg(Q(KindName(sheet->kind))).arg(sheet->seed),
+      {QStringLiteral("pdf")});
+  if (path.isEmpty()) return;
+  if (FormatOf(path) != FileFormat::Pdf) {
+    ShowMessageBox(this, true,
+                   QStringLiteral("لا يمكن الحفظ بهذا الامتداد: اختر اسمًا ينتهي بـ pdf\n"
+                                  "Cannot save as '%1': choose a name ending in .pdf.")
+                       .arg(path));
+    return;
+  }
+  if (std::optional<QString> error = WriteWorksheetPdf(*sheet, path)) {
+    ShowMessageBox(this, true, *error);
+  }
+}
+
+}  // namespace plandrix::app

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+#include <optional>
+
+#include "app/worksheetpdf.h"
+
+class QComboBox;
+class QSpinBox;
+
+namespace plandrix::app {
+
+// File → Worksheet…: asks for the panel, how many exercises (1 to 30), the
+// level and a seed, shown so that the same sheet can be made again; then
+// where to save the PDF.
+class WorksheetDialog : public QDialog {
+ public:
+  // eastern: the sheet's Arabic in Eastern Arabic digits, as the window's are.
+  explicit WorksheetDialog(QWidget* parent, bool eastern = false);
+
+  // The worksheet the choices ask for, its exercises made; none, having said
+  // why, when the seed gives too few of the level.
+  std::optional<WorksheetSheet> Make();
+  // Asks for the choices, then for the file, and writes it; what went wrong
+  // is said in a message box.
+  void Run();
+
+  QComboBox* kind() const { return kind_; }
+  QComboBox* level() const { return level_; }
+  QSpinBox* count() const { return count_; }
+  QSpinBox* seed() const { return seed_; }
+
+ private:
+  QComboBox* kind_;
+  QComboBox* level_;
+  QSpinBox* count_;
+  QSpinBox* seed_;
+  bool eastern_;
+};
+
+}  // namespace plandrix::app

@@ -183,8 +183,9 @@ TEST(AbsoluteSteps, ACancelledCaseSaysWhetherItsSideSolvesIt) {
   }
 }
 
-// The solution set joins the roots and the half-lines, each in a set of its own.
-TEST(AbsoluteSteps, TheSolutionSetIsAUnion) {
+// The solution set as the books write it: a root at a half-line's open end
+// closes it, and two half-lines make every x; the boxes keep the two cases.
+TEST(AbsoluteSteps, TheSolutionSetIsMerged) {
   struct Union {
     const char* name;
     Typed boxes;
@@ -195,18 +196,30 @@ TEST(AbsoluteSteps, TheSolutionSetIsAUnion) {
   };
   // The Arabic with its isolates as ⟨ ⟩ and its no-break spaces as ␣.
   const Union cases[] = {
-      {"a root and a half-line",
+      {"a root closes a half-line above",
        {"1", "1", "-2", "1", "-2"},
-       Parts({"2", "x > 2"}),
+       Parts({"x ≥ 2"}),
        1,
-       "The solution set: {2} ∪ {x > 2}",
-       "مجموعة الحل: {⟨2⟩}␣∪␣{س␣>␣⟨2⟩}"},
-      {"two half-lines",
+       "The solution set: {x ≥ 2}",
+       "مجموعة الحل: {س␣≥␣⟨2⟩}"},
+      {"a root closes a half-line below",
+       {"2", "-1", "3", "-2", "6"},
+       Parts({"x ≤ 3"}),
+       1,
+       "The solution set: {x ≤ 3}",
+       "مجموعة الحل: {س␣≤␣⟨3⟩}"},
+      {"two roots",
+       {"1", "1", "-2", "0", "3"},
+       Parts({"5", "-1"}),
+       0,
+       "The solution set: {5, -1}",
+       "مجموعة الحل: {⟨5⟩,␣⟨-1⟩}"},
+      {"two half-lines are every x",
        {"0", "2", "-3", "0", "0"},
-       Parts({"x > 1.5", "x ≤ 1.5"}),
-       2,
-       "The solution set: {x > 1.5} ∪ {x ≤ 1.5}",
-       "مجموعة الحل: {س␣>␣⟨1.5⟩}␣∪␣{س␣≤␣⟨1.5⟩}"},
+       {},
+       kEveryX,
+       "The solution set: every x",
+       "مجموعة الحل: كل الأعداد"},
       {"b = 0 with every x",
        {"1", "0", "3", "0", "3"},
        {},
@@ -251,13 +264,15 @@ TEST(AbsoluteSteps, AConstantInsideTheBarsPicksOneCase) {
 // A failed press keeps the steps taken before the failure.
 TEST(AbsoluteSteps, AFailureKeepsTheStepsBeforeIt) {
   Steps steps;
-  // b·a overflows: the equation is restated, then the press stops.
+  // The first case's root, 1E-600, is beyond what a box holds: the equation
+  // and its cases are stated, then the press stops.
   ExpectRaised(RaisedBy([&] {
                  Solve(PanelId::Absolute, {"1E300", "1E300", "0", "0", "1"}, steps);
                }),
                ErrorKind::Overflow, "");
-  ASSERT_EQ(steps.list.size(), 1u);
+  ASSERT_EQ(steps.list.size(), 2u);
   EXPECT_EQ(steps.list[0].parts, Parts({"1E+300|1E+300x| = 1"}));
+  EXPECT_EQ(steps.list[1].kind, StepKind::Cases);
 
   // An empty box: nothing to restate.
   steps = {};

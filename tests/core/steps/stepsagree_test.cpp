@@ -39,10 +39,8 @@ void ExpectStepsAgree(const Steps& steps, StepKind judged, const std::vector<std
     if (step.kind == StepKind::Check) {
       ASSERT_EQ(step.parts.size(), 5u);
       EXPECT_NE(std::find(kept.begin(), kept.end(), step.parts[0]), kept.end());
-      const double first = ValOf(step.parts[2]);
-      const double second = ValOf(step.parts[4]);
-      const double scale = std::max({1.0, std::abs(first), std::abs(second)});
-      EXPECT_LE(std::abs(first - second), 1e-9 * scale) << step.parts[2] << " vs " << step.parts[4];
+      // Both sides at the exact root: equal to the last digit.
+      EXPECT_EQ(step.parts[2], step.parts[4]);
     }
   }
   EXPECT_EQ(box, boxes.size());
@@ -65,10 +63,8 @@ void ExpectAbsoluteStepsAgree(const Steps& steps, const std::string& text6,
     if (step.kind == StepKind::Check) {
       ASSERT_EQ(step.parts.size(), 5u);
       EXPECT_EQ(step.parts[0], roots.empty() ? "" : roots.back());
-      const double first = ValOf(step.parts[2]);
-      const double second = ValOf(step.parts[4]);
-      const double scale = std::max({1.0, std::abs(first), std::abs(second)});
-      EXPECT_LE(std::abs(first - second), 1e-9 * scale) << step.parts[2] << " vs " << step.parts[4];
+      // Both sides at the exact root: equal to the last digit.
+      EXPECT_EQ(step.parts[2], step.parts[4]);
     }
     if (step.kind != StepKind::CaseRoot && step.kind != StepKind::CaseCancels) continue;
     ASSERT_TRUE(step.which == 1 || step.which == 2);
@@ -92,6 +88,21 @@ void ExpectAbsoluteStepsAgree(const Steps& steps, const std::string& text6,
   ASSERT_FALSE(steps.list.empty());
   const Step& set = steps.list.back();
   EXPECT_EQ(set.kind, StepKind::SolutionSet);
+  // Merged as the books write it: both sides are every x, and a root at a
+  // side's open end closes it.
+  if (sides.size() == 2) {
+    every = true;
+    sides.clear();
+  }
+  for (std::string& side : sides) {
+    const std::string boundary = side.substr(side.rfind(' ') + 1);
+    const auto root = std::find(roots.begin(), roots.end(), boundary);
+    if (root == roots.end()) continue;
+    if (side.find('>') != std::string::npos) side.replace(side.find('>'), 1, "≥");
+    if (side.find('<') != std::string::npos) side.replace(side.find('<'), 1, "≤");
+    roots.erase(root);
+  }
+  if (every) roots.clear();
   roots.insert(roots.end(), sides.begin(), sides.end());
   EXPECT_EQ(set.parts, roots);
   EXPECT_EQ(set.which, every ? kEveryX : static_cast<int>(sides.size()));

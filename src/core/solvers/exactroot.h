@@ -21,4 +21,12 @@ inline void FitsABox(const Rational& x, std::string_view what) {
         std::string(what) + " lies beyond the range of numbers a box can hold"});
 }
 
+// The same for a result known by its text in ToText's form.
+inline void FitsABox(const std::string& text, std::string_view what) {
+  // Only a text with an exponent can lie beyond the range.
+  const std::size_t e = text.find('E');
+  if (e == std::string::npos) return;
+  FitsABox(ToRational(text.substr(0, e)) * PowerOfTen(std::stoi(text.substr(e + 1))), what);
+}
+
 }  // namespace plandrix

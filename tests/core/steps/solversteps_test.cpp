@@ -409,17 +409,22 @@ TEST(LogarithmicSteps, RejectTheRootWhereTheArgumentsAreNotPositive) {
   EXPECT_EQ(s.steps.list.back().parts, Parts({"2"}));
 }
 
-TEST(LogarithmicSteps, NameOnlyTheArgumentThatIsNotPositive) {
-  // log10(x) + log10(x + 1) = log10(1E-20): roots 0 and -1.
+// At a root the arguments' product is m^E > 0, so both are above 0 or both
+// below, however close to 0 they lie: the exact signs decide.
+TEST(LogarithmicSteps, ArgumentsBesideZeroKeepTheirExactSigns) {
+  // log10(x) + log10(x + 1) = log10(1E-20): roots just beside 0 and -1.
   const Outcome s = Solve(PanelId::Logarithmic, {"1", "0", "1", "1", "10", "", "10", "1E-20"});
   const std::vector<const Step*> roots = OfKind(s.steps, StepKind::DomainRoot);
   ASSERT_EQ(roots.size(), 2u);
-  EXPECT_EQ(roots[0]->which, 1);
+  EXPECT_EQ(roots[0]->verdict, Verdict::Kept);
   EXPECT_EQ(EnglishSentence(*roots[0]),
-            "x = 0 is rejected: there x = 0 is not above 0, so its logarithm does not exist");
+            "x = 1E-20 is kept: there x = 1E-20 and x + 1 = 1 are both above 0");
   EXPECT_EQ(roots[1]->which, 3);
+  EXPECT_EQ(EnglishSentence(*roots[1]),
+            "x = -1 is rejected: there x = -1 and x + 1 = -1E-20 are not above 0, so neither "
+            "logarithm exists");
   EXPECT_EQ(s.steps.list.back().kind, StepKind::SolutionSet);
-  EXPECT_TRUE(s.steps.list.back().parts.empty());
+  EXPECT_EQ(s.steps.list.back().parts, Parts({"1E-20"}));
 }
 
 TEST(LogarithmicSteps, NoRealRootsStopAfterTheDiscriminant) {

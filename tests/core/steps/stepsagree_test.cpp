@@ -19,6 +19,14 @@
 namespace plandrix {
 namespace {
 
+std::vector<const Step*> OfKind(const Steps& steps, StepKind kind) {
+  std::vector<const Step*> found;
+  for (const Step& step : steps.list) {
+    if (step.kind == kind) found.push_back(&step);
+  }
+  return found;
+}
+
 // The roots judged in the steps, in order, against the result boxes; every
 // check's two sides; the solution set against the boxes that are not empty.
 void ExpectStepsAgree(const Steps& steps, StepKind judged, const std::vector<std::string>& boxes) {
@@ -142,7 +150,18 @@ TEST(StepsAgreeWithTheBoxes, Logarithmic) {
               try {
                 const Outcome s =
                     Solve(PanelId::Logarithmic, {t[0], t[1], t[2], t[3], m, "", "2", z});
-                ExpectStepsAgree(s.steps, StepKind::DomainRoot, {s.answer[0], s.answer[1]});
+                // One root is judged when an argument is constant, and a
+                // double root once, which both boxes show.
+                const std::vector<const Step*> quadratic =
+                    OfKind(s.steps, StepKind::QuadraticRoots);
+                const bool one =
+                    quadratic.empty() || quadratic[0]->parts[3] == quadratic[0]->parts[4];
+                if (one) {
+                  EXPECT_EQ(s.answer[1], quadratic.empty() ? "" : s.answer[0]);
+                  ExpectStepsAgree(s.steps, StepKind::DomainRoot, {s.answer[0]});
+                } else {
+                  ExpectStepsAgree(s.steps, StepKind::DomainRoot, {s.answer[0], s.answer[1]});
+                }
               } catch (const RunError&) {
                 // No real roots, or no x in an argument.
               }

@@ -32,6 +32,7 @@ namespace {
 const QString kDigitsKey = QStringLiteral("tools/digits");
 const QString kMarksKey = QStringLiteral("tools/marks");
 const QString kTraceKey = QStringLiteral("tools/trace");
+const QString kExactKey = QStringLiteral("tools/exact");
 const QString kWidthKey = QStringLiteral("tools/curveWidth");
 
 }  // namespace
@@ -191,10 +192,16 @@ void MainWindow::StartTimers() {
 void MainWindow::BoxChanged(Box box) {
   QLineEdit* edit = sheet_->BoxEdit(box);
   QString text = QString::fromStdString(model_.Text(box));
-  if (!edit || edit->text() == text) return;
-  edit->setText(text);
-  // A written result shows from its first character, even in the box being edited.
-  edit->setCursorPosition(0);
+  if (!edit) return;
+  if (edit->text() != text) {
+    edit->setText(text);
+    // A written result shows from its first character, even in the box being edited.
+    edit->setCursorPosition(0);
+  }
+  // The tooltip gives the whole text, and a result's exact form where the
+  // box shows its digits.
+  const QString exact = QString::fromStdString(model_.ShownExact(box));
+  edit->setToolTip(exact.isEmpty() || exact == text ? text : text + QStringLiteral("\n= ") + exact);
 }
 
 void MainWindow::CaptionChanged(Label label) {
@@ -230,6 +237,7 @@ void MainWindow::ToolsChanged() {
   };
   check(QStringLiteral("mnuMarks"), tools.marks);
   check(QStringLiteral("mnuTrace"), tools.tracing);
+  check(QStringLiteral("mnuExact"), tools.exact);
   check(QStringLiteral("mnuDigits_%1").arg(static_cast<int>(tools.digits)), true);
   check(QStringLiteral("mnuWidth_%1").arg(tools.curve_width), true);
   sheet_->SetCurveWidth(tools.curve_width);
@@ -241,6 +249,7 @@ void MainWindow::ToolsChanged() {
   settings.setValue(kDigitsKey, static_cast<int>(tools.digits));
   settings.setValue(kMarksKey, tools.marks);
   settings.setValue(kTraceKey, tools.tracing);
+  settings.setValue(kExactKey, tools.exact);
   settings.setValue(kWidthKey, tools.curve_width);
 }
 
@@ -257,6 +266,9 @@ void MainWindow::KeepToolsBetweenRuns() {
   }
   if (settings.value(kTraceKey, tools.tracing).toBool() != tools.tracing) {
     Raise(Control::mnuTrace, Event::Click);
+  }
+  if (settings.value(kExactKey, tools.exact).toBool() != tools.exact) {
+    Raise(Control::mnuExact, Event::Click);
   }
   keep_tools_ = true;
 }

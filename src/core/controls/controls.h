@@ -115,13 +115,14 @@ enum class Control : std::uint8_t {
   mnuTrace,   // tracing the curve, on or off
   mnuDigits,  // which digits results are written in: DigitStyle's index
   mnuWidth,   // the curve's width in design pixels: 1, 2 or 3
+  mnuExact,   // the result boxes show their exact forms, or their 15 digits
 };
-inline constexpr int kControlCount = 18;
-static_assert(static_cast<int>(Control::mnuWidth) + 1 == kControlCount);
+inline constexpr int kControlCount = 19;
+static_assert(static_cast<int>(Control::mnuExact) + 1 == kControlCount);
 inline constexpr std::array<std::string_view, kControlCount> kControlNames = {
-    "frmPlandrix", "Command1",   "Command2",    "Command3", "Command4",  "Command5",
-    "Command6",    "cmdDecimal", "cmdFraction", "mnuExit",  "mnuFunc",   "mnuAbout",
-    "Timer3",      "Timer4",     "mnuMarks",    "mnuTrace", "mnuDigits", "mnuWidth"};
+    "frmPlandrix", "Command1",    "Command2",  "Command3", "Command4", "Command5", "Command6",
+    "cmdDecimal",  "cmdFraction", "mnuExit",   "mnuFunc",  "mnuAbout", "Timer3",   "Timer4",
+    "mnuMarks",    "mnuTrace",    "mnuDigits", "mnuWidth", "mnuExact"};
 
 constexpr std::string_view ControlName(Control control) {
   return kControlNames[static_cast<std::size_t>(control)];

@@ -114,6 +114,14 @@ bool Show(ScriptInterpreter& script, std::string_view name) {
   return true;
 }
 
+// A result box's exact form in ASCII, empty when it holds no number.
+bool PrintExact(ScriptInterpreter& script, std::string_view name) {
+  const std::optional<Box> box = FindBox(name);
+  if (!box) throw ScriptError{"unknown box '" + std::string(name) + "'"};
+  script.out() << name << '=' << script.window().Exact(*box) << '\n';
+  return true;
+}
+
 bool Points(ScriptInterpreter& script, std::string_view file) {
   const auto& points = script.window().canvas().points();
   if (!file.empty()) {
@@ -169,9 +177,9 @@ struct ScriptCommand {
 };
 
 constexpr ScriptCommand kCommands[] = {
-    {"type", Type},        {"click", Click},      {"menu", Menu},     {"tick", Tick},
-    {"close", Close},      {"show", Show},        {"points", Points}, {"steps", PrintSteps},
-    {"table", PrintTable}, {"marks", PrintMarks},
+    {"type", Type},        {"click", Click},      {"menu", Menu},        {"tick", Tick},
+    {"close", Close},      {"show", Show},        {"points", Points},    {"steps", PrintSteps},
+    {"table", PrintTable}, {"marks", PrintMarks}, {"exact", PrintExact},
 };
 
 }  // namespace

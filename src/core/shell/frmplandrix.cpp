@@ -6,6 +6,7 @@
 #include "decor/zoom.h"
 #include "shell/errormessage.h"
 #include "shell/texts.h"
+#include "steps/formula.h"
 
 namespace plandrix {
 
@@ -26,6 +27,7 @@ const frmPlandrix::EventRow frmPlandrix::kEventTable[] = {
     {Control::mnuAbout, Event::Click, &frmPlandrix::ShowAbout},
     {Control::mnuMarks, Event::Click, &frmPlandrix::ToggleMarks},
     {Control::mnuTrace, Event::Click, &frmPlandrix::ToggleTracing},
+    {Control::mnuExact, Event::Click, &frmPlandrix::ToggleExact},
     {Control::Timer3, Event::Tick, &frmPlandrix::BannerStepA},
     {Control::Timer4, Event::Tick, &frmPlandrix::BannerStepB},
 };
@@ -88,11 +90,13 @@ bool frmPlandrix::Raise(Control control, Event event, int index) {
 bool frmPlandrix::SetText(Box box, std::string_view text) {
   if (busy_ || state_ != State::Open) return false;
   boxes_[static_cast<std::size_t>(Index(box))] = text;
+  results_[static_cast<std::size_t>(Index(box))] = {};
   return true;
 }
 
 void frmPlandrix::Write(Box box, std::string text) {
   boxes_[static_cast<std::size_t>(Index(box))] = std::move(text);
+  results_[static_cast<std::size_t>(Index(box))] = {};
   if (observer_) observer_->BoxChanged(box);
 }
 
@@ -160,7 +164,11 @@ void frmPlandrix::RunPress(const PanelPress& press) {
     }
     std::size_t text = 0;
     for (const Role& role : panel.boxes) {
-      if (role.use != Use::Input) Write(role.box, WriteDigits(answer[text++], eastern));
+      if (role.use == Use::Input) continue;
+      results_[static_cast<std::size_t>(Index(role.box))] = {answer[text], answer.Exact(text),
+                                                             eastern};
+      ++text;
+      WriteResult(role.box);
     }
   } catch (const RunError& e) {
     // The message box's own lines, so that the steps end as the press did.
@@ -246,6 +254,29 @@ void frmPlandrix::ToggleTracing() {
   Tools tools = tools_;
   tools.tracing = !tools.tracing;
   SetTools(tools);
+}
+
+void frmPlandrix::ToggleExact() {
+  Tools tools = tools_;
+  tools.exact = !tools.exact;
+  SetTools(tools);
+  for (int i = 0; i < kBoxCount; ++i) {
+    if (!results_[static_cast<std::size_t>(i)].exact.empty()) WriteResult(static_cast<Box>(i));
+  }
+}
+
+void frmPlandrix::WriteResult(Box box) {
+  Result result = results_[static_cast<std::size_t>(Index(box))];
+  const std::string text = tools_.exact && !result.exact.empty()
+                               ? ShownExact(box)
+                               : WriteDigits(result.text, result.eastern);
+  Write(box, text);
+  results_[static_cast<std::size_t>(Index(box))] = std::move(result);
+}
+
+std::string frmPlandrix::ShownExact(Box box) const {
+  const Result& result = results_[static_cast<std::size_t>(Index(box))];
+  return WriteDigits(ShownExactForm(result.exact), result.eastern);
 }
 
 void frmPlandrix::ShowAbout() { platform_.ShowMessage(kAboutMessage); }

@@ -43,6 +43,7 @@ struct Tools {
   bool marks = true;    // the roots, intercept and poles drawn on the graph
   bool tracing = true;  // a dot and its (x, y) follow the pointer over the curve
   int curve_width = 1;  // in design pixels, 1 to 3
+  bool exact = false;   // the result boxes show their exact forms
 };
 
 // The curve the last plot press drew, as its formula and boxes gave it.
@@ -77,6 +78,15 @@ class frmPlandrix {
   bool SetText(Box box, std::string_view text);
 
   const std::string& Text(Box box) const { return boxes_[static_cast<std::size_t>(Index(box))]; }
+  // A result box's exact form in ASCII ("-2/3", "(-1 + sqrt(13))/2"), as the
+  // press that wrote the box gave it; empty when the box holds no number or
+  // was written otherwise.
+  const std::string& Exact(Box box) const {
+    return results_[static_cast<std::size_t>(Index(box))].exact;
+  }
+  // The exact form as the sheet shows it (√, ·, Arabic logarithms), in the
+  // digits the box is written in; empty as Exact is.
+  std::string ShownExact(Box box) const;
   const std::string& Caption(Label label) const {
     return captions_[static_cast<std::size_t>(Index(label))];
   }
@@ -144,6 +154,9 @@ class frmPlandrix {
   void ChooseWidth(int width);
   void ToggleMarks();
   void ToggleTracing();
+  void ToggleExact();
+  // A press's result box: its 15 digits or its exact form, as Tools chooses.
+  void WriteResult(Box box);
   void SetTools(Tools tools);
   void BannerStepA();
   void BannerStepB();
@@ -156,6 +169,12 @@ class frmPlandrix {
   bool busy_ = false;
 
   std::array<std::string, kBoxCount> boxes_;
+  // Each result box's two forms, kept so that Tools can show either.
+  struct Result {
+    std::string text, exact;
+    bool eastern = false;
+  };
+  std::array<Result, kBoxCount> results_;
   std::array<std::string, kLabelCount> captions_;
   CurveKind curve_kind_ = CurveKind::Unset;
   double banner_count_ = 0;

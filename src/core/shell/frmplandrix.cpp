@@ -153,6 +153,7 @@ void frmPlandrix::ClearBoxes() {
 void frmPlandrix::RunPress(const PanelPress& press) {
   const Panel& panel = *press.panel;
   Steps steps;
+  answers_.clear();
   try {
     InputRoom room;
     const Inputs inputs = InputsOf(panel, boxes_, room);
@@ -167,6 +168,7 @@ void frmPlandrix::RunPress(const PanelPress& press) {
       if (role.use == Use::Input) continue;
       results_[static_cast<std::size_t>(Index(role.box))] = {answer[text], answer.Exact(text),
                                                              eastern};
+      answers_.push_back({answer[text], answer.Exact(text)});
       ++text;
       WriteResult(role.box);
     }
@@ -278,6 +280,8 @@ std::string frmPlandrix::ShownExact(Box box) const {
   const Result& result = results_[static_cast<std::size_t>(Index(box))];
   return WriteDigits(ShownExactForm(result.exact), result.eastern);
 }
+
+std::string frmPlandrix::CopiedResults() const { return ResultsText(steps_, answers_); }
 
 void frmPlandrix::ShowAbout() { platform_.ShowMessage(kAboutMessage); }
 

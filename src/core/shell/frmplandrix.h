@@ -13,6 +13,7 @@
 #include "plot/plotter.h"
 #include "plot/values.h"
 #include "shell/platform.h"
+#include "steps/format.h"
 #include "steps/step.h"
 
 namespace plandrix {
@@ -112,6 +113,9 @@ class frmPlandrix {
   // How the last press of Command1, Command5, Command6, cmdDecimal or
   // cmdFraction reached its answer; a failed press's steps end with its error.
   const Steps& steps() const { return steps_; }
+  // What the results copy gives: the last press's equation, its results and
+  // its answers' exact forms.
+  std::string CopiedResults() const;
   // False once the window has closed or the program has been ended.
   bool running() const { return state_ != State::Closed; }
   // An operation is in progress (it may be waiting for the user).
@@ -183,6 +187,7 @@ class frmPlandrix {
   Marks marks_;
   Tools tools_;
   Steps steps_;
+  std::vector<ExactAnswer> answers_;  // the last press's, for the copy
 };
 
 }  // namespace plandrix

@@ -209,11 +209,11 @@ double ToDouble(const Rational& x) {
     } else {
       mp::divide_qr(n, Integer(d << static_cast<unsigned>(-shift)), q, r);
     }
-    if (q >> bits != 0) {
+    if ((q >> bits) != 0) {
       ++e;
       continue;
     }
-    if (q >> (bits - 1) == 0) {
+    if ((q >> (bits - 1)) == 0) {
       --e;
       continue;
     }

@@ -94,9 +94,11 @@ bool frmPlandrix::SetText(Box box, std::string_view text) {
   return true;
 }
 
-void frmPlandrix::Write(Box box, std::string text) {
+void frmPlandrix::Write(Box box, std::string text) { Write(box, std::move(text), {}); }
+
+void frmPlandrix::Write(Box box, std::string text, Result result) {
   boxes_[static_cast<std::size_t>(Index(box))] = std::move(text);
-  results_[static_cast<std::size_t>(Index(box))] = {};
+  results_[static_cast<std::size_t>(Index(box))] = std::move(result);
   if (observer_) observer_->BoxChanged(box);
 }
 
@@ -269,11 +271,11 @@ void frmPlandrix::ToggleExact() {
 
 void frmPlandrix::WriteResult(Box box) {
   Result result = results_[static_cast<std::size_t>(Index(box))];
-  const std::string text = tools_.exact && !result.exact.empty()
-                               ? ShownExact(box)
-                               : WriteDigits(result.text, result.eastern);
-  Write(box, text);
-  results_[static_cast<std::size_t>(Index(box))] = std::move(result);
+  std::string text = tools_.exact && !result.exact.empty()
+                         ? ShownExact(box)
+                         : WriteDigits(result.text, result.eastern);
+  // The forms are the box's before the front end is told of its text.
+  Write(box, std::move(text), std::move(result));
 }
 
 std::string frmPlandrix::ShownExact(Box box) const {

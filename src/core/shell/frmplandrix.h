@@ -59,6 +59,11 @@ struct Plotted {
 // through the Platform it is given.
 class frmPlandrix {
  public:
+  // A result box's two forms, kept so that Tools can show either.
+  struct Result {
+    std::string text, exact;
+    bool eastern = false;
+  };
   explicit frmPlandrix(Platform& platform);
   frmPlandrix(const frmPlandrix&) = delete;
   frmPlandrix& operator=(const frmPlandrix&) = delete;
@@ -136,7 +141,9 @@ class frmPlandrix {
   static Action Find(Control control, Event event, int index);
   void Run(const Action& action);
 
+  // The box's text, and the forms it keeps when it is a press's result.
   void Write(Box box, std::string text);
+  void Write(Box box, std::string text, Result result);
   void SetCaption(Label label, std::string_view text);
   void SetSteps(Steps steps);
   // The message box for an error that ended an operation, then the box it
@@ -173,11 +180,6 @@ class frmPlandrix {
   bool busy_ = false;
 
   std::array<std::string, kBoxCount> boxes_;
-  // Each result box's two forms, kept so that Tools can show either.
-  struct Result {
-    std::string text, exact;
-    bool eastern = false;
-  };
   std::array<Result, kBoxCount> results_;
   std::array<std::string, kLabelCount> captions_;
   CurveKind curve_kind_ = CurveKind::Unset;

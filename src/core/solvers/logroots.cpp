@@ -108,9 +108,9 @@ std::array<Rational, kQuantities> Quadratic(const LogCoefficients& c) {
   const F minus_b = From<F>(Rational(-b)), two_a = From<F>(2 * a);
   const F four_ap = From<F>(4 * a) * v[kP];
   const F d_delta = From<F>(delta);
-  for (int i = 0; i < 2; ++i) {
+  for (std::size_t i = 0; i < 2; ++i) {
     const F root = i == 0 ? v[kSqrtD] : F(-v[kSqrtD]);
-    // (−B ± √D)² − D·… : B² − D = 4AC.
+    // (−B)² − D = 4AC.
     v[kX1 + i] = Sum<F>(minus_b, root, From<F>(b * b) - v[kD]) / two_a;
     // a1·x + b1 = (δ ± √D)/(2·a2), a2·x + b2 = (−δ ± √D)/(2·a1); δ² − D = −4AP.
     v[kF1 + 2 * i] = Sum<F>(d_delta, root, F(-four_ap)) / From<F>(2 * c.a2);

@@ -177,7 +177,7 @@ TEST(SolveAbsoluteValue, DecimalSetsMatchTheExactCaseAnalysis) {
     // The expected texts, with each root's exact value beside it.
     const Expected want = CaseAnalysis(k[0], k[1], k[2], 100 * k[3], 100 * k[4]);
     const Answer s = Solve(PanelId::Absolute, {t[0], t[1], t[2], t[3], t[4]}).answer;
-    for (int box = 0; box < 2; ++box) {
+    for (std::size_t box = 0; box < 2; ++box) {
       const std::string& root = box == 0 ? want.text6 : want.text7;
       const Rational* exact = box == 0 ? &want.x6 : &want.x7;
       if (root.empty() || root.rfind("س", 0) == 0 || root == kEvery) {

@@ -92,12 +92,20 @@ struct CaseBox {
 
 // Check by substitution: both sides at the exact root, so that they agree to
 // the last digit.
+// A value as the check writes it: its digits when they are all of it, its
+// fraction otherwise, so that every equality the check shows is true:
+// 3·(2/3) − 1 = 1, where 3·0.666666666666667 − 1 is not 1.
+std::string Checked(const Rational& x) {
+  std::string text = RoundedText(x);
+  return ToRational(text) == x ? text : ExactForm(x);
+}
+
 void AddCheck(const Equation& q, const Rational& x, const std::string& root, Steps& steps) {
-  const Rational left = q.a * abs(q.b * x + q.c);
-  const Rational right = q.d * x + q.e;
+  std::string at = Checked(x);
+  if (at != root) at = Operand("(" + at + ")");
   steps.Add(StepKind::Check,
-            {root, Times(q.ta, std::string("|").append(Linear(q.tb, q.tc, root)).append("|")),
-             RoundedText(left), Linear(q.td, q.te, root), RoundedText(right)});
+            {root, Times(q.ta, std::string("|").append(Linear(q.tb, q.tc, at)).append("|")),
+             Checked(q.a * abs(q.b * x + q.c)), Linear(q.td, q.te, at), Checked(q.d * x + q.e)});
 }
 
 // The case's box: its root if the case holds there, its whole side if its x

@@ -287,6 +287,33 @@ struct Recurring {
   const char* fraction;
 };
 
+// Every equality a check shows is true: a root that its 15 digits do not
+// hold is put back as its fraction, and so are the sides' values.
+TEST(AbsoluteSteps, TheCheckPutsTheExactRootBack) {
+  const struct {
+    Typed boxes;
+    std::vector<std::string> check;
+  } cases[] = {
+      {{"2", "3", "-2", "1", "0"},
+       Parts({"0.571428571428571", "2|3·(4/7) − 2|", "4/7", "(4/7)", "4/7"})},
+      {{"1", "3", "0", "0", "-13"}, {}},  // no root
+      {{"0.9", "-3.5", "-2", "-3.15", "-1.8"},
+       Parts({"-0.571428571428571", "0.9|-3.5·(-4/7) − 2|", "0", "-3.15·(-4/7) − 1.8", "0"})},
+      {{"1", "0", "-5.02", "4", "5"}, Parts({"0.005", "|-5.02|", "5.02", "4·0.005 + 5", "5.02"})},
+  };
+  for (const auto& c : cases) {
+    const Outcome s = Solve(PanelId::Absolute, c.boxes);
+    SCOPED_TRACE(Told(s.steps));
+    const std::vector<const Step*> checks = OfKind(s.steps, StepKind::Check);
+    if (c.check.empty()) {
+      EXPECT_TRUE(checks.empty());
+      continue;
+    }
+    ASSERT_FALSE(checks.empty());
+    EXPECT_EQ(checks.back()->parts, c.check);
+  }
+}
+
 TEST(AbsoluteSteps, ARecurringRootShowsItsBarAndFraction) {
   const Recurring cases[] = {
       {{"2", "1", "-1", "1", "1"}, "0.333333333333333", "0.(3)", "1/3"},  // 2|x − 1| = x + 1

@@ -132,8 +132,9 @@ bool Screen(const ShownRoot& root, const Shown& s, const std::string& exponent, 
   steps.Add(StepKind::DomainRoot, {root.text, s.first, root.first, s.second, root.second},
             not_positive == 0 ? Verdict::Kept : Verdict::Rejected, not_positive);
   if (not_positive != 0) return false;
-  steps.Add(StepKind::Check, {root.text, LogOf(s.m, root.first) + " + " + LogOf(s.m, root.second),
-                              exponent, LogOf(s.k, s.z), exponent});
+  steps.Add(StepKind::Check,
+            {root.text, LogOf(s.m, root.first_check) + " + " + LogOf(s.m, root.second_check),
+             exponent, LogOf(s.k, s.z), exponent});
   AddRecurring(steps, root.text);
   return true;
 }

@@ -165,6 +165,10 @@ std::array<Rational, N> Evaluate(std::array<Rational, N> (*at40)(const LogCoeffi
 
 // ---- The exact path ----------------------------------------------------------
 
+std::string Checked(const Surd& x, const std::string& text) {
+  return x.IsRational() && ToRational(text) == x.p() ? text : ShownForm(x);
+}
+
 ShownRoot ShowRoot(const Surd& x, const LogCoefficients& c) {
   ShownRoot r;
   r.text = RoundedText(x);
@@ -173,6 +177,8 @@ ShownRoot ShowRoot(const Surd& x, const LogCoefficients& c) {
   const Surd second = x * c.a2 + Surd(c.b2);
   r.first = RoundedText(first);
   r.second = RoundedText(second);
+  r.first_check = Checked(first, r.first);
+  r.second_check = Checked(second, r.second);
   r.first_positive = first.Sign() > 0;
   r.second_positive = second.Sign() > 0;
   return r;
@@ -259,6 +265,8 @@ ShownQuadratic SolveLogQuadratic(const LogCoefficients& c) {
     r.exact = RootForm(p, i == 0 ? sign : -sign, spread, 1 / a, power);
     r.first = texts(v, kF1 + 2 * i);
     r.second = texts(v, kS1 + 2 * i);
+    r.first_check = r.first;
+    r.second_check = r.second;
     r.first_positive = v[kF1 + 2 * i] > 0;
     r.second_positive = v[kS1 + 2 * i] > 0;
   }
@@ -277,6 +285,7 @@ ShownLinear SolveLogLinear(const LogCoefficients& c) {
   const std::string constant = RoundedText(l.constant);
   std::string& moving = c.a1 == 0 ? r.second : r.first;
   (c.a1 == 0 ? r.first : r.second) = constant;
+  (c.a1 == 0 ? r.first_check : r.second_check) = constant;
   if (right.power) {
     const Rational l2 = *right.power - l.constant * l.b;
     const Rational x = l2 / (l.constant * l.a);
@@ -285,6 +294,9 @@ ShownLinear SolveLogLinear(const LogCoefficients& c) {
     r.text = RoundedText(x);
     r.exact = ExactForm(x);
     moving = RoundedText(Rational(*right.power / l.constant));
+    const Rational argument = *right.power / l.constant;
+    (c.a1 == 0 ? r.second_check : r.first_check) =
+        ToRational(moving) == argument ? moving : ExactForm(argument);
   }
   if (right.power && right.exponent) return s;
   const std::array<Rational, kLinearQuantities> v = Evaluate<kLinearQuantities>(
@@ -302,6 +314,7 @@ ShownLinear SolveLogLinear(const LogCoefficients& c) {
   s.l2 = RoundedText(v[kL2]);
   r.text = RoundedText(v[kLX]);
   moving = RoundedText(v[kLArgument]);
+  (c.a1 == 0 ? r.second_check : r.first_check) = moving;
   // x = (P − c·b) ÷ (c·a)
   const Rational shift = l.b / l.a, scale = 1 / (l.constant * l.a);
   const std::string power = PowerForm(c, right);

@@ -17,6 +17,9 @@ struct LogCoefficients {
 struct ShownRoot {
   std::string text, exact;
   std::string first, second;  // a1·x + b1 and a2·x + b2 at the root
+  // The same as the check puts them into the logarithms: exact forms where
+  // the digits are not all of a value ((1 + √13)/2), the digits otherwise.
+  std::string first_check, second_check;
   bool first_positive = false, second_positive = false;
 };
 

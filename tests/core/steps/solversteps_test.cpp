@@ -436,6 +436,30 @@ TEST(LogarithmicSteps, RejectTheRootWhereTheArgumentsAreNotPositive) {
   EXPECT_EQ(s.steps.list.back().parts, Parts({"2"}));
 }
 
+// The check puts the arguments' exact values into the logarithms where their
+// digits are not all of them; both sides are log_k(z) exactly.
+TEST(LogarithmicSteps, TheCheckPutsTheExactArgumentsBack) {
+  const struct {
+    Typed boxes;
+    std::vector<std::string> check;
+  } cases[] = {
+      {{"1", "0", "1", "1", "10", "", "10", "3"},
+       Parts({"1.30277563773199", "log₁₀((-1 + √13)/2) + log₁₀((1 + √13)/2)", "0.477121254719662",
+              "log₁₀(3)", "0.477121254719662"})},
+      {{"0", "3", "1", "2", "2", "", "2", "8"},
+       Parts({"0.666666666666667", "log₂(3) + log₂(8/3)", "3", "log₂(8)", "3"})},
+      {{"1", "3", "-1", "5", "3", "", "3", "16"},
+       Parts({"1", "log₃(4) + log₃(4)", "2.52371901428583", "log₃(16)", "2.52371901428583"})},
+  };
+  for (const auto& c : cases) {
+    const Outcome s = Solve(PanelId::Logarithmic, c.boxes);
+    SCOPED_TRACE(Told(s.steps));
+    const std::vector<const Step*> checks = OfKind(s.steps, StepKind::Check);
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(checks[0]->parts, c.check);
+  }
+}
+
 // At a root the arguments' product is m^E > 0, so both are above 0 or both
 // below, however close to 0 they lie: the exact signs decide.
 TEST(LogarithmicSteps, ArgumentsBesideZeroKeepTheirExactSigns) {

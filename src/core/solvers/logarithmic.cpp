@@ -106,9 +106,16 @@ Equation ReadEquation(Inputs in, Steps& steps) {
             {LogOf(s.m, s.first) + " + " + LogOf(s.m, s.second) + " = " + LogOf(s.k, s.z)});
   steps.Add(StepKind::Domain, {s.first, s.second, s.m, s.k, s.z});
   // m^(log_k z) beyond the doubles' range leaves no root a box could hold.
-  if (PowerDecimalExponent(c) > 308.25) {
+  const double size = PowerDecimalExponent(c);
+  if (size > 308.25) {
     Fail(ErrorKind::Overflow,
          {"m^(ln z ÷ ln k) أكبر مما تتسع له الأعداد", "m^(ln z / ln k) is too large for a number"});
+  }
+  // One so small that even many digits hold it as 0 would put the roots on
+  // the arguments' zeros, where no logarithm exists.
+  if (size < -100000) {
+    Fail(ErrorKind::Overflow, {"m^(ln z ÷ ln k) أصغر من أن تحسب بدقة",
+                               "m^(ln z / ln k) is too small to be computed exactly"});
   }
   return q;
 }

@@ -60,7 +60,8 @@ inline constexpr KindParts kKindParts[] = {
     // with the values p^q, t^u, t^v, w ÷ s and p^r; which = 1 when a base is
     // negative and the logarithms are of the sizes.
     {StepKind::TakeLogarithms, {"pq", "tu", "tv", "ws", "pr"}},
-    // l1·x = l2. When l1 is 0 the root is empty and which is 1 when every x
+    // l1·x = l2 (also the logarithmic equation with one argument constant,
+    // whose product is linear). When l1 is 0 the root is empty and which is 1 when every x
     // solves it, 2 when none does; with the sizes' logarithms 3 when the sizes
     // agree for every x, 4 when they never do.
     {StepKind::LinearEquation, {"l1", "l2", "root"}},
@@ -81,13 +82,17 @@ inline constexpr KindParts kKindParts[] = {
     // Kept or Rejected; which = bit 1: the first argument is not above 0, bit
     // 2: the second. Each argument at the root, and its value.
     {StepKind::DomainRoot, {"root", "first", "value1", "second", "value2"}},
-    // For each root kept: each side at the root, and its value.
+    // For each root kept: each side at the root, and its value, found from
+    // the exact root (a root or value that its digits do not hold is
+    // written as its exact form), so that the two values agree.
     {StepKind::Check, {"root", "side1", "value1", "side2", "value2"}},
     // A root or a converted decimal that is a recurring decimal cut at 15
     // digits: in bar notation ("0.8(3)") and as its exact fraction.
     {StepKind::RecurringRoot, {"decimal", "bar", "fraction"}},
-    // Each root kept, then each half-line kept ("x > 1.5"); which = the number
-    // of half-lines, or kEveryX (no parts) when every x solves the equation.
+    // Each root kept, then each half-line kept ("x > 1.5"), merged as the
+    // books write them (a root at a half-line's open end closes it: "x ≥ 2");
+    // which = the number of half-lines, or kEveryX (no parts) when every x
+    // solves the equation.
     {StepKind::SolutionSet, {"pieces"}, true},
     // Decimal to fraction: the digits after the point, those before the group,
     // the group.

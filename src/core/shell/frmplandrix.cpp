@@ -271,15 +271,17 @@ void frmPlandrix::ToggleExact() {
 
 void frmPlandrix::WriteResult(Box box) {
   Result result = results_[static_cast<std::size_t>(Index(box))];
-  std::string text = tools_.exact && !result.exact.empty()
-                         ? ShownExact(box)
-                         : WriteDigits(result.text, result.eastern);
+  std::string text = tools_.exact ? ShownExact(box) : std::string();
+  if (text.empty()) text = WriteDigits(result.text, result.eastern);
   // The forms are the box's before the front end is told of its text.
   Write(box, std::move(text), std::move(result));
 }
 
 std::string frmPlandrix::ShownExact(Box box) const {
   const Result& result = results_[static_cast<std::size_t>(Index(box))];
+  // A half-line ("x > 3/2") or every number is no number: the box's own
+  // words say it.
+  if (result.exact.empty() || result.exact.front() == 'x' || result.exact == "all") return {};
   return WriteDigits(ShownExactForm(result.exact), result.eastern);
 }
 

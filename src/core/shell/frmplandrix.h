@@ -91,7 +91,8 @@ class frmPlandrix {
     return results_[static_cast<std::size_t>(Index(box))].exact;
   }
   // The exact form as the sheet shows it (√, ·, Arabic logarithms), in the
-  // digits the box is written in; empty as Exact is.
+  // digits the box is written in; empty as Exact is, and for an answer that
+  // is no number (a half-line, every number).
   std::string ShownExact(Box box) const;
   const std::string& Caption(Label label) const {
     return captions_[static_cast<std::size_t>(Index(label))];

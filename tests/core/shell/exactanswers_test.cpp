@@ -60,9 +60,18 @@ TEST_F(ExactAnswers, TheToolsChoiceShowsTheExactFormInTheBox) {
   Type(29, {"1", "0", "1", "1", "10", "", "10", "3"});
   window_.Raise(Control::Command6, Event::Click);
   EXPECT_EQ(Text(28), "(-١ + √١٣)/٢");
-  // Back to the digits.
+  // A half-line keeps the box's own words.
+  Type(1, {"1", "1", "-2", "1", "-2"});
+  window_.Raise(Control::Command1, Event::Click);
+  EXPECT_EQ(Text(6), "س > \u2066٢\u2069");
+  EXPECT_EQ(window_.ShownExact(TextBox(6)), "");
+  EXPECT_EQ(Text(7), "٢");
+  Type(1, {"2", "3", "-2", "0", "0"});
+  window_.Raise(Control::Command1, Event::Click);
+  EXPECT_EQ(Text(7), "٢/٣");
+  // Back to the digits, in those the press wrote.
   window_.Raise(Control::mnuExact, Event::Click);
-  EXPECT_EQ(Text(7), "0.666666666666667");
+  EXPECT_EQ(Text(7), "٠٫٦٦٦٦٦٦٦٦٦٦٦٦٦٦٧");
   EXPECT_EQ(Text(28), "١٫٣٠٢٧٧٥٦٣٧٧٣١٩٩");
 }
 

@@ -121,6 +121,12 @@ std::array<Rational, kQuantities> Quadratic(const LogCoefficients& c) {
   return exact;
 }
 
+// E = ln z ÷ ln k alone, for a rational P.
+template <class F>
+std::array<Rational, 1> Exponent(const LogCoefficients& c) {
+  return {F(log(From<F>(c.z)) / log(From<F>(c.k))).template convert_to<Rational>()};
+}
+
 // c·(a·x + b) = P with c the constant argument.
 struct LinearParts {
   Rational constant, a, b;
@@ -161,6 +167,13 @@ std::array<Rational, N> Evaluate(std::array<Rational, N> (*at40)(const LogCoeffi
   // Beyond this only a value exactly on a rounding boundary stays uncertain,
   // and 320 digits round it as well as any.
   return at320(c);
+}
+
+std::string ExponentText(const LogCoefficients& c) {
+  return RoundedText(Evaluate<1>(Exponent<Float<40>>, Exponent<Float<80>>, Exponent<Float<160>>,
+                                 Exponent<Float<320>>, c, [](const auto& hi, const auto& lo) {
+                                   return CertainText(hi[0], lo[0], RoundedText(hi[0]));
+                                 })[0]);
 }
 
 // ---- The exact path ----------------------------------------------------------
@@ -206,14 +219,8 @@ ShownQuadratic SolveLogQuadratic(const LogCoefficients& c) {
     s.power = RoundedText(*right.power);
     s.c = RoundedText(cc);
     s.d = RoundedText(d);
-    if (!right.exponent) {
-      // E alone is transcendental: its digits, found as P's would be.
-      s.exponent = RoundedText(
-          Evaluate<kQuantities>(Quadratic<Float<40>>, Quadratic<Float<80>>, Quadratic<Float<160>>,
-                                Quadratic<Float<320>>, c, [](const auto& hi, const auto& lo) {
-                                  return CertainText(hi[kE], lo[kE], RoundedText(hi[kE]));
-                                })[kE]);
-    }
+    // E alone is transcendental: its digits, found as P's would be.
+    if (!right.exponent) s.exponent = ExponentText(c);
     if (d < 0) {
       s.negative_d = true;
       return s;
@@ -298,7 +305,10 @@ ShownLinear SolveLogLinear(const LogCoefficients& c) {
     (c.a1 == 0 ? r.second_check : r.first_check) =
         ToRational(moving) == argument ? moving : ExactForm(argument);
   }
-  if (right.power && right.exponent) return s;
+  if (right.power) {
+    if (!right.exponent) s.exponent = ExponentText(c);
+    return s;
+  }
   const std::array<Rational, kLinearQuantities> v = Evaluate<kLinearQuantities>(
       Linear<Float<40>>, Linear<Float<80>>, Linear<Float<160>>, Linear<Float<320>>, c,
       [](const std::array<Rational, kLinearQuantities>& hi,
@@ -309,7 +319,6 @@ ShownLinear SolveLogLinear(const LogCoefficients& c) {
         return true;
       });
   if (!right.exponent) s.exponent = RoundedText(v[kLE]);
-  if (right.power) return s;
   s.power = RoundedText(v[kLP]);
   s.l2 = RoundedText(v[kL2]);
   r.text = RoundedText(v[kLX]);

@@ -53,4 +53,33 @@ void BM_Command6Press(benchmark::State& state) {
 }
 BENCHMARK(BM_Command6Press);
 
+// The exact paths. 0.9|-3.5x - 2| = -3.15x - 1.8: rational roots and bounds.
+void BM_Command1PressExact(benchmark::State& state) {
+  static constexpr const char* kBoxes[] = {"0.9", "-3.5", "-2", "-3.15", "-1.8"};
+  Press(state, Control::Command1, 1, kBoxes, 7);
+}
+BENCHMARK(BM_Command1PressExact);
+
+// log10(x) + log10(x + 1) = log10(3): the roots (-1 ± √13)/2, quadratic surds
+void BM_Command6PressSurd(benchmark::State& state) {
+  static constexpr const char* kBoxes[] = {"1", "0", "1", "1", "10", "", "10", "3"};
+  Press(state, Control::Command6, 29, kBoxes, 28);
+}
+BENCHMARK(BM_Command6PressSurd);
+
+// log0.1(-x - 1.5) + log0.1(-x - 1.5) = log1.5(1000): a transcendental right
+// side, each quantity evaluated until its digits are certain
+void BM_Command6PressTranscendental(benchmark::State& state) {
+  static constexpr const char* kBoxes[] = {"-1", "-1.5", "-1", "-1.5", "0.1", "", "1.5", "1000"};
+  Press(state, Control::Command6, 29, kBoxes, 37);
+}
+BENCHMARK(BM_Command6PressTranscendental);
+
+// log2(3x + 1) + log2(x - 2) = log3(7), the common case of unrelated bases
+void BM_Command6PressUnrelatedBases(benchmark::State& state) {
+  static constexpr const char* kBoxes[] = {"3", "1", "1", "-2", "2", "", "3", "7"};
+  Press(state, Control::Command6, 29, kBoxes, 28);
+}
+BENCHMARK(BM_Command6PressUnrelatedBases);
+
 }  // namespace

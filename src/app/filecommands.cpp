@@ -87,7 +87,7 @@ void FileCommands::Print() {
 }
 
 void FileCommands::CopyResults() {
-  const std::string text = ResultsText(model_.steps());
+  const std::string text = model_.CopiedResults();
   if (text.empty()) {
     Tell(
         QStringLiteral("لا نتائج بعد: اكتب المعاملات واضغط زر الحل أو التحويل.\n"

@@ -37,6 +37,7 @@ namespace {
 const QString kDigitsKey = QStringLiteral("tools/digits");
 const QString kMarksKey = QStringLiteral("tools/marks");
 const QString kTraceKey = QStringLiteral("tools/trace");
+const QString kExactKey = QStringLiteral("tools/exact");
 const QString kWidthKey = QStringLiteral("tools/curveWidth");
 const QString kThemeKey = QStringLiteral("view/theme");
 
@@ -205,14 +206,19 @@ void MainWindow::BoxChanged(Box box) {
   if (!edit) return;
   // A hidden answer is not in the widget at all: no copy or screen reader finds it.
   if (auto* control = dynamic_cast<BoxControl*>(edit)) control->SetHidden(model_.Hidden(box));
-  QString text = Q(model_.ShownText(box));
-  if (edit->text() == text) return;
-  edit->setText(text);
-  // A written result shows from its first character, even in the box being edited.
-  edit->setCursorPosition(0);
-  // A screen reader says the box's new value, as it says a slider's.
-  QAccessibleValueChangeEvent event(edit, text);
-  QAccessible::updateAccessibility(&event);
+  const QString text = Q(model_.ShownText(box));
+  if (edit->text() != text) {
+    edit->setText(text);
+    // A written result shows from its first character, even in the box being edited.
+    edit->setCursorPosition(0);
+    // A screen reader says the box's new value, as it says a slider's.
+    QAccessibleValueChangeEvent event(edit, text);
+    QAccessible::updateAccessibility(&event);
+  }
+  // The tooltip gives the whole text, and a result's exact form where the
+  // box shows its digits; a hidden answer gives neither.
+  const QString exact = model_.Hidden(box) ? QString() : Q(model_.ShownExact(box));
+  edit->setToolTip(exact.isEmpty() || exact == text ? text : text + QStringLiteral("\n= ") + exact);
 }
 
 void MainWindow::DescribeGraph() {
@@ -255,6 +261,7 @@ void MainWindow::ToolsChanged() {
   };
   check(QStringLiteral("mnuMarks"), tools.marks);
   check(QStringLiteral("mnuTrace"), tools.tracing);
+  check(QStringLiteral("mnuExact"), tools.exact);
   check(QStringLiteral("mnuDigits_%1").arg(static_cast<int>(tools.digits)), true);
   check(QStringLiteral("mnuWidth_%1").arg(tools.curve_width), true);
   check(QStringLiteral("mnuTheme_%1").arg(static_cast<int>(tools.theme)), true);
@@ -269,6 +276,7 @@ void MainWindow::ToolsChanged() {
   settings.setValue(kDigitsKey, static_cast<int>(tools.digits));
   settings.setValue(kMarksKey, tools.marks);
   settings.setValue(kTraceKey, tools.tracing);
+  settings.setValue(kExactKey, tools.exact);
   settings.setValue(kWidthKey, tools.curve_width);
   settings.setValue(kThemeKey, static_cast<int>(tools.theme));
 }
@@ -288,6 +296,9 @@ void MainWindow::KeepToolsBetweenRuns() {
   }
   if (settings.value(kTraceKey, tools.tracing).toBool() != tools.tracing) {
     Raise(Control::mnuTrace, Event::Click);
+  }
+  if (settings.value(kExactKey, tools.exact).toBool() != tools.exact) {
+    Raise(Control::mnuExact, Event::Click);
   }
   keep_tools_ = true;
 }

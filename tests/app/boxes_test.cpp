@@ -102,10 +102,11 @@ class BoxesTest : public WindowTest {
     w_->Edit("txtBottom")->setFocus();
     QVERIFY(!edit->hasFocus());
 
-    // The whole text is the box's: its text, its tooltip, what copy takes,
-    // what a screen reader reads.
+    // The whole text is the box's: its text, its tooltip's first line (a
+    // result's exact form may follow), what copy takes, what a screen
+    // reader reads.
     QCOMPARE(edit->text(), text);
-    QCOMPARE(edit->toolTip(), text);
+    QCOMPARE(edit->toolTip().section(QLatin1Char('\n'), 0, 0), text);
     QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Value), text);
     edit->selectAll();
     edit->copy();
@@ -164,6 +165,30 @@ class BoxesTest : public WindowTest {
   // An answer in Arabic stays at the right of its box, as numbers do, and
   // reads right to left with its number's sign before the digits: س at the
   // right, then the relation, then -1.5.
+  // A result's tooltip gives its exact form under its digits; the Tools
+  // choice writes the form into the box, and a typed text has none.
+  void aResultsTooltipGivesItsExactForm() {
+    for (const auto& [box, text] : {std::pair{"Text29", "1"},
+                                    {"Text30", "0"},
+                                    {"Text31", "1"},
+                                    {"Text32", "1"},
+                                    {"Text33", "10"},
+                                    {"Text35", "10"},
+                                    {"Text36", "3"}}) {
+      w_->Type(box, QString::fromUtf8(text));
+    }
+    w_->Click("Command6");
+    QLineEdit* edit = w_->Edit("Text28");
+    QCOMPARE(edit->text(), QStringLiteral("1.30277563773199"));
+    QCOMPARE(edit->toolTip(), QStringLiteral("1.30277563773199\n= (-1 + √13)/2"));
+    w_->model.Raise(Control::mnuExact, Event::Click);
+    QCOMPARE(edit->text(), QStringLiteral("(-1 + √13)/2"));
+    QCOMPARE(edit->toolTip(), QStringLiteral("(-1 + √13)/2"));
+    w_->model.Raise(Control::mnuExact, Event::Click);
+    w_->Type("Text28", QStringLiteral("5"));
+    QCOMPARE(edit->toolTip(), QStringLiteral("5"));
+  }
+
   void arabicAnswersReadRightToLeftAtTheRight() {
     QVERIFY(w_->SizeSheet(kSheetWidth, kSheetHeight));
     w_->TypeAll({{"Text1", "1"}, {"Text2", "2"}, {"Text3", "3"}, {"Text4", "2"}, {"Text5", "3"}});

@@ -502,7 +502,7 @@ class ExportTest : public QObject {
     QGuiApplication::clipboard()->clear();
     w_->Action("mnuCopyResults")->trigger();
     const QString text = QGuiApplication::clipboard()->text();
-    QCOMPARE(text, QString::fromStdString(ResultsText(w_->model.steps())));
+    QCOMPARE(text, QString::fromStdString(w_->model.CopiedResults()));
     // (Poppler reads the closing brace first, off the line's right end.)
     QVERIFY2(text.contains("The solution set: {4, -1"), qPrintable(text.right(300)));
   }

@@ -64,7 +64,8 @@
 // on or off, mnuDigits' index is DigitStyle's, mnuWidth's the curve's width
 // in design pixels (1, 2 or 3), mnuTheme's the sheet's colours (Theme's
 // index), mnuTeacher turns teacher mode on or off, and mnuReveal's index is
-// Reveal's: which of the steps teacher mode shows.
+// Reveal's: which of the steps teacher mode shows;
+// mnuExact has the result boxes show their exact forms, or their 15 digits.
 #define PLANDRIX_CONTROLS(X) \
   X(frmPlandrix)             \
   X(Command1)                \
@@ -86,7 +87,8 @@
   X(mnuWidth)                \
   X(mnuTheme)                \
   X(mnuTeacher)              \
-  X(mnuReveal)
+  X(mnuReveal)                \
+  X(mnuExact)
 
 // The window's panels, each a group of boxes and the buttons that work on
 // them; the panel table gives each its row.
@@ -119,7 +121,7 @@ static_assert(Index(Box::Text37) + 1 == kNumberedBoxes && TextBox(37) == Box::Te
 // The enums are dense, each id one entry of its list.
 static_assert(Index(Box::txtBottom) + 1 == kBoxCount);
 static_assert(Index(Label::Label25) + 1 == kLabelCount);
-static_assert(static_cast<int>(Control::mnuReveal) + 1 == kControlCount);
+static_assert(static_cast<int>(Control::mnuExact) + 1 == kControlCount);
 static_assert(static_cast<int>(PanelId::Logarithmic) + 1 == kPanelCount);
 
 }  // namespace plandrix

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "controls/controls.h"
+#include "numtext/exact.h"
 #include "numtext/numtext.h"
 #include "numtext/recurring.h"
 #include "numtext/runerror.h"
@@ -63,6 +64,25 @@ std::string FractionOf(const Decimal& d, Steps& steps) {
   return Reduce(numerator, denominator, steps);
 }
 
+// The whole part and the fraction as a pupil writes them: no whole part of
+// 0 ("-3/4", not "-0    3/4"), and a fraction that is whole (0/1, or 1/1
+// from 0.(9)) added to the whole part: 20.99… gives 21.
+std::string MixedNumber(const Decimal& d, const std::string& fraction) {
+  const std::string_view magnitude = d.Magnitude();
+  const std::string sign = d.whole.substr(0, d.whole.size() - magnitude.size());
+  const std::size_t slash = fraction.find('/');
+  const std::size_t first = magnitude.find_first_not_of('0');
+  // cpp_int reads a leading 0 as octal.
+  Integer whole =
+      first == std::string_view::npos ? Integer(0) : Integer(std::string(magnitude.substr(first)));
+  if (fraction.substr(slash + 1) == "1") {
+    whole += Integer(fraction.substr(0, slash));
+    return whole == 0 ? "0" : sign + whole.str();
+  }
+  if (whole == 0) return sign + fraction;
+  return d.whole + "    " + fraction;
+}
+
 std::string Convert(std::string_view text, Steps& steps) {
   const std::optional<Decimal> decimal = ReadDecimal(text);
   std::string scratch;
@@ -71,10 +91,7 @@ std::string Convert(std::string_view text, Steps& steps) {
     steps.Add(StepKind::NothingToConvert, {typed}, Verdict::None, 0);
     return {};
   }
-  std::string fraction = FractionOf(*decimal, steps);
-  std::string result = decimal->whole.empty() || decimal->whole == "0"
-                           ? std::move(fraction)
-                           : decimal->whole + "    " + fraction;
+  const std::string result = MixedNumber(*decimal, FractionOf(*decimal, steps));
   steps.Add(StepKind::Converted, {typed, result});
   return result;
 }

@@ -31,6 +31,7 @@ constexpr MenuItemSpec kToolItems[] = {
      {},
      ItemKind::Toggle},
     {Control::mnuTrace, -1, "تتبع المنحنى (Trace the curve)", {}, ItemKind::Toggle},
+    {Control::mnuExact, -1, "الإجابة الدقيقة (Exact answers)", {}, ItemKind::Toggle},
     {Control::mnuDigits, 0, "أرقام غربية 0123 (Western digits)", {}, ItemKind::Choice, kDigits},
     {Control::mnuDigits, 1, "كما كُتبت في الخانات (As typed)", {}, ItemKind::Choice, kDigits},
     {Control::mnuDigits,

@@ -117,6 +117,14 @@ bool Show(ScriptInterpreter& script, std::string_view name) {
   return true;
 }
 
+// A result box's exact form in ASCII, empty when it holds no number.
+bool PrintExact(ScriptInterpreter& script, std::string_view name) {
+  const std::optional<Box> box = FindBox(name);
+  if (!box) throw ScriptError{"unknown box '" + std::string(name) + "'"};
+  script.out() << name << '=' << script.window().Exact(*box) << '\n';
+  return true;
+}
+
 bool Points(ScriptInterpreter& script, std::string_view file) {
   const auto& points = script.window().canvas().points();
   if (!file.empty()) {
@@ -246,6 +254,7 @@ constexpr ScriptCommand kCommands[] = {
     {"teacher", Teacher},
     {"reveal", RevealStep},
     {"worksheet", PrintWorksheet},
+    {"exact", PrintExact},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "decor/zoom.h"
 #include "shell/errormessage.h"
 #include "shell/texts.h"
+#include "steps/formula.h"
 
 namespace plandrix {
 
@@ -29,6 +30,7 @@ const frmPlandrix::EventRow frmPlandrix::kEventTable[] = {
     {Control::mnuMarks, Event::Click, &frmPlandrix::ToggleMarks},
     {Control::mnuTrace, Event::Click, &frmPlandrix::ToggleTracing},
     {Control::mnuTeacher, Event::Click, &frmPlandrix::ToggleTeacher},
+    {Control::mnuExact, Event::Click, &frmPlandrix::ToggleExact},
     {Control::Timer3, Event::Tick, &frmPlandrix::BannerStepA},
     {Control::Timer4, Event::Tick, &frmPlandrix::BannerStepB},
 };
@@ -37,6 +39,7 @@ frmPlandrix::frmPlandrix(Platform& platform)
     : platform_(platform),
       boxes_(static_cast<std::size_t>(kBoxCount)),
       captions_(static_cast<std::size_t>(kLabelCount)),
+      results_(static_cast<std::size_t>(kBoxCount)),
       hidden_(static_cast<std::size_t>(kBoxCount)) {
   captions_[Index(Label::Label6)] = kLabel6Design;
 }
@@ -101,11 +104,15 @@ bool frmPlandrix::Raise(Control control, Event event, int index) {
 bool frmPlandrix::SetText(Box box, std::string_view text) {
   if (busy_ || state_ != State::Open) return false;
   boxes_[static_cast<std::size_t>(Index(box))] = text;
+  results_[static_cast<std::size_t>(Index(box))] = {};
   return true;
 }
 
-void frmPlandrix::Write(Box box, std::string text) {
+void frmPlandrix::Write(Box box, std::string text) { Write(box, std::move(text), {}); }
+
+void frmPlandrix::Write(Box box, std::string text, Result result) {
   boxes_[static_cast<std::size_t>(Index(box))] = std::move(text);
+  results_[static_cast<std::size_t>(Index(box))] = std::move(result);
   if (observer_) observer_->BoxChanged(box);
 }
 
@@ -167,6 +174,7 @@ void frmPlandrix::ClearBoxes() {
 void frmPlandrix::RunPress(const PanelPress& press) {
   const Panel& panel = *press.panel;
   Steps steps;
+  answers_.clear();
   try {
     InputRoom room;
     const Inputs inputs = InputsOf(panel, boxes_, room);
@@ -184,7 +192,12 @@ void frmPlandrix::RunPress(const PanelPress& press) {
     }
     std::size_t text = 0;
     for (const Role& role : panel.boxes) {
-      if (role.use != Use::Input) Write(role.box, WriteDigits(answer[text++], eastern));
+      if (role.use == Use::Input) continue;
+      results_[static_cast<std::size_t>(Index(role.box))] = {answer[text], answer.Exact(text),
+                                                             eastern};
+      answers_.push_back({answer[text], answer.Exact(text)});
+      ++text;
+      WriteResult(role.box);
     }
   } catch (const RunError& e) {
     // The message box's own lines, so that the steps end as the press did.
@@ -334,6 +347,34 @@ void frmPlandrix::RevealSteps(int how) {
   HideUnrevealed();
   if (observer_) observer_->TeacherChanged();
 }
+
+
+void frmPlandrix::ToggleExact() {
+  Tools tools = tools_;
+  tools.exact = !tools.exact;
+  SetTools(tools);
+  for (int i = 0; i < kBoxCount; ++i) {
+    if (!results_[static_cast<std::size_t>(i)].exact.empty()) WriteResult(static_cast<Box>(i));
+  }
+}
+
+void frmPlandrix::WriteResult(Box box) {
+  Result result = results_[static_cast<std::size_t>(Index(box))];
+  std::string text = tools_.exact ? ShownExact(box) : std::string();
+  if (text.empty()) text = WriteDigits(result.text, result.eastern);
+  // The forms are the box's before the front end is told of its text.
+  Write(box, std::move(text), std::move(result));
+}
+
+std::string frmPlandrix::ShownExact(Box box) const {
+  const Result& result = results_[static_cast<std::size_t>(Index(box))];
+  // A half-line ("x > 3/2") or every number is no number: the box's own
+  // words say it.
+  if (result.exact.empty() || result.exact.front() == 'x' || result.exact == "all") return {};
+  return WriteDigits(ShownExactForm(result.exact), result.eastern);
+}
+
+std::string frmPlandrix::CopiedResults() const { return ResultsText(steps_, answers_); }
 
 void frmPlandrix::ShowAbout() { platform_.ShowMessage(kAboutMessage); }
 

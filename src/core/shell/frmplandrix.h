@@ -14,6 +14,7 @@
 #include "plot/plotter.h"
 #include "plot/values.h"
 #include "shell/platform.h"
+#include "steps/format.h"
 #include "steps/step.h"
 
 namespace plandrix {
@@ -56,6 +57,7 @@ struct Tools {
   bool tracing = true;  // a dot and its (x, y) follow the pointer over the curve
   int curve_width = 1;  // in design pixels, 1 to 3
   Theme theme = Theme::Dark;
+  bool exact = false;   // the result boxes show their exact forms
 };
 
 // The curve the last plot press drew, as its formula and boxes gave it.
@@ -70,6 +72,11 @@ struct Plotted {
 // through the Platform it is given.
 class frmPlandrix {
  public:
+  // A result box's two forms, kept so that Tools can show either.
+  struct Result {
+    std::string text, exact;
+    bool eastern = false;
+  };
   explicit frmPlandrix(Platform& platform);
   frmPlandrix(const frmPlandrix&) = delete;
   frmPlandrix& operator=(const frmPlandrix&) = delete;
@@ -90,6 +97,16 @@ class frmPlandrix {
   bool SetText(Box box, std::string_view text);
 
   const std::string& Text(Box box) const { return boxes_[static_cast<std::size_t>(Index(box))]; }
+  // A result box's exact form in ASCII ("-2/3", "(-1 + sqrt(13))/2"), as the
+  // press that wrote the box gave it; empty when the box holds no number or
+  // was written otherwise.
+  const std::string& Exact(Box box) const {
+    return results_[static_cast<std::size_t>(Index(box))].exact;
+  }
+  // The exact form as the sheet shows it (√, ·, Arabic logarithms), in the
+  // digits the box is written in; empty as Exact is, and for an answer that
+  // is no number (a half-line, every number).
+  std::string ShownExact(Box box) const;
   const std::string& Caption(Label label) const {
     return captions_[static_cast<std::size_t>(Index(label))];
   }
@@ -124,6 +141,9 @@ class frmPlandrix {
   bool Hidden(Box box) const { return hidden_[static_cast<std::size_t>(Index(box))] != 0; }
   // What a box shows: its text, or "?" while it is hidden.
   std::string_view ShownText(Box box) const;
+  // What the results copy gives: the last press's equation, its results and
+  // its answers' exact forms.
+  std::string CopiedResults() const;
   // False once the window has closed or the program has been ended.
   bool running() const { return state_ != State::Closed; }
   // An operation is in progress (it may be waiting for the user).
@@ -144,7 +164,9 @@ class frmPlandrix {
   static Action Find(Control control, Event event, int index);
   void Run(const Action& action);
 
+  // The box's text, and the forms it keeps when it is a press's result.
   void Write(Box box, std::string text);
+  void Write(Box box, std::string text, Result result);
   void SetCaption(Label label, std::string_view text);
   void SetSteps(Steps steps);
   // The message box for an error that ended an operation, then the box it
@@ -166,6 +188,9 @@ class frmPlandrix {
   void ChooseWidth(int width);
   void ToggleMarks();
   void ToggleTracing();
+  void ToggleExact();
+  // A press's result box: its 15 digits or its exact form, as Tools chooses.
+  void WriteResult(Box box);
   void SetTools(Tools tools);
   void ChooseTheme(int theme);
   void ToggleTeacher();
@@ -186,6 +211,7 @@ class frmPlandrix {
   // only the files that name boxes.
   std::vector<std::string> boxes_;
   std::vector<std::string> captions_;
+  std::vector<Result> results_;
   CurveKind curve_kind_ = CurveKind::Unset;
   double banner_count_ = 0;
   Canvas canvas_;
@@ -197,6 +223,7 @@ class frmPlandrix {
   std::size_t shown_ = 0;           // steps shown in teacher mode
   const Panel* pressed_ = nullptr;  // the panel of the last solving or converting press
   std::vector<std::uint8_t> hidden_;  // one a box: its answer kept behind "?"
+  std::vector<ExactAnswer> answers_;  // the last press's, for the copy
 };
 
 }  // namespace plandrix

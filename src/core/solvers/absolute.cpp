@@ -1,18 +1,18 @@
 #include "solvers/absolute.h"
 
-#include <cmath>
 #include <vector>
 
-#include "numtext/boxread.h"
+#include "numtext/exact.h"
+#include "solvers/exactroot.h"
 #include "steps/formula.h"
 #include "steps/recurring.h"
 
 namespace plandrix {
 namespace {
 
-// Where a case's side lies against x0, where b·x + c = 0, as the screening
-// bounds it: the first case is x > x0 for b > 0 and x < x0 for b < 0; the
-// second takes the rest, x0 included, so that a root at x0 shows once.
+// Where a case's side lies against x0, where b·x + c = 0: the first case is
+// x > x0 for b > 0 and x < x0 for b < 0; the second takes the rest, x0
+// included, so that a root at x0 shows once.
 enum class Bound : unsigned char { Everywhere, Above, Below, AtOrBelow, AtOrAbove };
 
 std::string_view Relation(Bound bound) {
@@ -31,7 +31,19 @@ std::string_view Relation(Bound bound) {
   return "";
 }
 
-bool Holds(Bound bound, double x, double x0) {
+// The relation as a maths library writes it.
+std::string_view AsciiRelation(Bound bound) {
+  switch (bound) {
+    case Bound::AtOrBelow:
+      return "<=";
+    case Bound::AtOrAbove:
+      return ">=";
+    default:
+      return Relation(bound);
+  }
+}
+
+bool Holds(Bound bound, const Rational& x, const Rational& x0) {
   switch (bound) {
     case Bound::Above:
       return x > x0;
@@ -47,38 +59,61 @@ bool Holds(Bound bound, double x, double x0) {
   return true;
 }
 
-// The equation's coefficients, as numbers and as the steps write them.
+// The equation's coefficients, exactly and as the steps write them.
 struct Equation {
-  double a, b, c, d, e;
+  Rational a, b, c, d, e;
   std::string ta, tb, tc, td, te;
   std::string inner, right;  // "2x − 3", "x + 5"
-  double x0 = 0;             // where b·x + c = 0, when b ≠ 0
+  Rational x0;               // where b·x + c = 0, when b ≠ 0
   std::string t0;            // x0 as the boxes show it
 };
 
 // One sign case: the linear equation d·x = n that is left once the bars are
 // taken off by factor (a or -a), and the side of x0 where it holds.
 struct Case {
-  int number;             // 1 for b·x + c ≥ 0, 2 for b·x + c < 0
+  int number;             // 1 for b·x + c > 0, 2 for b·x + c ≤ 0
   std::string factor;     // "2", "-2"
-  double n, d;            // N1, D1 or N2, D2
+  Rational n, d;          // N1, D1 or N2, D2
   Bound bound;            // Everywhere when b = 0: the case holds for every x or none
   std::string condition;  // "x > 1.5"; with b = 0 the constant's sign, "-3 < 0"
 };
 
 // What the equation's cases have given, for the solution set.
 struct Answers {
-  std::vector<std::string> roots;
-  std::vector<std::string> half_lines;  // "x > 1.5"
+  std::vector<Rational> roots;
+  std::vector<Bound> half_lines;  // each bounded by x0
   bool every_x = false;
 };
 
-// The case's box text: its root if the case holds there, its whole side if
-// its x terms cancel to 0 = 0, or nothing.
-std::string SolveCase(const Case& k, const Equation& q, Answers& answers, Steps& steps) {
+// A case's box: its text and its exact form.
+struct CaseBox {
+  std::string text, exact;
+};
+
+// Check by substitution: both sides at the exact root, so that they agree to
+// the last digit.
+// A value as the check writes it: its digits when they are all of it, its
+// fraction otherwise, so that every equality the check shows is true:
+// 3·(2/3) − 1 = 1, where 3·0.666666666666667 − 1 is not 1.
+std::string Checked(const Rational& x) {
+  std::string text = RoundedText(x);
+  return ToRational(text) == x ? text : ExactForm(x);
+}
+
+void AddCheck(const Equation& q, const Rational& x, const std::string& root, Steps& steps) {
+  std::string at = Checked(x);
+  if (at != root) at = Operand("(" + at + ")");
+  steps.Add(StepKind::Check,
+            {root, Times(q.ta, std::string("|").append(Linear(q.tb, q.tc, at)).append("|")),
+             Checked(q.a * abs(q.b * x + q.c)), Linear(q.td, q.te, at), Checked(q.d * x + q.e)});
+}
+
+// The case's box: its root if the case holds there, its whole side if its x
+// terms cancel to 0 = 0, or nothing.
+CaseBox SolveCase(const Case& k, const Equation& q, Answers& answers, Steps& steps) {
   const std::string side = k.factor == "1" ? q.inner : Times(k.factor, "(" + q.inner + ")");
   const std::string equation = side + " = " + q.right;
-  const std::string n_text = ToText(k.n);
+  const std::string n_text = RoundedText(k.n);
   if (k.d == 0) {
     const bool all = k.n == 0;
     steps.Add(StepKind::CaseCancels, {k.condition, equation, n_text},
@@ -86,19 +121,21 @@ std::string SolveCase(const Case& k, const Equation& q, Answers& answers, Steps&
     if (!all) return {};
     if (k.bound == Bound::Everywhere) {
       answers.every_x = true;
-      return std::string(kEveryNumber);
+      return {std::string(kEveryNumber), "all"};
     }
-    answers.half_lines.push_back(k.condition);
-    return HalfLineText(Relation(k.bound), q.t0);
+    answers.half_lines.push_back(k.bound);
+    return {HalfLineText(Relation(k.bound), q.t0),
+            std::string("x ").append(AsciiRelation(k.bound)).append(" ") + ExactForm(q.x0)};
   }
-  const std::string d_text = ToText(k.d);
-  std::string root = ToText(NormalizeStep(k.n / k.d, "x"));
+  const std::string d_text = RoundedText(k.d);
+  const Rational x = k.n / k.d;
+  FitsABox(x, "x");
+  const std::string root = RoundedText(x);
   steps.Add(StepKind::CaseEquation,
             {k.condition, equation, Polynomial({{d_text, "x"}}) + " = " + n_text,
              n_text + " ÷ " + Operand(d_text), root},
             Verdict::None, k.number);
-  // The root as shown is what is screened, and what the pupil would put back.
-  const double x = ValOf(root);
+  // The exact root is screened: its 15 digits may round across x0.
   const bool keep = Holds(k.bound, x, q.x0);
   const std::string at =
       k.bound == Bound::Everywhere
@@ -107,16 +144,36 @@ std::string SolveCase(const Case& k, const Equation& q, Answers& answers, Steps&
   steps.Add(StepKind::CaseRoot, {root, k.condition, at}, keep ? Verdict::Kept : Verdict::Rejected,
             k.number);
   if (!keep) return {};
-  const double left = q.a * std::abs(q.b * x + q.c);
-  const double value = q.d * x + q.e;
-  if (std::isfinite(left) && std::isfinite(value)) {
-    steps.Add(StepKind::Check,
-              {root, Times(q.ta, std::string("|").append(Linear(q.tb, q.tc, root)).append("|")),
-               ToText(left), Linear(q.td, q.te, root), ToText(value)});
-  }
+  AddCheck(q, x, root, steps);
   AddRecurring(steps, root);
-  answers.roots.push_back(root);
-  return root;
+  answers.roots.push_back(x);
+  return {root, ExactForm(x)};
+}
+
+// The solution set as the books write it: a root at a half-line's open end
+// closes it (x ≥ 2, not {2} ∪ {x > 2}), and the two sides together are
+// every x.
+void AddSolutionSet(const Equation& q, Answers& answers, Steps& steps) {
+  if (answers.half_lines.size() == 2) answers.every_x = true;
+  if (answers.every_x) {
+    steps.Add(StepKind::SolutionSet, {}, Verdict::None, kEveryX);
+    return;
+  }
+  std::vector<std::string> lines;
+  for (Bound bound : answers.half_lines) {
+    for (auto root = answers.roots.begin(); root != answers.roots.end(); ++root) {
+      if (*root != q.x0 || (bound != Bound::Above && bound != Bound::Below)) continue;
+      bound = bound == Bound::Above ? Bound::AtOrAbove : Bound::AtOrBelow;
+      answers.roots.erase(root);
+      break;
+    }
+    lines.push_back(std::string("x ").append(Relation(bound)).append(" ") + q.t0);
+  }
+  std::vector<std::string> pieces;
+  for (const Rational& root : answers.roots) pieces.push_back(RoundedText(root));
+  for (std::string& line : lines) pieces.push_back(std::move(line));
+  steps.Add(StepKind::SolutionSet, std::move(pieces), Verdict::None,
+            static_cast<int>(lines.size()));
 }
 
 }  // namespace
@@ -141,25 +198,19 @@ std::optional<double> AnswerOnAxis(std::string_view answer) {
 
 Answer SolveAbsoluteValue(Inputs in, Steps& steps) {
   steps.eastern_digits = TypedInEasternDigits(in);
-  const auto [a, b, c, d, e] = ReadNumbers<5>(in);
-  const std::string tb = ToText(b), tc = ToText(c), td = ToText(d), te = ToText(e);
-  Equation q{a, b, c, d, e, ToText(a), tb, tc, td, te, Linear(tb, tc), Linear(td, te), 0., {}};
+  const auto boxes = Take<5>(in);
+  Rational v[5];
+  for (std::size_t i = 0; i < 5; ++i) v[i] = ReadExact(boxes[i]);
+  const auto& [a, b, c, d, e] = v;
+  const std::string tb = RoundedText(b), tc = RoundedText(c), td = RoundedText(d),
+                    te = RoundedText(e);
+  Equation q{a, b, c, d, e, RoundedText(a), tb, tc, td, te, Linear(tb, tc), Linear(td, te), 0., {}};
   steps.Add(StepKind::Equation, {Times(q.ta, "|" + q.inner + "|") + " = " + q.right});
 
-  // Where a product and the number it meets agree to 15 digits, as the boxes
-  // would show them, their difference is only the doubles' own error
-  // (0.1·3 − 0.3 is 5.55E-17): the x terms cancel, or the right side is 0.
-  const double ba = NormalizeStep(b * a, "b·a");
-  const double ca = NormalizeStep(c * a, "c·a");
-  const double shown_d = NormalizeStep(d, "d");
-  const double shown_e = NormalizeStep(e, "e");
-  const double n1 = ca == shown_e ? 0 : NormalizeStep(e - c * a, "e − c·a");
-  const double d1 = ba == shown_d ? 0 : NormalizeStep(b * a - d, "b·a − d");
-  const double n2 = -ca == shown_e ? 0 : NormalizeStep(e + c * a, "e + c·a");
-  const double d2 = -ba == shown_d ? 0 : NormalizeStep(b * -a - d, "−b·a − d");
-  Case first{1, q.ta, n1, d1, Bound::Everywhere, {}};
-  Case second{2, ToText(-a), n2, d2, Bound::Everywhere, {}};
-  std::string first_box, second_box;
+  // a(b·x + c) = d·x + e and −a(b·x + c) = d·x + e, each as D·x = N.
+  Case first{1, q.ta, e - c * a, b * a - d, Bound::Everywhere, {}};
+  Case second{2, RoundedText(-a), e + c * a, -b * a - d, Bound::Everywhere, {}};
+  CaseBox first_box, second_box;
   Answers answers;
   if (b == 0) {
     // No x inside the bars: the constant's sign picks the one case there is.
@@ -168,8 +219,9 @@ Answer SolveAbsoluteValue(Inputs in, Steps& steps) {
     steps.Add(StepKind::ConstantInner, {only.condition}, Verdict::None, only.number);
     (only.number == 1 ? first_box : second_box) = SolveCase(only, q, answers, steps);
   } else {
-    q.x0 = NormalizeStep(-c / b, "−c / b");
-    q.t0 = ToText(q.x0);
+    q.x0 = -c / b;
+    FitsABox(q.x0, "−c / b");
+    q.t0 = RoundedText(q.x0);
     first.bound = b > 0 ? Bound::Above : Bound::Below;
     second.bound = b > 0 ? Bound::AtOrBelow : Bound::AtOrAbove;
     for (Case* k : {&first, &second}) {
@@ -179,14 +231,10 @@ Answer SolveAbsoluteValue(Inputs in, Steps& steps) {
     first_box = SolveCase(first, q, answers, steps);
     second_box = SolveCase(second, q, answers, steps);
   }
-  const int half_lines = static_cast<int>(answers.half_lines.size());
-  std::vector<std::string> pieces = std::move(answers.roots);
-  for (std::string& line : answers.half_lines) pieces.push_back(std::move(line));
-  steps.Add(StepKind::SolutionSet, std::move(pieces), Verdict::None,
-            answers.every_x ? kEveryX : half_lines);
+  AddSolutionSet(q, answers, steps);
   Answer s;
-  s.Add(std::move(first_box));
-  s.Add(std::move(second_box));
+  s.Add(std::move(first_box.text), std::move(first_box.exact));
+  s.Add(std::move(second_box.text), std::move(second_box.exact));
   return s;
 }
 

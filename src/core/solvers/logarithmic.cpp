@@ -1,21 +1,24 @@
 #include "solvers/logarithmic.h"
 
-#include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "numtext/boxread.h"
+#include "numtext/exact.h"
+#include "solvers/exactroot.h"
+#include "solvers/logroots.h"
 #include "steps/formula.h"
 #include "steps/recurring.h"
 
 namespace plandrix {
 namespace {
 
-double ReadBase(const BoxText& typed, std::string_view name) {
-  const double base = ReadNumber(typed);
+Rational ReadBase(const BoxText& typed, std::string_view name) {
+  const Rational base = ReadExact(typed);
   if (!(base > 0) || base == 1) {
     const std::string n(name);
-    const std::string shown = ToText(base);
+    const std::string shown = RoundedText(base);
     Fail(
         ErrorKind::InvalidArgument,
         {"الأساس " + n + " يساوي " + shown + "، وأساس اللوغاريتم يجب أن يكون أكبر من 0 ولا يساوي 1",
@@ -32,32 +35,19 @@ bool IsBlankText(std::string_view text) {
 
 // Both left logarithms are joined into one, which needs them to one base:
 // n may stay empty or repeat m, nothing else.
-void CheckSecondBase(const BoxText& typed, double m) {
+void CheckSecondBase(const BoxText& typed, const Rational& m) {
   if (IsBlankText(typed.text)) return;
-  const double n = ReadNumber(typed);
+  const Rational n = ReadExact(typed);
   if (n == m) return;
+  const std::string tn = RoundedText(n), tm = RoundedText(m);
   Fail(
       ErrorKind::InvalidArgument,
-      {"الأساس n يساوي " + ToText(n) + " والأساس m يساوي " + ToText(m) +
+      {"الأساس n يساوي " + tn + " والأساس m يساوي " + tm +
            ": هذه اللوحة تحتاج أن يكون للوغاريتمين المجموعين أساس واحد؛ اترك n فارغة أو اكتب فيها "
            "m",
-       "the base n is " + ToText(n) + " and m is " + ToText(m) +
+       "the base n is " + tn + " and m is " + tm +
            ": this panel needs the two left logarithms to one base; leave n empty or type m there"},
       typed.box);
-}
-
-// One side of the equation needs x: with a zero coefficient the product of the
-// two arguments is not a quadratic.
-void CheckCoefficient(double a, std::string_view name, std::string_view ordinal_en,
-                      std::string_view ordinal_ar, Box box) {
-  if (a != 0) return;
-  const std::string n(name);
-  Fail(ErrorKind::DivisionByZero,
-       {n + " تساوي 0، فلا يوجد س في وسيط اللوغاريتم " + std::string(ordinal_ar) +
-            "؛ هذه اللوحة تحتاج س في الوسيطين كليهما",
-        n + " is 0, so the " + std::string(ordinal_en) +
-            " logarithm's argument has no x; this panel needs x in both arguments"},
-       box);
 }
 
 // The equation's texts, as the steps show them.
@@ -66,111 +56,142 @@ struct Shown {
   std::string first, second;  // the arguments a1·x + b1 and a2·x + b2
 };
 
-// Keeps a root only where both logarithms exist at it, as it is shown; such a
-// root solves the equation, since the product of the arguments is m^E there.
-void Screen(std::string& root, double a1, double b1, double a2, double b2, double m, double k,
-            double z, const Shown& shown, Steps& steps) {
-  const double x = ValOf(root);
-  const double first = NormalizeStep(a1 * x + b1, "a1·x + b1");
-  const double second = NormalizeStep(a2 * x + b2, "a2·x + b2");
-  const int not_positive = (first > 0 ? 0 : 1) | (second > 0 ? 0 : 2);
-  const std::string v1 = ToText(first);
-  const std::string v2 = ToText(second);
-  steps.Add(StepKind::DomainRoot, {root, shown.first, v1, shown.second, v2},
-            not_positive == 0 ? Verdict::Kept : Verdict::Rejected, not_positive);
-  if (not_positive != 0) {
-    root.clear();
-    return;
+// What a press reads, checked: the coefficients and their texts.
+struct Equation {
+  LogCoefficients c;
+  Shown shown;
+};
+
+Equation ReadEquation(Inputs in, Steps& steps) {
+  const auto [a1_box, b1_box, a2_box, b2_box, m_box, n_box, k_box, z_box] = Take<8>(in);
+  steps.eastern_digits = TypedInEasternDigits(in);
+  Equation q;
+  LogCoefficients& c = q.c;
+  c.a1 = ReadExact(a1_box);
+  c.b1 = ReadExact(b1_box);
+  c.a2 = ReadExact(a2_box);
+  c.b2 = ReadExact(b2_box);
+  c.m = ReadBase(m_box, "m");
+  CheckSecondBase(n_box, c.m);
+  c.k = ReadBase(k_box, "k");
+  c.z = ReadExact(z_box);
+  if (!(c.z > 0)) {
+    const std::string z = RoundedText(c.z);
+    Fail(ErrorKind::InvalidArgument,
+         {"z تساوي " + z + "، وليست أكبر من 0، فلا معنى للوغاريتم log_k(z)",
+          "z is " + z + ", not above 0, so log_k(z) is undefined"},
+         z_box.box);
   }
-  const double left = (std::log(first) + std::log(second)) / std::log(m);
-  const double right = std::log(z) / std::log(k);
-  steps.Add(StepKind::Check, {root, LogOf(shown.m, v1) + " + " + LogOf(shown.m, v2), ToText(left),
-                              LogOf(shown.k, shown.z), ToText(right)});
-  AddRecurring(steps, root);
+  if (c.a1 == 0 && c.a2 == 0) {
+    Fail(ErrorKind::DivisionByZero,
+         {"a1 و a2 تساويان 0، فلا يوجد س في أي من الوسيطين",
+          "a1 and a2 are both 0, so neither argument has an x"},
+         a1_box.box);
+  }
+  // A constant argument must be above 0 for its logarithm to exist.
+  for (const auto& [a, b, box, name] :
+       {std::tuple{c.a1, c.b1, b1_box.box, "b1"}, std::tuple{c.a2, c.b2, b2_box.box, "b2"}}) {
+    if (a != 0 || b > 0) continue;
+    const std::string n(name), t = RoundedText(b);
+    Fail(ErrorKind::InvalidArgument,
+         {n + " تساوي " + t + "، وليست أكبر من 0، فلا معنى للوغاريتم log_m(" + n + ")",
+          n + " is " + t + ", not above 0, so log_m(" + n + ") is undefined"},
+         box);
+  }
+  q.shown = {RoundedText(c.m), RoundedText(c.k), RoundedText(c.z),
+             Linear(RoundedText(c.a1), RoundedText(c.b1)),
+             Linear(RoundedText(c.a2), RoundedText(c.b2))};
+  const Shown& s = q.shown;
+  steps.Add(StepKind::Equation,
+            {LogOf(s.m, s.first) + " + " + LogOf(s.m, s.second) + " = " + LogOf(s.k, s.z)});
+  steps.Add(StepKind::Domain, {s.first, s.second, s.m, s.k, s.z});
+  // m^(log_k z) beyond the doubles' range leaves no root a box could hold.
+  const double size = PowerDecimalExponent(c);
+  if (size > 308.25) {
+    Fail(ErrorKind::Overflow,
+         {"m^(ln z ÷ ln k) أكبر مما تتسع له الأعداد", "m^(ln z / ln k) is too large for a number"});
+  }
+  // One so small that even many digits hold it as 0 would put the roots on
+  // the arguments' zeros, where no logarithm exists.
+  if (size < -100000) {
+    Fail(ErrorKind::Overflow, {"m^(ln z ÷ ln k) أصغر من أن تحسب بدقة",
+                               "m^(ln z / ln k) is too small to be computed exactly"});
+  }
+  return q;
+}
+
+// log_m of the product equals log_k(z) = E: the product is m^E = P.
+void CombineLogs(const Shown& s, const std::string& power, Steps& steps) {
+  // The first factor needs no parentheses when it is a single term: x(x + 2).
+  const std::string product =
+      (s.first.find(' ') == std::string::npos ? s.first : "(" + s.first + ")") + "(" + s.second +
+      ")";
+  steps.Add(StepKind::CombineLogs,
+            {LogOf(s.m, product) + " = " + LogOf(s.k, s.z),
+             product + " = " + Power(s.m, "ln " + s.z + " ÷ ln " + s.k) + " = " + power});
+}
+
+// Keeps a root only where both logarithms exist at it; such a root solves
+// the equation, since the product of the arguments is m^E there, and both
+// sides are E exactly.
+bool Screen(const ShownRoot& root, const Shown& s, const std::string& exponent, Steps& steps) {
+  const int not_positive = (root.first_positive ? 0 : 1) | (root.second_positive ? 0 : 2);
+  steps.Add(StepKind::DomainRoot, {root.text, s.first, root.first, s.second, root.second},
+            not_positive == 0 ? Verdict::Kept : Verdict::Rejected, not_positive);
+  if (not_positive != 0) return false;
+  steps.Add(StepKind::Check,
+            {root.text, LogOf(s.m, root.first_check) + " + " + LogOf(s.m, root.second_check),
+             exponent, LogOf(s.k, s.z), exponent});
+  AddRecurring(steps, root.text);
+  return true;
+}
+
+Answer SolveQuadratic(const Equation& q, Steps& steps) {
+  const ShownQuadratic r = SolveLogQuadratic(q.c);
+  CombineLogs(q.shown, r.power, steps);
+  steps.Add(StepKind::Quadratic,
+            {Polynomial({{r.a, "x²"}, {r.b, "x"}, {r.c, ""}}) + " = 0", r.a, r.b, r.c, r.d});
+  if (r.negative_d) {
+    Fail(ErrorKind::InvalidArgument,
+         {"المميز D = B² − 4·A·C يساوي " + r.d + "، وهو أقل من 0، فلا جذور حقيقية للمعادلة",
+          "D = B² − 4·A·C is " + r.d + ", below 0, so the equation has no real roots"});
+  }
+  for (const ShownRoot& root : r.roots) FitsABox(root.text, "x");
+  steps.Add(StepKind::QuadraticRoots,
+            {r.minus_b, r.sqrt_d, r.two_a, r.roots[0].text, r.roots[1].text});
+  std::vector<std::string> kept;
+  Answer answer;
+  for (const ShownRoot& root : r.roots) {
+    // A double root is screened and listed once; both boxes show it.
+    const bool again = r.double_root && &root != &r.roots[0];
+    const bool keep = again ? !kept.empty() : Screen(root, q.shown, r.exponent, steps);
+    if (keep && !again) kept.push_back(root.text);
+    answer.Add(keep ? root.text : "", keep ? root.exact : "");
+  }
+  steps.Add(StepKind::SolutionSet, std::move(kept));
+  return answer;
+}
+
+// One argument is a constant above 0: the product is linear in x.
+Answer SolveLinear(const Equation& q, Steps& steps) {
+  const ShownLinear r = SolveLogLinear(q.c);
+  CombineLogs(q.shown, r.power, steps);
+  FitsABox(r.root.text, "x");
+  steps.Add(StepKind::LinearEquation, {r.l1, r.l2, r.root.text, Operand(r.l1)});
+  std::vector<std::string> kept;
+  if (Screen(r.root, q.shown, r.exponent, steps)) kept.push_back(r.root.text);
+  steps.Add(StepKind::SolutionSet, kept);
+  Answer answer;
+  answer.Add(r.root.text, r.root.exact);
+  answer.Add("");
+  return answer;
 }
 
 }  // namespace
 
 Answer SolveLogarithmic(Inputs in, Steps& steps) {
-  const auto [a1_box, b1_box, a2_box, b2_box, m_box, n_box, k_box, z_box] = Take<8>(in);
-  steps.eastern_digits = TypedInEasternDigits(in);
-  const double a1 = ReadNumber(a1_box);
-  const double b1 = ReadNumber(b1_box);
-  const double a2 = ReadNumber(a2_box);
-  const double b2 = ReadNumber(b2_box);
-  const double m = ReadBase(m_box, "m");
-  CheckSecondBase(n_box, m);
-  const double k = ReadBase(k_box, "k");
-  const double z = ReadNumber(z_box);
-  if (!(z > 0)) {
-    Fail(ErrorKind::InvalidArgument,
-         {"z تساوي " + ToText(z) + "، وليست أكبر من 0، فلا معنى للوغاريتم log_k(z)",
-          "z is " + ToText(z) + ", not above 0, so log_k(z) is undefined"},
-         z_box.box);
-  }
-  const Shown shown{ToText(m), ToText(k), ToText(z), Linear(ToText(a1), ToText(b1)),
-                    Linear(ToText(a2), ToText(b2))};
-  steps.Add(StepKind::Equation, {LogOf(shown.m, shown.first) + " + " +
-                                 LogOf(shown.m, shown.second) + " = " + LogOf(shown.k, shown.z)});
-  steps.Add(StepKind::Domain, {shown.first, shown.second, shown.m, shown.k, shown.z});
-
-  // log_m of the product equals log_k(z) = E: the product is m^E, and
-  // (a1·x + b1)(a2·x + b2) − m^E = 0 is the quadratic A·x² + B·x + C = 0.
-  // E is a plain quotient; only C, which holds it, passes through text.
-  const double power = std::pow(m, std::log(z) / std::log(k));
-  if (!std::isfinite(power)) {
-    Fail(ErrorKind::Overflow,
-         {"m^(ln z ÷ ln k) أكبر مما تتسع له الأعداد", "m^(ln z / ln k) is too large for a number"});
-  }
-  // The first factor needs no parentheses when it is a single term: x(x + 2).
-  const std::string product =
-      (shown.first.find(' ') == std::string::npos ? shown.first : "(" + shown.first + ")") + "(" +
-      shown.second + ")";
-  steps.Add(StepKind::CombineLogs,
-            {LogOf(shown.m, product) + " = " + LogOf(shown.k, shown.z),
-             product + " = " + Power(shown.m, "ln " + shown.z + " ÷ ln " + shown.k) + " = " +
-                 ToText(power)});
-  const double b = NormalizeStep(b2 * a1 + a2 * b1, "B = a1·b2 + a2·b1");
-  const double c = NormalizeStep(b2 * b1 - power, "C = b1·b2 − m^(ln z / ln k)");
-  const double d = NormalizeStep(b * b - c * (4 * a1 * a2), "D = B² − 4·A·C");
-  {
-    // A is shown, not stored: the steps below use 2·A and 4·A from the boxes.
-    const double a = a1 * a2;
-    const std::string a_text = std::isfinite(a) ? ToText(a) : "a1·a2";
-    const std::string b_text = ToText(b);
-    const std::string c_text = ToText(c);
-    steps.Add(StepKind::Quadratic,
-              {Polynomial({{a_text, "x²"}, {b_text, "x"}, {c_text, ""}}) + " = 0", a_text, b_text,
-               c_text, ToText(d)});
-  }
-  if (d < 0) {
-    Fail(ErrorKind::InvalidArgument,
-         {"المميز D = B² − 4·A·C يساوي " + ToText(d) + "، وهو أقل من 0، فلا جذور حقيقية للمعادلة",
-          "D = B² − 4·A·C is " + ToText(d) + ", below 0, so the equation has no real roots"});
-  }
-  const double s = NormalizeStep(std::sqrt(d), "√D");
-  const double r1 = NormalizeStep(-b + s, "−B + √D");
-  const double r2 = NormalizeStep(-b - s, "−B − √D");
-  const double q = NormalizeStep(2 * a1 * a2, "2·A");
-  CheckCoefficient(a1, "a1", "first", "الأول", a1_box.box);
-  CheckCoefficient(a2, "a2", "second", "الثاني", a2_box.box);
-  if (q == 0) {
-    Fail(ErrorKind::DivisionByZero, {"2·a1·a2 تساوي 0، فالجذران (−B ± √D) ÷ (2·A) غير معرّفين",
-                                     "2·a1·a2 is 0, so the roots (−B ± √D) / (2·A) are undefined"});
-  }
-
-  std::string roots[] = {ToText(NormalizeStep(r1 / q, "(−B + √D) / (2·A)")),
-                         ToText(NormalizeStep(r2 / q, "(−B − √D) / (2·A)"))};
-  steps.Add(StepKind::QuadraticRoots, {ToText(-b), ToText(s), ToText(q), roots[0], roots[1]});
-  std::vector<std::string> kept;
-  Answer answer;
-  for (std::string& root : roots) {
-    Screen(root, a1, b1, a2, b2, m, k, z, shown, steps);
-    if (!root.empty()) kept.push_back(root);
-    answer.Add(std::move(root));
-  }
-  steps.Add(StepKind::SolutionSet, std::move(kept));
-  return answer;
+  const Equation q = ReadEquation(in, steps);
+  return q.c.a1 == 0 || q.c.a2 == 0 ? SolveLinear(q, steps) : SolveQuadratic(q, steps);
 }
 
 }  // namespace plandrix

@@ -1,5 +1,7 @@
 #include "steps/format.h"
 
+#include "numtext/digits.h"
+#include "steps/formula.h"
 #include "steps/template.h"
 
 namespace plandrix {
@@ -47,8 +49,28 @@ std::string FormatSteps(const Steps& steps, Language language) {
   return text;
 }
 
-std::string ResultsText(const Steps& steps) {
-  const auto lines = [&steps](Language language) {
+std::string ResultsText(const Steps& steps) { return ResultsText(steps, {}); }
+
+std::string ResultsText(const Steps& steps, const std::vector<ExactAnswer>& answers) {
+  // The exact forms that say more than the digits.
+  std::vector<std::string_view> forms;
+  for (const ExactAnswer& a : answers) {
+    if (!a.exact.empty() && a.exact != a.text && a.exact.front() != 'x' && a.exact != "all") {
+      forms.push_back(a.exact);
+    }
+  }
+  const bool eastern = steps.eastern_digits;
+  const auto exact_line = [&forms, eastern](Language language) {
+    if (forms.empty()) return std::string();
+    std::string line = language == Language::Arabic ? "الإجابة الدقيقة: " : "Exact answer: ";
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+      if (i > 0) line += language == Language::Arabic ? "، " : ", ";
+      line += language == Language::Arabic ? WriteDigits(ShownExactForm(forms[i]), eastern)
+                                           : std::string(forms[i]);
+    }
+    return line + '\n';
+  };
+  const auto lines = [&steps, &exact_line](Language language) {
     std::string text;
     for (const Step& step : steps.list) {
       switch (step.kind) {
@@ -64,7 +86,7 @@ std::string ResultsText(const Steps& steps) {
           break;
       }
     }
-    return text;
+    return text + exact_line(language);
   };
   if (steps.list.empty()) return {};
   return lines(Language::Arabic) + '\n' + lines(Language::English);

@@ -45,4 +45,14 @@ std::string FormatSteps(const Steps& steps, Language language);
 // lines, a blank line, then the English ones. Empty before the first press.
 std::string ResultsText(const Steps& steps);
 
+// The same with the exact forms of the answers in ASCII ("(-1 + sqrt(13))/2")
+// after each language's lines, as the sheet shows them in the Arabic ones;
+// a form that says no more than the answer's digits ("3", "x > 2") is left
+// out.
+struct ExactAnswer {
+  std::string text;   // the answer's 15 digits
+  std::string exact;  // its exact form, or empty
+};
+std::string ResultsText(const Steps& steps, const std::vector<ExactAnswer>& answers);
+
 }  // namespace plandrix

@@ -95,4 +95,62 @@ std::string SolutionUnion(const std::vector<std::string>& pieces, std::size_t ha
   return text;
 }
 
+namespace {
+
+bool IsNumberText(std::string_view s) {
+  if (s.empty()) return false;
+  for (char c : s) {
+    if (!IsDigit(c) && c != '.' && c != '/' && c != '-') return false;
+  }
+  return true;
+}
+
+// The text inside the parentheses that open at s[open], and where they close.
+std::size_t Closing(std::string_view s, std::size_t open) {
+  int depth = 0;
+  for (std::size_t i = open; i < s.size(); ++i) {
+    if (s[i] == '(') ++depth;
+    if (s[i] == ')' && --depth == 0) return i;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+std::string ShownExactForm(std::string_view exact) {
+  // ln(a)/ln(b), the equal-bases method's answer.
+  if (exact.substr(0, 3) == "ln(") {
+    const std::size_t close = Closing(exact, 2);
+    if (close != std::string_view::npos && exact.substr(close + 1, 4) == "/ln(" &&
+        exact.back() == ')' && Closing(exact, close + 4) == exact.size() - 1) {
+      const std::string_view a = exact.substr(3, close - 3);
+      const std::string_view b = exact.substr(close + 5, exact.size() - close - 6);
+      if (IsNumberText(a) && IsNumberText(b)) {
+        return std::string("لو ").append(a).append(" ÷ لو ").append(b);
+      }
+    }
+  }
+  std::string out;
+  for (std::size_t i = 0; i < exact.size(); ++i) {
+    if (exact.substr(i, 5) == "sqrt(") {
+      const std::size_t close = Closing(exact, i + 4);
+      if (close != std::string_view::npos) {
+        const std::string_view inside = exact.substr(i + 5, close - i - 5);
+        const bool plain =
+            IsNumberText(inside) && inside.find_first_of("/-") == std::string_view::npos;
+        out += plain ? "√" + std::string(inside) : "√(" + ShownExactForm(inside) + ")";
+        i = close;
+        continue;
+      }
+    }
+    if (exact[i] == '*') {
+      // 3*sqrt(2) is 3√2; any other product keeps its sign.
+      if (exact.substr(i + 1, 5) != "sqrt(") out += "·";
+      continue;
+    }
+    out += exact[i];
+  }
+  return out;
+}
+
 }  // namespace plandrix

@@ -42,4 +42,10 @@ std::string Evaluated(std::string_view formula, std::string_view value);
 // "{4, -1}", "{4} ∪ {x > 1.5}".
 std::string SolutionUnion(const std::vector<std::string>& pieces, std::size_t half_lines);
 
+// An answer's exact form in ASCII ("(-1 + sqrt(13))/2", "3*sqrt(2)/4",
+// "ln(5)/ln(2)") as the sheet shows it: √ for the root (√13, √(…) around
+// more than a number), · for a product, and a ratio of two logarithms of
+// numbers as the Arabic textbooks write it, "لو 5 ÷ لو 2".
+std::string ShownExactForm(std::string_view exact);
+
 }  // namespace plandrix

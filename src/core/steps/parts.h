@@ -63,11 +63,12 @@ inline constexpr KindParts kKindParts[] = {
     {StepKind::TakeLogarithms, {"pq", "tu", "tv", "ws", "pr"}},
     // l1·x = l2, each exactly as a multiple of one logarithm ("ln(8)",
     // "(1/2)·ln(3)"), and the root exactly, or which = 5 and its 15 digits
-    // when it is a ratio of logarithms. When l1 is 0 the root is empty and
-    // which is 1 when every x solves it, 2 when none does; with the sizes'
-    // logarithms 3 when the sizes agree for every x, 4 when they never do.
-    // The divisor is l1 as the division writes it, in parentheses unless it
-    // is a single factor.
+    // when it is a ratio of logarithms; also the logarithmic equation with
+    // one argument constant, whose product is linear. When l1 is 0 the root
+    // is empty and which is 1 when every x solves it, 2 when none does; with
+    // the sizes' logarithms 3 when the sizes agree for every x, 4 when they
+    // never do. The divisor is l1 as the division writes it, in parentheses
+    // unless it is a single factor.
     {StepKind::LinearEquation, {"l1", "l2", "root", "divisor"}},
     // Kept; which = 1 when both sides are positive at the root, 2 when both
     // are negative. For each side whose base is negative: the base, its
@@ -86,13 +87,17 @@ inline constexpr KindParts kKindParts[] = {
     // Kept or Rejected; which = bit 1: the first argument is not above 0, bit
     // 2: the second. Each argument at the root, and its value.
     {StepKind::DomainRoot, {"root", "first", "value1", "second", "value2"}},
-    // For each root kept: each side at the root, and its value.
+    // For each root kept: each side at the root, and its value, found from
+    // the exact root (a root or value that its digits do not hold is
+    // written as its exact form), so that the two values agree.
     {StepKind::Check, {"root", "side1", "value1", "side2", "value2"}},
     // A root or a converted decimal that is a recurring decimal cut at 15
     // digits: in bar notation ("0.8(3)") and as its exact fraction.
     {StepKind::RecurringRoot, {"decimal", "bar", "fraction"}},
-    // Each root kept, then each half-line kept ("x > 1.5"); which = the number
-    // of half-lines, or kEveryX (no parts) when every x solves the equation.
+    // Each root kept, then each half-line kept ("x > 1.5"), merged as the
+    // books write them (a root at a half-line's open end closes it: "x ≥ 2");
+    // which = the number of half-lines, or kEveryX (no parts) when every x
+    // solves the equation.
     {StepKind::SolutionSet, {"pieces"}, true},
     // Decimal to fraction: the digits after the point, those before the group,
     // the group.

@@ -63,7 +63,7 @@ TEST(DecimalToFraction, EveryFractionOverAtMost100ThatShowsItsGroupTwice) {
       for (bool negative : {false, true}) {
         const std::string typed = negative ? "-" + text : text;
         std::string want = (negative ? "-" : "") + whole + "    " + fraction;
-        if (!negative && p < q) want = fraction;
+        if (p < q) want = (negative ? "-" : "") + fraction;
         ++checked;
         const std::string got = Converted(typed);
         if (got != want && ++mismatches <= 10) {

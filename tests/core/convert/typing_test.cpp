@@ -20,10 +20,16 @@ bool Digits(std::string_view s) {
   return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// A fraction, or a whole part, four blanks and a fraction.
+// As a pupil writes a mixed number: a whole number alone, a signed fraction,
+// or a whole part, four blanks and a fraction.
 bool FractionShape(std::string_view shown) {
   const std::size_t gap = shown.find("    ");
-  if (gap != std::string_view::npos) shown.remove_prefix(gap + 4);
+  if (gap != std::string_view::npos) {
+    shown.remove_prefix(gap + 4);
+  } else if (!shown.empty() && (shown.front() == '-' || shown.front() == '+')) {
+    shown.remove_prefix(1);
+  }
+  if (Digits(shown)) return gap == std::string_view::npos;
   const std::size_t slash = shown.find('/');
   return slash != std::string_view::npos && Digits(shown.substr(0, slash)) &&
          Digits(shown.substr(slash + 1)) && shown.substr(slash + 1) != "0";

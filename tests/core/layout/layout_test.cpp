@@ -565,6 +565,9 @@ TEST(WindowTexts, ToolsMenuChoicesAreTheModels) {
         case Control::mnuTrace:
           EXPECT_NE(after.tracing, before.tracing);
           break;
+        case Control::mnuExact:
+          EXPECT_NE(after.exact, before.exact);
+          break;
         case Control::mnuDigits:
           EXPECT_EQ(static_cast<int>(after.digits), item.index);
           break;
@@ -609,6 +612,7 @@ TEST(WindowTexts, MenusWithTheirItemsAndAccessKeys) {
        {{"mnuValues", -1, "جدول القيم (Table of values)"},
         {"mnuMarks", -1, "الجذور والمقاطع والمقاربات (Roots, intercept, asymptotes)"},
         {"mnuTrace", -1, "تتبع المنحنى (Trace the curve)"},
+        {"mnuExact", -1, "الإجابة الدقيقة (Exact answers)"},
         {"mnuDigits", 0, "أرقام غربية 0123 (Western digits)"},
         {"mnuDigits", 1, "كما كُتبت في الخانات (As typed)"},
         {"mnuDigits", 2, "أرقام عربية ٠١٢٣ (Eastern Arabic digits)"},

@@ -215,21 +215,25 @@ TEST_F(SolverPanel, LogarithmicEquation) {
     std::vector<std::string> texts = Texts(k);
     texts[kSecondBase] = "";
     const bool failed = Press(Control::Command6, 29, texts, {28, 37});
-    const bool bad_input =
-        m <= 0 || m == 1 || base_k <= 0 || base_k == 1 || z <= 0 || a1 == 0 || a2 == 0;
+    // With one argument constant its logarithm needs it above 0; with both
+    // constant there is no x.
+    const bool bad_input = m <= 0 || m == 1 || base_k <= 0 || base_k == 1 || z <= 0 ||
+                           (a1 == 0 && a2 == 0) || (a1 == 0 && b1 <= 0) || (a2 == 0 && b2 <= 0);
     if (bad_input) {
       if (!failed) Wrong("no error for a degenerate set");
       ExpectUntouched({28, 37});
       continue;
     }
+    const bool linear = a1 == 0 || a2 == 0;
     const Real power = std::pow(m, std::log(z) / std::log(base_k));
     const Real qa = a1 * a2;
     const Real qb = a1 * b2 + a2 * b1;
     const Real qc = b1 * b2 - power;
     const Real disc = qb * qb - 4 * qa * qc;
-    const Real disc_scale = qb * qb + std::fabs(4 * qa * qc);
-    if (std::fabs(disc) <= 1e-12L * disc_scale) continue;  // a double root: either way serves
-    if (disc < 0) {
+    // C = b1·b2 − P cancels where P is b1·b2: its error is P's.
+    const Real disc_scale = qb * qb + std::fabs(4 * qa) * (std::fabs(b1 * b2) + power);
+    if (!linear && std::fabs(disc) <= 1e-12L * disc_scale) continue;  // a double root
+    if (!linear && disc < 0) {
       if (!failed) Wrong("no error though there is no real root");
       ExpectUntouched({28, 37});
       continue;
@@ -252,6 +256,12 @@ TEST_F(SolverPanel, LogarithmicEquation) {
       if (std::fabs(left - right) > kTolerance * scale) {
         Wrong("the root " + ToText(static_cast<double>(x)) + " does not solve it");
       }
+    }
+    if (linear) {
+      // c·(a·x + b) = P, c the constant argument.
+      const Real c = a1 == 0 ? b1 : b2, a = a1 == 0 ? a2 : a1, b = a1 == 0 ? b2 : b1;
+      ExpectShown((power / c - b) / a, shown, "the root");
+      continue;
     }
     for (int sign : {1, -1}) {
       const Real root = (-qb + sign * std::sqrt(disc)) / (2 * qa);

@@ -180,5 +180,21 @@ TEST(ResultsText, HoldsTheEquationAndTheAnswerInBothLanguages) {
   EXPECT_EQ(ResultsText({}), "");
 }
 
+// The copy carries each answer's exact form where it says more than its
+// digits, after each language's lines.
+TEST(ResultsText, CarriesTheExactFormsOfTheAnswers) {
+  const Outcome s = Solve(PanelId::Logarithmic, {"1", "0", "1", "1", "10", "", "10", "3"});
+  const std::vector<ExactAnswer> answers = {{s.answer[0], s.answer.Exact(0)},
+                                            {s.answer[1], s.answer.Exact(1)}};
+  const std::string text = ResultsText(s.steps, answers);
+  EXPECT_TRUE(text.ends_with("\nExact answer: (-1 + sqrt(13))/2\n")) << text;
+  EXPECT_NE(text.find("الإجابة الدقيقة: (-1 + √13)/2\n\n"), std::string::npos) << text;
+  // Whole roots and half-lines say nothing more.
+  const Outcome whole = Solve(PanelId::Absolute, {"1", "1", "-2", "1", "-2"});
+  EXPECT_EQ(ResultsText(whole.steps, {{whole.answer[0], whole.answer.Exact(0)},
+                                      {whole.answer[1], whole.answer.Exact(1)}}),
+            ResultsText(whole.steps));
+}
+
 }  // namespace
 }  // namespace plandrix

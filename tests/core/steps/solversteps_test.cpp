@@ -183,8 +183,9 @@ TEST(AbsoluteSteps, ACancelledCaseSaysWhetherItsSideSolvesIt) {
   }
 }
 
-// The solution set joins the roots and the half-lines, each in a set of its own.
-TEST(AbsoluteSteps, TheSolutionSetIsAUnion) {
+// The solution set as the books write it: a root at a half-line's open end
+// closes it, and two half-lines make every x; the boxes keep the two cases.
+TEST(AbsoluteSteps, TheSolutionSetIsMerged) {
   struct Union {
     const char* name;
     Typed boxes;
@@ -195,18 +196,30 @@ TEST(AbsoluteSteps, TheSolutionSetIsAUnion) {
   };
   // The Arabic with its isolates as ⟨ ⟩ and its no-break spaces as ␣.
   const Union cases[] = {
-      {"a root and a half-line",
+      {"a root closes a half-line above",
        {"1", "1", "-2", "1", "-2"},
-       Parts({"2", "x > 2"}),
+       Parts({"x ≥ 2"}),
        1,
-       "The solution set: {2} ∪ {x > 2}",
-       "مجموعة الحل: {⟨2⟩}␣∪␣{س␣>␣⟨2⟩}"},
-      {"two half-lines",
+       "The solution set: {x ≥ 2}",
+       "مجموعة الحل: {س␣≥␣⟨2⟩}"},
+      {"a root closes a half-line below",
+       {"2", "-1", "3", "-2", "6"},
+       Parts({"x ≤ 3"}),
+       1,
+       "The solution set: {x ≤ 3}",
+       "مجموعة الحل: {س␣≤␣⟨3⟩}"},
+      {"two roots",
+       {"1", "1", "-2", "0", "3"},
+       Parts({"5", "-1"}),
+       0,
+       "The solution set: {5, -1}",
+       "مجموعة الحل: {⟨5⟩,␣⟨-1⟩}"},
+      {"two half-lines are every x",
        {"0", "2", "-3", "0", "0"},
-       Parts({"x > 1.5", "x ≤ 1.5"}),
-       2,
-       "The solution set: {x > 1.5} ∪ {x ≤ 1.5}",
-       "مجموعة الحل: {س␣>␣⟨1.5⟩}␣∪␣{س␣≤␣⟨1.5⟩}"},
+       {},
+       kEveryX,
+       "The solution set: every x",
+       "مجموعة الحل: كل الأعداد"},
       {"b = 0 with every x",
        {"1", "0", "3", "0", "3"},
        {},
@@ -251,13 +264,15 @@ TEST(AbsoluteSteps, AConstantInsideTheBarsPicksOneCase) {
 // A failed press keeps the steps taken before the failure.
 TEST(AbsoluteSteps, AFailureKeepsTheStepsBeforeIt) {
   Steps steps;
-  // b·a overflows: the equation is restated, then the press stops.
+  // The first case's root, 1E-600, is beyond what a box holds: the equation
+  // and its cases are stated, then the press stops.
   ExpectRaised(RaisedBy([&] {
                  Solve(PanelId::Absolute, {"1E300", "1E300", "0", "0", "1"}, steps);
                }),
                ErrorKind::Overflow, "");
-  ASSERT_EQ(steps.list.size(), 1u);
+  ASSERT_EQ(steps.list.size(), 2u);
   EXPECT_EQ(steps.list[0].parts, Parts({"1E+300|1E+300x| = 1"}));
+  EXPECT_EQ(steps.list[1].kind, StepKind::Cases);
 
   // An empty box: nothing to restate.
   steps = {};
@@ -271,6 +286,33 @@ struct Recurring {
   const char* bar;
   const char* fraction;
 };
+
+// Every equality a check shows is true: a root that its 15 digits do not
+// hold is put back as its fraction, and so are the sides' values.
+TEST(AbsoluteSteps, TheCheckPutsTheExactRootBack) {
+  const struct {
+    Typed boxes;
+    std::vector<std::string> check;
+  } cases[] = {
+      {{"2", "3", "-2", "1", "0"},
+       Parts({"0.571428571428571", "2|3·(4/7) − 2|", "4/7", "(4/7)", "4/7"})},
+      {{"1", "3", "0", "0", "-13"}, {}},  // no root
+      {{"0.9", "-3.5", "-2", "-3.15", "-1.8"},
+       Parts({"-0.571428571428571", "0.9|-3.5·(-4/7) − 2|", "0", "-3.15·(-4/7) − 1.8", "0"})},
+      {{"1", "0", "-5.02", "4", "5"}, Parts({"0.005", "|-5.02|", "5.02", "4·0.005 + 5", "5.02"})},
+  };
+  for (const auto& c : cases) {
+    const Outcome s = Solve(PanelId::Absolute, c.boxes);
+    SCOPED_TRACE(Told(s.steps));
+    const std::vector<const Step*> checks = OfKind(s.steps, StepKind::Check);
+    if (c.check.empty()) {
+      EXPECT_TRUE(checks.empty());
+      continue;
+    }
+    ASSERT_FALSE(checks.empty());
+    EXPECT_EQ(checks.back()->parts, c.check);
+  }
+}
 
 TEST(AbsoluteSteps, ARecurringRootShowsItsBarAndFraction) {
   const Recurring cases[] = {
@@ -452,17 +494,46 @@ TEST(LogarithmicSteps, RejectTheRootWhereTheArgumentsAreNotPositive) {
   EXPECT_EQ(s.steps.list.back().parts, Parts({"2"}));
 }
 
-TEST(LogarithmicSteps, NameOnlyTheArgumentThatIsNotPositive) {
-  // log10(x) + log10(x + 1) = log10(1E-20): roots 0 and -1.
+// The check puts the arguments' exact values into the logarithms where their
+// digits are not all of them; both sides are log_k(z) exactly.
+TEST(LogarithmicSteps, TheCheckPutsTheExactArgumentsBack) {
+  const struct {
+    Typed boxes;
+    std::vector<std::string> check;
+  } cases[] = {
+      {{"1", "0", "1", "1", "10", "", "10", "3"},
+       Parts({"1.30277563773199", "log₁₀((-1 + √13)/2) + log₁₀((1 + √13)/2)", "0.477121254719662",
+              "log₁₀(3)", "0.477121254719662"})},
+      {{"0", "3", "1", "2", "2", "", "2", "8"},
+       Parts({"0.666666666666667", "log₂(3) + log₂(8/3)", "3", "log₂(8)", "3"})},
+      {{"1", "3", "-1", "5", "3", "", "3", "16"},
+       Parts({"1", "log₃(4) + log₃(4)", "2.52371901428583", "log₃(16)", "2.52371901428583"})},
+  };
+  for (const auto& c : cases) {
+    const Outcome s = Solve(PanelId::Logarithmic, c.boxes);
+    SCOPED_TRACE(Told(s.steps));
+    const std::vector<const Step*> checks = OfKind(s.steps, StepKind::Check);
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(checks[0]->parts, c.check);
+  }
+}
+
+// At a root the arguments' product is m^E > 0, so both are above 0 or both
+// below, however close to 0 they lie: the exact signs decide.
+TEST(LogarithmicSteps, ArgumentsBesideZeroKeepTheirExactSigns) {
+  // log10(x) + log10(x + 1) = log10(1E-20): roots just beside 0 and -1.
   const Outcome s = Solve(PanelId::Logarithmic, {"1", "0", "1", "1", "10", "", "10", "1E-20"});
   const std::vector<const Step*> roots = OfKind(s.steps, StepKind::DomainRoot);
   ASSERT_EQ(roots.size(), 2u);
-  EXPECT_EQ(roots[0]->which, 1);
+  EXPECT_EQ(roots[0]->verdict, Verdict::Kept);
   EXPECT_EQ(EnglishSentence(*roots[0]),
-            "x = 0 is rejected: there x = 0 is not above 0, so its logarithm does not exist");
+            "x = 1E-20 is kept: there x = 1E-20 and x + 1 = 1 are both above 0");
   EXPECT_EQ(roots[1]->which, 3);
+  EXPECT_EQ(EnglishSentence(*roots[1]),
+            "x = -1 is rejected: there x = -1 and x + 1 = -1E-20 are not above 0, so neither "
+            "logarithm exists");
   EXPECT_EQ(s.steps.list.back().kind, StepKind::SolutionSet);
-  EXPECT_TRUE(s.steps.list.back().parts.empty());
+  EXPECT_EQ(s.steps.list.back().parts, Parts({"1E-20"}));
 }
 
 TEST(LogarithmicSteps, NoRealRootsStopAfterTheDiscriminant) {

@@ -19,6 +19,14 @@
 namespace plandrix {
 namespace {
 
+std::vector<const Step*> OfKind(const Steps& steps, StepKind kind) {
+  std::vector<const Step*> found;
+  for (const Step& step : steps.list) {
+    if (step.kind == kind) found.push_back(&step);
+  }
+  return found;
+}
+
 // The roots judged in the steps, in order, against the result boxes; every
 // check's two sides; the solution set against the boxes that are not empty.
 void ExpectStepsAgree(const Steps& steps, StepKind judged, const std::vector<std::string>& boxes) {
@@ -39,10 +47,8 @@ void ExpectStepsAgree(const Steps& steps, StepKind judged, const std::vector<std
     if (step.kind == StepKind::Check) {
       ASSERT_EQ(step.parts.size(), 5u);
       EXPECT_NE(std::find(kept.begin(), kept.end(), step.parts[0]), kept.end());
-      const double first = ValOf(step.parts[2]);
-      const double second = ValOf(step.parts[4]);
-      const double scale = std::max({1.0, std::abs(first), std::abs(second)});
-      EXPECT_LE(std::abs(first - second), 1e-9 * scale) << step.parts[2] << " vs " << step.parts[4];
+      // Both sides at the exact root: equal to the last digit.
+      EXPECT_EQ(step.parts[2], step.parts[4]);
     }
   }
   EXPECT_EQ(box, boxes.size());
@@ -65,10 +71,8 @@ void ExpectAbsoluteStepsAgree(const Steps& steps, const std::string& text6,
     if (step.kind == StepKind::Check) {
       ASSERT_EQ(step.parts.size(), 5u);
       EXPECT_EQ(step.parts[0], roots.empty() ? "" : roots.back());
-      const double first = ValOf(step.parts[2]);
-      const double second = ValOf(step.parts[4]);
-      const double scale = std::max({1.0, std::abs(first), std::abs(second)});
-      EXPECT_LE(std::abs(first - second), 1e-9 * scale) << step.parts[2] << " vs " << step.parts[4];
+      // Both sides at the exact root: equal to the last digit.
+      EXPECT_EQ(step.parts[2], step.parts[4]);
     }
     if (step.kind != StepKind::CaseRoot && step.kind != StepKind::CaseCancels) continue;
     ASSERT_TRUE(step.which == 1 || step.which == 2);
@@ -92,6 +96,21 @@ void ExpectAbsoluteStepsAgree(const Steps& steps, const std::string& text6,
   ASSERT_FALSE(steps.list.empty());
   const Step& set = steps.list.back();
   EXPECT_EQ(set.kind, StepKind::SolutionSet);
+  // Merged as the books write it: both sides are every x, and a root at a
+  // side's open end closes it.
+  if (sides.size() == 2) {
+    every = true;
+    sides.clear();
+  }
+  for (std::string& side : sides) {
+    const std::string boundary = side.substr(side.rfind(' ') + 1);
+    const auto root = std::find(roots.begin(), roots.end(), boundary);
+    if (root == roots.end()) continue;
+    if (side.find('>') != std::string::npos) side.replace(side.find('>'), 1, "≥");
+    if (side.find('<') != std::string::npos) side.replace(side.find('<'), 1, "≤");
+    roots.erase(root);
+  }
+  if (every) roots.clear();
   roots.insert(roots.end(), sides.begin(), sides.end());
   EXPECT_EQ(set.parts, roots);
   EXPECT_EQ(set.which, every ? kEveryX : static_cast<int>(sides.size()));
@@ -131,7 +150,18 @@ TEST(StepsAgreeWithTheBoxes, Logarithmic) {
               try {
                 const Outcome s =
                     Solve(PanelId::Logarithmic, {t[0], t[1], t[2], t[3], m, "", "2", z});
-                ExpectStepsAgree(s.steps, StepKind::DomainRoot, {s.answer[0], s.answer[1]});
+                // One root is judged when an argument is constant, and a
+                // double root once, which both boxes show.
+                const std::vector<const Step*> quadratic =
+                    OfKind(s.steps, StepKind::QuadraticRoots);
+                const bool one =
+                    quadratic.empty() || quadratic[0]->parts[3] == quadratic[0]->parts[4];
+                if (one) {
+                  EXPECT_EQ(s.answer[1], quadratic.empty() ? "" : s.answer[0]);
+                  ExpectStepsAgree(s.steps, StepKind::DomainRoot, {s.answer[0]});
+                } else {
+                  ExpectStepsAgree(s.steps, StepKind::DomainRoot, {s.answer[0], s.answer[1]});
+                }
               } catch (const RunError&) {
                 // No real roots, or no x in an argument.
               }

@@ -81,6 +81,15 @@ inline const AbsoluteSolved kAbsoluteSolved[] = {
      {"١", "١", "-٢", "١", "-٢"},
      HalfLine(">", "2"),
      "2"},
+    // Exact arithmetic: the root at the bound is x0 itself, and products of
+    // decimals are the decimals they make.
+    {"0.9|-3.5x - 2| = -3.15x - 1.8: the root at the bound is kept",
+     {"0.9", "-3.5", "-2", "-3.15", "-1.8"},
+     HalfLine("<", "-0.571428571428571"),
+     "-0.571428571428571"},
+    {"|-5.02| = 4x + 5 gives 0.005", {"1", "0", "-5.02", "4", "5"}, "", "0.005"},
+    {"-0.7|6x + 6| = 4x - 5 gives -46", {"-0.7", "6", "6", "4", "-5"}, "0.0975609756097561", "-46"},
+    {"2|3x - 2| = 0: 2/3 rounded", {"2", "3", "-2", "0", "0"}, "", "0.666666666666667"},
     // a = 0: the bars drop out.
     {"0|2x - 3| = 0: both sides whole",
      {"0", "2", "-3", "0", "0"},

@@ -43,11 +43,14 @@ inline const Converted kDecimalsThatMustHold[] = {
     {"a last digit one higher, but not from rounding", "0.33334", "16667/50000"},
     {"rounded 2/3", "0.666666666666667", "2/3"},
     {"prefix 8, group 3", "0.833333333333333", "5/6"},
-    {"group 9", "0.99", "1/1"},
+    {"group 9 is the whole number 1", "0.99", "1"},
+    {"a whole number and a group 9", "20.99", "21"},
+    {"a negative whole number and a group 9", "-3.99", "-4"},
     {"a single 9 does not recur", "0.9", "9/10"},
-    {"zeros", "0.00", "0/1"},
+    {"zeros", "0.00", "0"},
+    {"negative zeros", "-0.00", "0"},
     {"no point", "3", ""},
-    {"nothing after the point", "3.", "3    0/1"},
+    {"nothing after the point", "3.", "3"},
 };
 
 inline const Converted kRootsTheSolversShow[] = {
@@ -60,7 +63,9 @@ inline const Converted kRootsTheSolversShow[] = {
     {"1/13 with a leading zero in its group", "0.0769230769230769", "1/13"},
     {"prefix 1, group 9", "0.1999999", "1/5"},
     {"a whole part before a recurring group", "12.454545", "12    5/11"},
-    {"a negative root keeps its sign in the whole part", "-0.5", "-0    1/2"},
+    {"a negative root with no whole part is a negative fraction", "-0.5", "-1/2"},
+    {"-0.75", "-0.75", "-3/4"},
+    {"-0.34", "-0.34", "-17/50"},
     {"a negative mixed number", "-2.75", "-2    3/4"},
     {"93/11: its double rounds the last 5 up against the 4 after it", "8.45454545454546",
      "8    5/11"},
@@ -92,15 +97,17 @@ inline const Converted kWhatTheBoxMayHold[] = {
     {"Persian digits", "۰.۲۵", "1/4"},
     {"Arabic separator with ASCII digits", "0٫125", "1/8"},
     {"a plus sign stays as typed", "+1.5", "+1    1/2"},
-    {"a sign with no whole digits", "-.5", "-    1/2"},
+    {"a sign with no whole digits", "-.5", "-1/2"},
+    {"a sign and no whole digits before a fraction", "-.34", "-17/50"},
+    {"a plus sign and no whole digits", "+.5", "+1/2"},
     {"exponent form", "1.25E-05", "1/80000"},
     {"exponent form without a point", "1E-05", "1/100000"},
     {"exponent form of a whole number", "1E+20", ""},
-    {"exponent form of a negative root", "-1.25E-05", "-0    1/80000"},
+    {"exponent form of a negative root", "-1.25E-05", "-1/80000"},
     {"exponent form with a whole part left", "12.5E-1", "1    1/4"},
     {"exponent form shifted to a whole number", "1.5e1", ""},
     {"exponent form of a recurring root", "3.33333333333333E-02", "1/30"},
-    {"a huge exponent of zero", "0E-999999999999999", "0/1"},
+    {"a huge exponent of zero", "0E-999999999999999", "0"},
     {"a huge exponent to the left", "5E+999999999999999", ""},
     {"a fraction beyond 64 bits", "0.00000000000000000001", "1/100000000000000000000"},
     {"38 digits after the point still fit", "0." + std::string(37, '0') + "1",
@@ -190,8 +197,8 @@ inline constexpr const char* kDecimalsBothWays[] = {
 };
 
 inline constexpr const char* kFractionsBothWays[] = {
-    "1/2",  "2/3",  "5/6",     "7/12",     "1/7",       "3/7",       "4/33",      "1/12",
-    "2/11", "1/13", "1/80000", "3    1/2", "-3    1/2", "-0    1/2", "-2    5/6", "-0    1/80000"};
+    "1/2",  "2/3",  "5/6",     "7/12",     "1/7",       "3/7",  "4/33",      "1/12",
+    "2/11", "1/13", "1/80000", "3    1/2", "-3    1/2", "-1/2", "-2    5/6", "-1/80000"};
 
 // Every text and number of the tables above.
 inline Gathered ConvertTables() {

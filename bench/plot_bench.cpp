@@ -88,10 +88,12 @@ void BM_TraceMove(benchmark::State& state) {
   Canvas canvas;
   Marks marks;
   const Coefficients k = *PlotFamily(CurveKind::AbsoluteEquation, kAbsolute, canvas, &marks);
+  const exactvalue::ExactCoefficients exact =
+      ReadExactCoefficients(*FamilyOf(CurveKind::AbsoluteEquation), kAbsolute, k);
   double x = -7.5;
   for (auto _ : state) {
     const std::optional<Traced> point = Trace(CurveKind::AbsoluteEquation, k, marks, x, 0.15);
-    std::string label = PointText(point->x, point->y, false);
+    std::string label = TraceText(CurveKind::AbsoluteEquation, exact, *point, false);
     benchmark::DoNotOptimize(label.data());
     x = x > 7.5 ? -7.5 : x + 0.037;
   }

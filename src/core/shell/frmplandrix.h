@@ -49,6 +49,7 @@ struct Tools {
 struct Plotted {
   CurveKind kind = CurveKind::Unset;
   Coefficients coefficients;
+  exactvalue::ExactCoefficients exact;  // as the rationals the boxes wrote
   bool typed_eastern = false;  // its boxes held Eastern Arabic digits
 };
 

@@ -218,7 +218,8 @@ std::string Decimal(std::mt19937& rng, int low, int high, int places) {
   std::string text = std::to_string(whole);
   if (places > 0) {
     const int fraction = Between(rng, 0, places == 1 ? 9 : 99);
-    text = (whole == 0 && Between(rng, 0, 1) ? "-" : "") + text + "." +
+    const bool minus_zero = whole == 0 && Between(rng, 0, 1);
+    text = (minus_zero ? "-" : "") + text + "." +
            (places == 2 && fraction < 10 ? "0" : "") + std::to_string(fraction);
   }
   return text;

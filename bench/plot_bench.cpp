@@ -100,6 +100,22 @@ void BM_TraceMove(benchmark::State& state) {
 }
 BENCHMARK(BM_TraceMove)->Unit(benchmark::kMicrosecond);
 
+// The values table in quarters, 65 rows: exact for the cubic, to a chosen
+// precision for the half power.
+void ValuesTableOf(benchmark::State& state, CurveKind kind, const Boxes& boxes) {
+  Canvas canvas;
+  const Coefficients k = *PlotFamily(kind, boxes, canvas);
+  const exactvalue::ExactCoefficients exact = ReadExactCoefficients(*FamilyOf(kind), boxes, k);
+  for (auto _ : state) {
+    std::vector<ValueRow> rows = ValuesTable(kind, exact, 0.25, false);
+    benchmark::DoNotOptimize(rows.data());
+  }
+}
+BENCHMARK_CAPTURE(ValuesTableOf, cubic, CurveKind::PowerOfLinear, kCubic)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ValuesTableOf, half power, CurveKind::PowerOfLinear, kHalfPower)
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_PlotCubic(benchmark::State& state) { Press(state, CurveKind::PowerOfLinear, kCubic); }
 BENCHMARK(BM_PlotCubic)->Unit(benchmark::kMicrosecond);
 

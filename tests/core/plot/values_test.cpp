@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <cstdint>
@@ -104,6 +105,11 @@ TEST(ValuesTable, ShowsTheTrueValueWhereTheDoublesLeaveAResidue) {
       {"0 to a positive power", kPower, {"2", "1", "-1", "0", "5", "0.5"}, "1", "5"},
       {"past the double range", kPower, {"1E+308", "1", "0", "0", "0", "1"}, "2", "",
        ErrorKind::Overflow},
+      {"far past it", kPower, {"1E+308", "1", "0", "0", "0", "2"}, "8", "", ErrorKind::Overflow},
+      {"the largest 15 digits within it", kPower, {"1.79769313486231E+308", "1", "0", "0", "0", "1"},
+       "1", "1.79769313486231E+308"},
+      {"a value whose 15 digits round past it", kPower,
+       {"1.797693134862315E+308", "1", "0", "0", "0", "1"}, "1", "", ErrorKind::Overflow},
       {"a power past the double range, scaled back into it", kPower,
        {"1E-300", "10", "0", "0", "0", "170"}, "8", "3.35195198248565E+23"},
       {"1E+20 in the exponent form", kPower, {"1E+20", "1", "0", "0", "0", "0"}, "1", "1E+20"},
@@ -117,6 +123,58 @@ TEST(ValuesTable, ShowsTheTrueValueWhereTheDoublesLeaveAResidue) {
     EXPECT_EQ(row->reason, c.reason);
     EXPECT_EQ(row->value, c.reason ? std::string(kUndefinedValue) : std::string(c.shown));
   }
+}
+
+// Each reason a cell is undefined names its cause in both languages.
+TEST(WhyUndefined, NamesTheCause) {
+  struct Case {
+    ErrorKind fault;
+    const char* english;
+  } const cases[] = {
+      {ErrorKind::DivisionByZero, "division by zero: 0 to a negative power"},
+      {ErrorKind::InvalidArgument, "a negative base to a power that is not whole"},
+      {ErrorKind::Overflow, "the value is too large to compute"},
+      {ErrorKind::NotANumber, "no function is plotted"},
+  };
+  std::vector<std::string> arabic;
+  for (const Case& c : cases) {
+    const Bilingual why = WhyUndefined(c.fault);
+    EXPECT_EQ(why.english, c.english);
+    arabic.push_back(why.arabic);
+  }
+  // Four different sentences in Arabic too.
+  std::sort(arabic.begin(), arabic.end());
+  EXPECT_EQ(std::unique(arabic.begin(), arabic.end()), arabic.end());
+}
+
+// Every step from -8 to 8, each x computed from -8, not added up; no step,
+// no rows. The clipboard's text has a heading line and one line a row.
+TEST(ValuesTable, RunsFromMinus8To8) {
+  const Plot plot = Press(CurveKind::PowerOfLinear, {"1", "1", "0", "0", "0", "1"});
+  struct Case {
+    double step;
+    std::vector<std::string> first_and_last;  // the first two x and the last; empty for none
+    std::size_t rows;
+  } const cases[] = {
+      {1, {"-8", "-7", "8"}, 17},
+      {0.25, {"-8", "-7.75", "8"}, 65},
+      {0.1, {"-8", "-7.9", "8"}, 161},
+      {0, {}, 0},
+      {-1, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    const std::vector<ValueRow> rows = ValuesTable(plot.kind, plot.exact, c.step, false);
+    ASSERT_EQ(rows.size(), c.rows);
+    if (rows.empty()) continue;
+    EXPECT_EQ((std::vector<std::string>{rows[0].x, rows[1].x, rows.back().x}), c.first_and_last);
+    for (const ValueRow& row : rows) EXPECT_EQ(row.value, row.x);  // y = x
+  }
+  const std::vector<ValueRow> rows = {{"-8", "64", {}}, {"0", std::string(kUndefinedValue), {}}};
+  EXPECT_EQ(TableText(rows), "س\tد(س)\n-8\t64\n0\tغير معرّفة\n");
+  const std::vector<ValueRow> eastern = ValuesTable(plot.kind, plot.exact, 0.5, true);
+  EXPECT_EQ(eastern[1].x, "-٧٫٥");
+  EXPECT_EQ(eastern[1].value, "-٧٫٥");
 }
 
 // The form ToText writes: for a double's own value, exactly its text.

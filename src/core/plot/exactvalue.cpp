@@ -65,7 +65,7 @@ std::optional<Rational> Lenient(std::string_view text) {
 
 // x rounded to 15 significant digits: ±digits·10^(exponent − 14), digits
 // within [10^14, 10^15).
-struct Rounded {
+struct Digits15 {
   bool negative = false;
   Integer digits = 0;
   std::int64_t exponent = 0;  // of the first digit
@@ -76,8 +76,8 @@ struct Rounded {
   }
 };
 
-Rounded RoundTo15(const Rational& x) {
-  Rounded r;
+Digits15 RoundTo15(const Rational& x) {
+  Digits15 r;
   if (x == 0) return r;
   r.negative = x < 0;
   const Integer num = mp::abs(mp::numerator(x));
@@ -111,7 +111,7 @@ Rounded RoundTo15(const Rational& x) {
 }
 
 // As printf("%.15G") writes a number of these digits.
-std::string Written(const Rounded& r) {
+std::string Written(const Digits15& r) {
   if (r.digits == 0) return "0";
   std::string digits = r.digits.str();
   digits.erase(digits.find_last_not_of('0') + 1);
@@ -136,7 +136,7 @@ std::string Written(const Rounded& r) {
 }
 
 TrueValue Finish(const Rational& v) {
-  const Rounded r = RoundTo15(v);
+  const Digits15 r = RoundTo15(v);
   if (r.BeyondDoubles()) return {{}, ErrorKind::Overflow};
   return {Written(r), std::nullopt};
 }
@@ -223,8 +223,8 @@ std::optional<TrueValue> Approximate(const Rational& scale, const Rational& base
   const Float v = term + s;
   const Float ulp = mp::ldexp(Float(1), 20 - std::numeric_limits<Float>::digits);
   const Float error = (mp::abs(term) * (mp::abs(exponent) + 2) + mp::abs(s) + mp::abs(v)) * ulp;
-  const Rounded low = RoundTo15(ExactOfFloat(Float(v - error)));
-  const Rounded high = RoundTo15(ExactOfFloat(Float(v + error)));
+  const Digits15 low = RoundTo15(ExactOfFloat(Float(v - error)));
+  const Digits15 high = RoundTo15(ExactOfFloat(Float(v + error)));
   if (low.negative != high.negative || low.digits != high.digits ||
       low.exponent != high.exponent) {
     return std::nullopt;
@@ -297,6 +297,24 @@ Rational ExactOf(double x) {
 }
 
 std::string RoundedText(const Rational& x) { return Written(RoundTo15(x)); }
+
+Rational Rounded(const Rational& x) {
+  const Digits15 r = RoundTo15(x);
+  const Rational value = Rational(r.negative ? -r.digits : r.digits) * UnitOf(x);
+  return value;
+}
+
+Rational UnitOf(const Rational& x) {
+  const Digits15 r = RoundTo15(x);
+  if (r.digits == 0) return 0;
+  const std::int64_t power = r.exponent - 14;
+  return power >= 0 ? Rational(PowerOfTen(power)) : Rational(Integer(1), PowerOfTen(-power));
+}
+
+int SignOf(const TrueValue& value) {
+  if (value.fault || value.text == "0") return 0;
+  return value.text.front() == '-' ? -1 : 1;
+}
 
 TrueValue TrueHeight(CurveKind kind, const ExactCoefficients& k, const Rational& x) {
   switch (kind) {

@@ -37,6 +37,10 @@ Rational ExactOf(double x);
 // printf rounds a double, in ToText's form: 0.666666666666667, 1E+20, -0.1.
 std::string RoundedText(const Rational& x);
 
+// x rounded to 15 significant digits, and the unit of its 15th digit (0 for 0).
+Rational Rounded(const Rational& x);
+Rational UnitOf(const Rational& x);
+
 // The family's true value at x, as RoundedText writes it, or why there is
 // none: a negative base to a power that is not whole, 0 to a negative power,
 // or a value whose 15 digits lie beyond the double range.
@@ -45,5 +49,8 @@ struct TrueValue {
   std::optional<ErrorKind> fault;
 };
 TrueValue TrueHeight(CurveKind kind, const ExactCoefficients& k, const Rational& x);
+
+// -1, 0 or 1 as the true value is negative, 0 or positive; 0 where there is none.
+int SignOf(const TrueValue& value);
 
 }  // namespace plandrix::exactvalue

@@ -1,5 +1,6 @@
 #include "plot/values.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "numtext/digits.h"
@@ -24,6 +25,7 @@ Bilingual WhyUndefined(ErrorKind fault) {
 namespace {
 
 using exactvalue::ExactCoefficients;
+using exactvalue::Rational;
 using exactvalue::TrueValue;
 
 // The true value at the x that text writes.
@@ -37,6 +39,41 @@ TrueValue TrueAt(CurveKind kind, const ExactCoefficients& k, const std::string& 
 std::string TrueY(CurveKind kind, const ExactCoefficients& k, const std::string& x, double y) {
   TrueValue value = TrueAt(kind, k, x);
   return value.fault ? ToText(y) : std::move(value.text);
+}
+
+// Whether a root of the formula lies where the 15-digit number at rounds
+// from: the formula is 0 there, or has opposite signs at the two ends.
+bool HoldsRoot(CurveKind kind, const ExactCoefficients& k, const Rational& at) {
+  if (exactvalue::TrueHeight(kind, k, at).text == "0") return true;
+  const Rational half = exactvalue::UnitOf(at) / 2;
+  return exactvalue::SignOf(exactvalue::TrueHeight(kind, k, at - half)) *
+             exactvalue::SignOf(exactvalue::TrueHeight(kind, k, at + half)) <
+         0;
+}
+
+// A root's x as its label writes it: of the 15-digit number nearest the x
+// the marks found and its two neighbours, the one whose rounding holds the
+// true root, so that neither the search's last bits nor the rounding of a
+// double decide the 15th digit; the x's own text when none is certain (a
+// root the curve only touches at an x that is not a 15-digit number).
+std::string RootX(CurveKind kind, const ExactCoefficients& k, double x) {
+  const Rational near = exactvalue::Rounded(exactvalue::ExactOf(x));
+  const Rational unit = exactvalue::UnitOf(near);
+  for (const Rational& at : {near, Rational(near - unit), Rational(near + unit)}) {
+    if (HoldsRoot(kind, k, at)) return exactvalue::RoundedText(at);
+  }
+  return ToText(x);
+}
+
+// A pole's x: where the power's base b·x + c is 0, when that is the pole the
+// marks found.
+std::string PoleX(const ExactCoefficients& k, double x) {
+  if (k.b != 0) {
+    const Rational at = -k.c / k.b;
+    const double found = exactvalue::Rounded(at).convert_to<double>();
+    if (std::abs(found - x) <= 1e-9 * std::max(1.0, std::abs(x))) return exactvalue::RoundedText(at);
+  }
+  return ToText(x);
 }
 
 }  // namespace
@@ -97,20 +134,27 @@ std::optional<Traced> Trace(CurveKind kind, const Coefficients& coefficients, co
 
 std::string MarkText(CurveKind kind, const ExactCoefficients& coefficients, const Mark& mark,
                      bool eastern) {
+  switch (mark.kind) {
+    case MarkKind::Root:
+      return PointText(RootX(kind, coefficients, mark.x), "0", eastern);
+    case MarkKind::Pole:
+      return PointText(PoleX(coefficients, mark.x), "0", eastern);
+    case MarkKind::Intercept:
+      break;
+  }
   const std::string x = ToText(mark.x);
-  const std::string y =
-      mark.kind == MarkKind::Intercept ? TrueY(kind, coefficients, x, mark.y) : ToText(mark.y);
-  return PointText(x, y, eastern);
+  return PointText(x, TrueY(kind, coefficients, x, mark.y), eastern);
 }
 
 std::string TraceText(CurveKind kind, const ExactCoefficients& coefficients, const Traced& point,
                       bool eastern) {
-  const std::string x = ToText(point.x);
   // On a root its y is 0 by what it is, not what the formula leaves at the x
   // the marks found.
-  const std::string y =
-      point.mark == MarkKind::Root ? std::string("0") : TrueY(kind, coefficients, x, point.y);
-  return PointText(x, y, eastern);
+  if (point.mark == MarkKind::Root) {
+    return PointText(RootX(kind, coefficients, point.x), "0", eastern);
+  }
+  const std::string x = ToText(point.x);
+  return PointText(x, TrueY(kind, coefficients, x, point.y), eastern);
 }
 
 }  // namespace plandrix

@@ -113,6 +113,34 @@ TEST(MarkText, WritesEachMarksTrueValue) {
     for (const Mark& mark : curve.marks) labels.push_back(MarkText(c.kind, curve.exact, mark, false));
     EXPECT_EQ(labels, c.labels);
   }
+  // A root and a pole just past the midpoint of two 15-digit numbers, which
+  // the double nearest them does not pass, read as their own rounding; and
+  // a root that a solver's text left a unit off reads as the true one.
+  struct Found {
+    const char* what;
+    CurveKind kind;
+    std::array<const char*, 6> typed;
+    Mark mark;
+    const char* label;
+  } const found[] = {
+      {"a root past a midpoint", kPower, {"1", "1", "-0.12345678901234550001", "0", "0", "1"},
+       {MarkKind::Root, 0.1234567890123455, 0}, "(0.123456789012346, 0)"},
+      {"a pole past a midpoint", kPower, {"1", "1", "-0.12345678901234550001", "0", "0", "-1"},
+       {MarkKind::Pole, 0.1234567890123455, 0}, "(0.123456789012346, 0)"},
+      {"a root a unit off", kEquation, {"1", "0", "-5.02", "4", "5", "0"},
+       {MarkKind::Root, 0.00499999999999999, 0}, "(0.005, 0)"},
+      {"a root the curve only touches, at no 15-digit number", kPower,
+       {"1", "1", "-0.12345678901234550001", "0", "0", "2"}, {MarkKind::Root, 0.1234567890123455, 0},
+       "(0.123456789012345, 0)"},
+  };
+  for (const Found& c : found) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(MarkText(c.kind, Plotted(c.kind, c.typed).exact, c.mark, false), c.label);
+  }
+  // The marks found on the first curve read so as well.
+  const Curve past = Plotted(kPower, {"1", "1", "-0.12345678901234550001", "0", "0", "1"});
+  ASSERT_FALSE(past.marks.empty());
+  EXPECT_EQ(MarkText(kPower, past.exact, past.marks.back(), false), "(0.123456789012346, 0)");
   // 3|x + 2.7| - 8, whose doubles leave 0.0999999999999996 at 0.
   const Curve curve = Plotted(kEquation, {"3", "1", "2.7", "0", "8", "0"});
   for (const Mark& mark : curve.marks) {

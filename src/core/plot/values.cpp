@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "numtext/digits.h"
 #include "numtext/numtext.h"
@@ -41,14 +42,19 @@ std::string TrueY(CurveKind kind, const ExactCoefficients& k, const std::string&
   return value.fault ? ToText(y) : std::move(value.text);
 }
 
-// Whether a root of the formula lies where the 15-digit number at rounds
-// from: the formula is 0 there, or has opposite signs at the two ends.
-bool HoldsRoot(CurveKind kind, const ExactCoefficients& k, const Rational& at) {
-  if (exactvalue::TrueHeight(kind, k, at).text == "0") return true;
+// The root's text when one lies where the 15-digit number at rounds from:
+// at's own where the formula is 0 there or has opposite signs at the two
+// ends; a root on an end, a midpoint, rounds as ties do.
+std::optional<std::string> RootNear(CurveKind kind, const ExactCoefficients& k,
+                                    const Rational& at) {
+  if (exactvalue::TrueHeight(kind, k, at).text == "0") return exactvalue::RoundedText(at);
   const Rational half = exactvalue::UnitOf(at) / 2;
-  return exactvalue::SignOf(exactvalue::TrueHeight(kind, k, at - half)) *
-             exactvalue::SignOf(exactvalue::TrueHeight(kind, k, at + half)) <
-         0;
+  const TrueValue low = exactvalue::TrueHeight(kind, k, at - half);
+  const TrueValue high = exactvalue::TrueHeight(kind, k, at + half);
+  if (low.text == "0") return exactvalue::RoundedText(at - half);
+  if (high.text == "0") return exactvalue::RoundedText(at + half);
+  if (exactvalue::SignOf(low) * exactvalue::SignOf(high) < 0) return exactvalue::RoundedText(at);
+  return std::nullopt;
 }
 
 // A root's x as its label writes it: of the 15-digit number nearest the x
@@ -60,7 +66,7 @@ std::string RootX(CurveKind kind, const ExactCoefficients& k, double x) {
   const Rational near = exactvalue::Rounded(exactvalue::ExactOf(x));
   const Rational unit = exactvalue::UnitOf(near);
   for (const Rational& at : {near, Rational(near - unit), Rational(near + unit)}) {
-    if (HoldsRoot(kind, k, at)) return exactvalue::RoundedText(at);
+    if (std::optional<std::string> root = RootNear(kind, k, at)) return *root;
   }
   return ToText(x);
 }

@@ -206,6 +206,7 @@ TEST(ReadExact, ReadsTheDecimalTheBoxWrites) {
       {"−0.25", false, Rational(-1, 4)},
       {"1e-400", false, 0},  // read as 0, as the double is
       {"1 2.5abc", true, Rational(25, 2)},
+      {"1\t2\r\n.5", true, Rational(25, 2)},
       {"3D2", true, 300},
       {"", true, 0},
   };

@@ -104,7 +104,8 @@ class Sample {
       out_ << "table: " << row.x << ' ' << row.value << '\n';
     }
     for (const Mark& mark : window_.marks()) {
-      if (mark.kind == MarkKind::Intercept) out_ << "intercept: " << window_.MarkLabel(mark) << '\n';
+      if (mark.kind == MarkKind::Intercept)
+        out_ << "intercept: " << window_.MarkLabel(mark) << '\n';
     }
     for (double x : {-7.77, -2.5, 0.37, 3.01, 6.66}) {
       if (const std::optional<Traced> point = window_.TraceAt(x, 0)) {

@@ -23,7 +23,9 @@ std::int64_t Bits(const Integer& v) {
   return v == 0 ? 0 : static_cast<std::int64_t>(mp::msb(mp::abs(v))) + 1;
 }
 
-Integer PowerOfTen(std::int64_t power) { return mp::pow(Integer(10), static_cast<unsigned>(power)); }
+Integer PowerOfTen(std::int64_t power) {
+  return mp::pow(Integer(10), static_cast<unsigned>(power));
+}
 
 // The rational of the number that ScanNumber found.
 Rational OfParts(const NumberParts& parts) {
@@ -146,7 +148,8 @@ bool IsWhole(const Rational& v) { return mp::denominator(v) == 1; }
 // base^power exactly, when its parts stay small enough to build.
 std::optional<Rational> WholePower(const Rational& base, const Integer& power) {
   const Integer num = mp::numerator(base), den = mp::denominator(base);
-  if (den == 1 && mp::abs(num) == 1) return Rational(num < 0 && mp::bit_test(mp::abs(power), 0) ? -1 : 1);
+  if (den == 1 && mp::abs(num) == 1)
+    return Rational(num < 0 && mp::bit_test(mp::abs(power), 0) ? -1 : 1);
   if (mp::abs(power) * std::max(Bits(num), Bits(den)) > kMostExactBits) return std::nullopt;
   const auto magnitude = mp::abs(power).convert_to<unsigned>();
   const Rational raised(mp::pow(num, magnitude), mp::pow(den, magnitude));
@@ -193,7 +196,8 @@ Rational ExactOfFloat(const Float& v) {
   if (v == 0) return 0;
   int exponent = 0;
   constexpr int kDigits = std::numeric_limits<Float>::digits;
-  const Integer mantissa = mp::ldexp(mp::frexp(v, &exponent), kDigits).template convert_to<Integer>();
+  const Integer mantissa =
+      mp::ldexp(mp::frexp(v, &exponent), kDigits).template convert_to<Integer>();
   exponent -= kDigits;
   if (exponent >= 0) return Rational(mantissa << exponent);
   return Rational(mantissa, Integer(1) << -exponent);
@@ -225,8 +229,7 @@ std::optional<TrueValue> Approximate(const Rational& scale, const Rational& base
   const Float error = (mp::abs(term) * (mp::abs(exponent) + 2) + mp::abs(s) + mp::abs(v)) * ulp;
   const Digits15 low = RoundTo15(ExactOfFloat(Float(v - error)));
   const Digits15 high = RoundTo15(ExactOfFloat(Float(v + error)));
-  if (low.negative != high.negative || low.digits != high.digits ||
-      low.exponent != high.exponent) {
+  if (low.negative != high.negative || low.digits != high.digits || low.exponent != high.exponent) {
     return std::nullopt;
   }
   if (low.BeyondDoubles()) return TrueValue{{}, ErrorKind::Overflow};
@@ -245,10 +248,9 @@ TrueValue Ziv(const Rational& scale, const Rational& base, const Rational& power
    ...);
   if (value) return *value;
   using Last = mp::number<mp::cpp_bin_float<1000>, mp::et_off>;
-  return Finish(ExactOfFloat(Last(ToFloat<Last>(scale) *
-                                      mp::pow(ToFloat<Last>(mp::abs(base)), ToFloat<Last>(power)) *
-                                      sign +
-                                  ToFloat<Last>(shift))));
+  return Finish(ExactOfFloat(Last(
+      ToFloat<Last>(scale) * mp::pow(ToFloat<Last>(mp::abs(base)), ToFloat<Last>(power)) * sign +
+      ToFloat<Last>(shift))));
 }
 
 // scale·base^power + shift, or scale·|base^power| + shift when absolute.

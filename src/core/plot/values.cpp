@@ -77,7 +77,8 @@ std::string PoleX(const ExactCoefficients& k, double x) {
   if (k.b != 0) {
     const Rational at = -k.c / k.b;
     const double found = exactvalue::Rounded(at).convert_to<double>();
-    if (std::abs(found - x) <= 1e-9 * std::max(1.0, std::abs(x))) return exactvalue::RoundedText(at);
+    if (std::abs(found - x) <= 1e-9 * std::max(1.0, std::abs(x)))
+      return exactvalue::RoundedText(at);
   }
   return ToText(x);
 }

@@ -1,3 +1,5 @@
+#include "plot/values.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 #include "numtext/numtext.h"
 #include "panels/lookup.h"
 #include "plot/exactvalue.h"
-#include "plot/values.h"
 #include "support/marks.h"
 #include "support/randomsets.h"
 
@@ -81,43 +82,96 @@ TEST(ValuesTable, ShowsTheTrueValueWhereTheDoublesLeaveAResidue) {
   } const cases[] = {
       {"3|-0.5x + 0.7| + 2x at -4", kEquation, {"3", "-0.5", "0.7", "-2", "0"}, "-4", "0.1"},
       {"an empty c is 0", kEquation, {"3", "-0.5", "", "-2", "0"}, "-4", "-2"},
-      {"a tie of the typed digits, to the even one", kPower,
-       {"0", "1", "0", "0", "0.1234567890123455", "1"}, "1", "0.123456789012346"},
-      {"a tie kept at its even digit", kPower, {"0", "1", "0", "0", "0.3000000000000005", "1"},
-       "1", "0.3"},
-      {"digits past the double's", kPower, {"1", "1", "0", "0", "0.10000000000000001", "1"}, "0",
+      {"a tie of the typed digits, to the even one",
+       kPower,
+       {"0", "1", "0", "0", "0.1234567890123455", "1"},
+       "1",
+       "0.123456789012346"},
+      {"a tie kept at its even digit",
+       kPower,
+       {"0", "1", "0", "0", "0.3000000000000005", "1"},
+       "1",
+       "0.3"},
+      {"digits past the double's",
+       kPower,
+       {"1", "1", "0", "0", "0.10000000000000001", "1"},
+       "0",
        "0.1"},
       {"a whole value", kPower, {"0.1", "1", "0", "0", "0.1", "2"}, "3", "1"},
       {"a zero value", kEquation, {"0.1", "3", "0.3", "0.3", "0.03"}, "1", "0"},
-      {"a rational power's exact value", kPower, {"1", "1", "0", "0", "0.0000000000000005", "0.5"},
-       "1", "1"},
-      {"a tie that a whole power makes", kPower, {"1", "1", "0", "0", "0.000000000000005", "2"},
-       "1.25", "1.5625"},
-      {"a tie that a root makes", kPower, {"1", "1", "0", "0", "0.000000000000005", "0.5"}, "2.25",
+      {"a rational power's exact value",
+       kPower,
+       {"1", "1", "0", "0", "0.0000000000000005", "0.5"},
+       "1",
+       "1"},
+      {"a tie that a whole power makes",
+       kPower,
+       {"1", "1", "0", "0", "0.000000000000005", "2"},
+       "1.25",
+       "1.5625"},
+      {"a tie that a root makes",
+       kPower,
+       {"1", "1", "0", "0", "0.000000000000005", "0.5"},
+       "2.25",
        "1.5"},
-      {"a square root, correctly rounded", kPower, {"1", "1", "0", "0", "0", "0.5"}, "2",
+      {"a square root, correctly rounded",
+       kPower,
+       {"1", "1", "0", "0", "0", "0.5"},
+       "2",
        "1.4142135623731"},
-      {"0 to a negative power that is not whole", kAbsolute, {"2", "1", "0.25", "0", "0", "-1.5"},
-       "-0.25", "", ErrorKind::DivisionByZero},
-      {"a base that only the doubles keep from 0", kPower, {"1", "0.1", "-0.3", "0", "0", "-1"},
-       "3", "", ErrorKind::DivisionByZero},
-      {"a negative base to a half", kPower, {"1", "1", "0", "0", "0", "0.5"}, "-1", "",
+      {"0 to a negative power that is not whole",
+       kAbsolute,
+       {"2", "1", "0.25", "0", "0", "-1.5"},
+       "-0.25",
+       "",
+       ErrorKind::DivisionByZero},
+      {"a base that only the doubles keep from 0",
+       kPower,
+       {"1", "0.1", "-0.3", "0", "0", "-1"},
+       "3",
+       "",
+       ErrorKind::DivisionByZero},
+      {"a negative base to a half",
+       kPower,
+       {"1", "1", "0", "0", "0", "0.5"},
+       "-1",
+       "",
        ErrorKind::InvalidArgument},
-      {"an absolute power of a negative base", kAbsolute, {"1", "1", "0", "0", "0", "3"}, "-2",
+      {"an absolute power of a negative base",
+       kAbsolute,
+       {"1", "1", "0", "0", "0", "3"},
+       "-2",
        "8"},
       {"0 to the power 0", kPower, {"2", "1", "-1", "0", "0", "0"}, "1", "2"},
       {"0 to a positive power", kPower, {"2", "1", "-1", "0", "5", "0.5"}, "1", "5"},
-      {"past the double range", kPower, {"1E+308", "1", "0", "0", "0", "1"}, "2", "",
+      {"past the double range",
+       kPower,
+       {"1E+308", "1", "0", "0", "0", "1"},
+       "2",
+       "",
        ErrorKind::Overflow},
       {"far past it", kPower, {"1E+308", "1", "0", "0", "0", "2"}, "8", "", ErrorKind::Overflow},
-      {"the largest 15 digits within it", kPower, {"1.79769313486231E+308", "1", "0", "0", "0", "1"},
-       "1", "1.79769313486231E+308"},
-      {"a value whose 15 digits round past it", kPower,
-       {"1.797693134862315E+308", "1", "0", "0", "0", "1"}, "1", "", ErrorKind::Overflow},
-      {"a power past the double range, scaled back into it", kPower,
-       {"1E-300", "10", "0", "0", "0", "170"}, "8", "3.35195198248565E+23"},
+      {"the largest 15 digits within it",
+       kPower,
+       {"1.79769313486231E+308", "1", "0", "0", "0", "1"},
+       "1",
+       "1.79769313486231E+308"},
+      {"a value whose 15 digits round past it",
+       kPower,
+       {"1.797693134862315E+308", "1", "0", "0", "0", "1"},
+       "1",
+       "",
+       ErrorKind::Overflow},
+      {"a power past the double range, scaled back into it",
+       kPower,
+       {"1E-300", "10", "0", "0", "0", "170"},
+       "8",
+       "3.35195198248565E+23"},
       {"1E+20 in the exponent form", kPower, {"1E+20", "1", "0", "0", "0", "0"}, "1", "1E+20"},
-      {"a small value in the exponent form", kPower, {"0.000015", "1", "0", "0", "0", "1"}, "1",
+      {"a small value in the exponent form",
+       kPower,
+       {"0.000015", "1", "0", "0", "0", "1"},
+       "1",
        "1.5E-05"},
   };
   for (const Case& c : cases) {
@@ -184,10 +238,22 @@ TEST(ValuesTable, RunsFromMinus8To8) {
 // The form ToText writes: for a double's own value, exactly its text.
 TEST(RoundedText, WritesADoublesValueAsToTextDoes) {
   std::mt19937_64 rng(kSolverSeed);
-  std::vector<double> values = {0,       1,       -2,          0.1,     1e15,   1e15 + 5, 1e14 + 0.5,
-                                123456789012345.5, 4.9e-324, 2.2250738585072014e-308,
-                                1.7976931348623157e308, 0.0001, 0.00001, 999999999999999.4,
-                                999999999999999.5, 9.999999999999995e-5};
+  std::vector<double> values = {0,
+                                1,
+                                -2,
+                                0.1,
+                                1e15,
+                                1e15 + 5,
+                                1e14 + 0.5,
+                                123456789012345.5,
+                                4.9e-324,
+                                2.2250738585072014e-308,
+                                1.7976931348623157e308,
+                                0.0001,
+                                0.00001,
+                                999999999999999.4,
+                                999999999999999.5,
+                                9.999999999999995e-5};
   for (int i = 0; i < 20000; ++i) values.push_back(RandomDouble(rng, i % 4));
   for (double x : values) {
     EXPECT_EQ(exactvalue::RoundedText(exactvalue::ExactOf(x)), ToText(x)) << x;
@@ -241,8 +307,8 @@ Rational PowerOfTen(int power) {
   const Rational unit = PowerOfTen(decade - 14);
   const Rational error = mp::abs(OfShown(shown) - reference);
   if (2 * error <= unit + 2 * slack) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "off by " << (error / unit).convert_to<double>()
-                                       << " units";
+  return ::testing::AssertionFailure()
+         << "off by " << (error / unit).convert_to<double>() << " units";
 }
 
 // The rational families' values are rationals: the reference is exact.
@@ -282,8 +348,8 @@ std::string Decimal(std::mt19937& rng, int low, int high, int places) {
   if (places > 0) {
     const int fraction = Between(rng, 0, places == 1 ? 9 : 99);
     const bool minus_zero = whole == 0 && Between(rng, 0, 1);
-    text = (minus_zero ? "-" : "") + text + "." +
-           (places == 2 && fraction < 10 ? "0" : "") + std::to_string(fraction);
+    text = (minus_zero ? "-" : "") + text + "." + (places == 2 && fraction < 10 ? "0" : "") +
+           std::to_string(fraction);
   }
   return text;
 }
@@ -322,8 +388,10 @@ TEST(ValuesTable, AgreesWithAReferenceOverGeneratedSets) {
         ASSERT_EQ(row.reason, fault);
         if (fault) continue;
         // Its 40 digits, well past any a 15-digit rounding can turn on.
-        const Rational near = exactvalue::ReadExact(reference.str(40, std::ios::scientific), false, 1);
-        EXPECT_TRUE(RoundsTo(row.value, near, mp::abs(near) * Rational(1, mp::pow(mp::cpp_int(10), 35))));
+        const Rational near =
+            exactvalue::ReadExact(reference.str(40, std::ios::scientific), false, 1);
+        EXPECT_TRUE(
+            RoundsTo(row.value, near, mp::abs(near) * Rational(1, mp::pow(mp::cpp_int(10), 35))));
       }
       const Checked doubles = Height(kind, plot.k, ToNumber(row.x));
       residues += doubles.ok() && ToText(doubles.value()) != row.value;

@@ -225,6 +225,13 @@ std::optional<TrueValue> Approximate(const Rational& scale, const Rational& base
   const Float term = ToFloat<Float>(scale) * mp::exp(exponent) * sign;
   const Float s = ToFloat<Float>(shift);
   const Float v = term + s;
+  // Far past the double range, or below 2^-16000 (about 1E-4816, where only
+  // the term is left, the shift being 0), the value's digits would take
+  // longer to write than a person waits.
+  int binary = 0;
+  mp::frexp(v, &binary);
+  if (binary > 1100) return TrueValue{{}, ErrorKind::Overflow};
+  if (binary < -16000) return Finish(shift);
   const Float ulp = mp::ldexp(Float(1), 20 - std::numeric_limits<Float>::digits);
   const Float error = (mp::abs(term) * (mp::abs(exponent) + 2) + mp::abs(s) + mp::abs(v)) * ulp;
   const Digits15 low = RoundTo15(ExactOfFloat(Float(v - error)));

@@ -124,6 +124,19 @@ TEST(ValuesTable, ShowsTheTrueValueWhereTheDoublesLeaveAResidue) {
        {"1", "1", "0", "0", "0.000000000000005", "20001"},
        "1",
        "1"},
+      // √2 plus this is 10^-46 past the midpoint 0.1234567890123445, whose
+      // tie would keep the even 4: a precision that cannot see it is raised.
+      {"a value just past a midpoint",
+       kPower,
+       {"1", "1", "0", "0", "-1.290756773360750548801688724209698078569671875276", "0.5"},
+       "2",
+       "0.123456789012345"},
+      // and this is 10^-46 short of 0.1234567890123455, whose tie would go up.
+      {"a value just short of a midpoint",
+       kPower,
+       {"1", "1", "0", "0", "-1.290756773360749548801688724209698078569671875477", "0.5"},
+       "2",
+       "0.123456789012345"},
       {"a square root, correctly rounded",
        kPower,
        {"1", "1", "0", "0", "0", "0.5"},

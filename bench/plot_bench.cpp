@@ -89,15 +89,33 @@ void BM_TraceMove(benchmark::State& state) {
   Canvas canvas;
   Marks marks;
   const Coefficients k = *PlotFamily(CurveKind::AbsoluteEquation, kAbsolute, canvas, &marks);
+  const exactvalue::ExactCoefficients exact =
+      ReadExactCoefficients(*FamilyOf(CurveKind::AbsoluteEquation), kAbsolute, k);
   double x = -7.5;
   for (auto _ : state) {
     const std::optional<Traced> point = Trace(CurveKind::AbsoluteEquation, k, marks, x, 0.15);
-    std::string label = PointText(point->x, point->y, false);
+    std::string label = TraceText(CurveKind::AbsoluteEquation, exact, *point, false);
     benchmark::DoNotOptimize(label.data());
     x = x > 7.5 ? -7.5 : x + 0.037;
   }
 }
 BENCHMARK(BM_TraceMove)->Unit(benchmark::kMicrosecond);
+
+// The values table in quarters, 65 rows: exact for the cubic, to a chosen
+// precision for the half power.
+void ValuesTableOf(benchmark::State& state, CurveKind kind, const Boxes& boxes) {
+  Canvas canvas;
+  const Coefficients k = *PlotFamily(kind, boxes, canvas);
+  const exactvalue::ExactCoefficients exact = ReadExactCoefficients(*FamilyOf(kind), boxes, k);
+  for (auto _ : state) {
+    std::vector<ValueRow> rows = ValuesTable(kind, exact, 0.25, false);
+    benchmark::DoNotOptimize(rows.data());
+  }
+}
+BENCHMARK_CAPTURE(ValuesTableOf, cubic, CurveKind::PowerOfLinear, kCubic)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ValuesTableOf, half power, CurveKind::PowerOfLinear, kHalfPower)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_PlotCubic(benchmark::State& state) { Press(state, CurveKind::PowerOfLinear, kCubic); }
 BENCHMARK(BM_PlotCubic)->Unit(benchmark::kMicrosecond);

@@ -179,7 +179,7 @@ test('plotMarks and valuesTable: the last plot press\'s marks and values, as the
   typeInto(window, 8, ['1', '1', '-3', '0', '0', '-1']);
   click(window, 'Command4');
   assert.deepEqual(window.plotMarks(), [
-    { kind: 'intercept', x: 0, y: -0.333333333333333, visible: true, label: '(0, -0.333333)' },
+    { kind: 'intercept', x: 0, y: -0.333333333333333, visible: true, label: '(0, -0.333333333333333)' },
     { kind: 'pole', x: 3, y: 0, visible: true, label: '(3, 0)' },
   ]);
   const rows = window.valuesTable();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ constexpr int kNumbers = 50'000;
 constexpr int kSolverSets = 600;
 constexpr int kConversions = 600;
 constexpr int kPlots = 60;
+constexpr int kTables = 60;
 
 std::string Hex(std::uint64_t bits) {
   char buf[20];
@@ -96,6 +98,24 @@ class Sample {
     // where the builds' arithmetic does.
     for (const Mark& mark : window_.marks()) {
       out_ << MarkKindName(mark.kind) << ' ' << Bits(mark.x) << ' ' << Bits(mark.y) << '\n';
+    }
+    Values();
+  }
+
+  // The values table in quarters, the intercept's label and the trace's at a
+  // few points: each number the true value, which no maths library decides.
+  void Values() {
+    for (const ValueRow& row : window_.ValuesTable(0.25)) {
+      out_ << "table: " << row.x << ' ' << row.value << '\n';
+    }
+    for (const Mark& mark : window_.marks()) {
+      if (mark.kind == MarkKind::Intercept)
+        out_ << "intercept: " << window_.MarkLabel(mark) << '\n';
+    }
+    for (double x : {-7.77, -2.5, 0.37, 3.01, 6.66}) {
+      if (const std::optional<Traced> point = window_.TraceAt(x, 0)) {
+        out_ << "trace: " << window_.TraceLabel(*point) << '\n';
+      }
     }
   }
 
@@ -213,6 +233,27 @@ void Plots(Sample& sample) {
   for (const char* c : {"5", "6", "7"}) sample.Plot(5, TextBox(14), {"1", "1", c, "0", "0", "-1"});
 }
 
+// Coefficients with a decimal or two and powers that are not whole, whose
+// values the table computes to a chosen precision.
+void Tables(Sample& sample) {
+  std::mt19937 rng(1414);
+  const char* const powers[] = {"0.5", "1.5", "-0.5", "2.5", "0.333", "-2"};
+  // One draw after the other: the operands of + may be evaluated in either order.
+  const auto decimal = [&rng] {
+    const int whole = Between(rng, -3, 3);
+    const int hundredths = Between(rng, 0, 99);
+    return std::to_string(whole) + "." + std::to_string(hundredths);
+  };
+  for (int i = 0; i < kTables; ++i) {
+    std::vector<std::string> k;
+    for (int j = 0; j < 5; ++j) k.push_back(decimal());
+    const std::string n = powers[rng() % 6];
+    sample.Plot(1, TextBox(8), {k[0], k[1], k[2], k[3], k[4], n});
+    sample.Plot(5, TextBox(14), {k[0], k[1], k[2], k[3], k[4], n});
+    sample.Plot(12, TextBox(1), k);
+  }
+}
+
 }  // namespace
 }  // namespace plandrix
 
@@ -225,5 +266,6 @@ int main() {
   Exponentials(sample);
   Conversions(sample);
   Plots(sample);
+  Tables(sample);
   return 0;
 }

@@ -70,6 +70,15 @@ Coefficients ReadCoefficients(const Family& family, BoxTexts texts) {
   return k;
 }
 
+exactvalue::ExactCoefficients ReadExactCoefficients(const Family& family, BoxTexts texts,
+                                                    const Coefficients& read) {
+  exactvalue::ExactCoefficients k;
+  for (const Coefficient& c : family.coefficients) {
+    k.Of(c.part) = exactvalue::ReadExact(TextOf(texts, c.box), c.lenient, read.*c.part);
+  }
+  return k;
+}
+
 std::optional<Coefficients> PlotFamily(CurveKind kind, BoxTexts texts, Canvas& canvas,
                                        Marks* marks) {
   // Cleared before the boxes are read, so that one that cannot be leaves the

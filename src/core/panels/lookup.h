@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "panels/panel.h"
+#include "plot/exactvalue.h"
 
 // What the rest of the window asks of the panel table.
 namespace plandrix {
@@ -45,6 +46,9 @@ const Family* FamilyAt(int menu_index);
 // The family's coefficients from the texts of its boxes. Raises RunError,
 // naming the box, for the first one that cannot be read.
 Coefficients ReadCoefficients(const Family& family, BoxTexts texts);
+// The same as the rationals the texts write, given what ReadCoefficients read.
+exactvalue::ExactCoefficients ReadExactCoefficients(const Family& family, BoxTexts texts,
+                                                    const Coefficients& read);
 
 // The plot button: clears the canvas and plots the family of this kind from
 // its boxes, with its marks when asked for (its equation's roots for a

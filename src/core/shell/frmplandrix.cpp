@@ -223,7 +223,9 @@ void frmPlandrix::Plot() {
   } notify{*this};  // the plot is cleared even when the press fails
   plotted_.reset();
   if (const std::optional<Coefficients> k = PlotFamily(curve_kind_, boxes_, canvas_, &marks_)) {
-    plotted_ = Plotted{curve_kind_, *k, TypedInEastern(*FamilyOf(curve_kind_), boxes_)};
+    const Family& family = *FamilyOf(curve_kind_);
+    plotted_ = Plotted{curve_kind_, *k, ReadExactCoefficients(family, boxes_, *k),
+                       TypedInEastern(family, boxes_)};
   }
 }
 
@@ -241,7 +243,7 @@ bool frmPlandrix::PlotWritesEastern() const {
 
 std::vector<ValueRow> frmPlandrix::ValuesTable(double step) const {
   if (!plotted_) return {};
-  return plandrix::ValuesTable(plotted_->kind, plotted_->coefficients, step, PlotWritesEastern());
+  return plandrix::ValuesTable(plotted_->kind, plotted_->exact, step, PlotWritesEastern());
 }
 
 std::optional<Traced> frmPlandrix::TraceAt(double x, double snap) const {
@@ -250,11 +252,13 @@ std::optional<Traced> frmPlandrix::TraceAt(double x, double snap) const {
 }
 
 std::string frmPlandrix::TraceLabel(const Traced& point) const {
-  return PointText(point.x, point.y, PlotWritesEastern());
+  if (!plotted_) return {};
+  return TraceText(plotted_->kind, plotted_->exact, point, PlotWritesEastern());
 }
 
 std::string frmPlandrix::MarkLabel(const Mark& mark) const {
-  return PointText(mark.x, mark.y, PlotWritesEastern());
+  if (!plotted_) return {};
+  return MarkText(plotted_->kind, plotted_->exact, mark, PlotWritesEastern());
 }
 
 void frmPlandrix::SetTools(Tools tools) {

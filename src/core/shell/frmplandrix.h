@@ -64,7 +64,8 @@ struct Tools {
 struct Plotted {
   CurveKind kind = CurveKind::Unset;
   Coefficients coefficients;
-  bool typed_eastern = false;  // its boxes held Eastern Arabic digits
+  exactvalue::ExactCoefficients exact;  // as the rationals the boxes wrote
+  bool typed_eastern = false;           // its boxes held Eastern Arabic digits
 };
 
 // The main window as a model: all of its state, its event table, and the

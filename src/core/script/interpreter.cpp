@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "controls/controls.h"
+#include "math/mathml.h"
 #include "numtext/digits.h"
 #include "numtext/numtext.h"
 #include "steps/format.h"
@@ -127,10 +128,22 @@ bool Points(ScriptInterpreter& script, std::string_view file) {
   return true;
 }
 
+// steps [mathml] [ar]: each step's sentence as plain text, or as HTML with
+// each formula a MathML element.
 bool PrintSteps(ScriptInterpreter& script, std::string_view rest) {
+  const bool mathml = rest.substr(0, 6) == "mathml";
+  if (mathml) rest = rest.substr(rest.size() > 6 && rest[6] == ' ' ? 7 : 6);
   if (!rest.empty() && rest != "ar") return false;
   const Language language = rest.empty() ? Language::English : Language::Arabic;
-  for (const FormattedStep& step : FormatEachStep(script.window().steps(), language)) {
+  const Steps& steps = script.window().steps();
+  if (mathml) {
+    for (const Step& step : steps.list) {
+      script.out() << "step: " << KindName(step.kind) << ": "
+                   << OneLine(StepHtml(step, language, steps.eastern_digits)) << '\n';
+    }
+    return true;
+  }
+  for (const FormattedStep& step : FormatEachStep(steps, language)) {
     script.out() << "step: " << KindName(step.kind) << ": " << OneLine(step.text) << '\n';
   }
   return true;

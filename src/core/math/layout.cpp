@@ -141,6 +141,7 @@ class Layout {
     const double ex = Ex(level);
     double after = 0;  // the space an operator leaves after itself
     bool previous_operator = true;
+    const MathNode* previous = nullptr;
     for (const MathNode& kid : kids) {
       double space = 0;
       if (kid.kind == Kind::Operator) {
@@ -151,13 +152,23 @@ class Layout {
         after = prefix ? 0 : comma ? 0.6 * ex : wide;
         previous_operator = true;
       } else {
-        space = previous_operator ? after : 0.15 * ex;
+        space = previous_operator ? after : Juxtaposed(*previous, kid, ex);
         after = 0;
         previous_operator = false;
       }
+      previous = &kid;
       parts.emplace_back(Box(kid, level), parts.empty() ? 0 : space);
     }
     return Line(parts);
+  }
+
+  // Factors side by side: a logarithm, or a letter beside a letter, stands
+  // a thin space apart, so that س لوهـ and أ جـ never read as one word.
+  static double Juxtaposed(const MathNode& left, const MathNode& right, double ex) {
+    const auto apart = [](const MathNode& node) { return node.kind == Kind::Log; };
+    if (apart(left) || apart(right)) return 0.35 * ex;
+    if (left.kind == Kind::Letter && right.kind == Kind::Letter) return 0.3 * ex;
+    return 0.12 * ex;
   }
 
   MathBox Fence(const MathNode& node, int level) const {
@@ -378,7 +389,18 @@ class Layout {
 }  // namespace
 
 MathBox LayOut(const MathNode& shown, Language language, const MathMetrics& metrics) {
-  return Layout(language == Language::Arabic, metrics).Box(shown, 0);
+  MathBox box = Layout(language == Language::Arabic, metrics).Box(shown, 0);
+  if (shown.kind == Kind::Operator) {
+    // A sign alone between two typed texts: spaced as between two terms.
+    const double space = 0.55 * std::max(1.0, metrics.Measure("x", MathFace::Upright, 0).ascent);
+    MathBox spaced;
+    Place(box, space, 0, spaced);
+    spaced.width = box.width + 2 * space;
+    spaced.ascent = box.ascent;
+    spaced.descent = box.descent;
+    return spaced;
+  }
+  return box;
 }
 
 MathBox LayOutFormula(std::string_view formula, Language language, bool eastern,

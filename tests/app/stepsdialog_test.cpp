@@ -226,6 +226,7 @@ class StepsDialogTest : public QObject {
         {"fraction", {{"txtTop", "-3 1/2"}}, "cmdFraction"},
     };
     auto* view = dialog->findChild<QTextBrowser*>();
+    w_->Action("mnuDigits_1")->trigger();  // as typed: the first case's Eastern digits show
     for (const auto& c : cases) {
       for (const auto& [box, text] : c.boxes) w_->Type(box, text);
       w_->Click(c.button);

@@ -34,28 +34,8 @@ enum Property : int {
 
 constexpr QChar kWordJoiner(0x2060);
 
-struct Laid {
-  QtMathMetrics metrics;
-  MathBox box;
-  double ascent;  // from the object's top to the formula's baseline
-  double height;
-};
-
-// The formula laid out, in a box that the document's middle alignment
-// places with the formula's baseline on the line's.
-Laid LayOutObject(QTextDocument* document, const QTextFormat& format) {
-  const QTextCharFormat character = format.toCharFormat();
-  QPaintDevice* device = document ? document->documentLayout()->paintDevice() : nullptr;
-  QtMathMetrics metrics(character.font(), device);
-  const Language language = format.boolProperty(kArabic) ? Language::Arabic : Language::English;
-  MathBox box = LayOutFormula(format.stringProperty(kFormula).toStdString(), language,
-                              format.boolProperty(kEastern), metrics);
-  // Qt centres the object on half the x-height above the baseline.
-  const double lift = QFontMetricsF(character.font(), device).xHeight() / 2;
-  const double ascent = std::max(box.ascent, box.descent + lift);
-  const double descent = ascent - lift;
-  return {std::move(metrics), std::move(box), ascent, ascent + descent};
-}
+// Past this many formulas laid out, the oldest presses' are forgotten.
+constexpr qsizetype kRemembered = 512;
 
 QTextCharFormat Words(const QFont& font, const QColor& colour, bool bold) {
   QTextCharFormat format;
@@ -102,6 +82,32 @@ void WriteSentence(QTextCursor& cursor, const std::vector<SentencePiece>& pieces
 }
 
 }  // namespace
+
+// The formula laid out, in a box that the document's middle alignment makes
+// tall enough for the formula's baseline on the line's. Qt asks for each
+// formula's size and then paints it, and again at each resize: each is laid
+// out once for its font and device.
+const FormulaObject::Laid& FormulaObject::LayOutObject(QTextDocument* document,
+                                                       const QTextFormat& format) {
+  const QTextCharFormat character = format.toCharFormat();
+  QPaintDevice* device = document ? document->documentLayout()->paintDevice() : nullptr;
+  const QString key =
+      format.stringProperty(kFormula) + QChar(0) +
+      QString::number(format.intProperty(kArabic) * 2 + format.intProperty(kEastern)) +
+      character.font().key() + QString::number(reinterpret_cast<quintptr>(device));
+  if (auto found = laid_.constFind(key); found != laid_.constEnd()) return *found;
+  if (laid_.size() > kRemembered) laid_.clear();
+  QtMathMetrics metrics(character.font(), device);
+  const Language language = format.boolProperty(kArabic) ? Language::Arabic : Language::English;
+  MathBox box = LayOutFormula(format.stringProperty(kFormula).toStdString(), language,
+                              format.boolProperty(kEastern), metrics);
+  // Qt centres the object on half the x-height above the baseline, as
+  // measured on the screen.
+  const double lift = QFontMetrics(character.font()).xHeight() / 2.0;
+  const double ascent = std::max(box.ascent, box.descent + lift);
+  const double descent = ascent - lift;
+  return *laid_.insert(key, {std::move(metrics), std::move(box), ascent, ascent + descent});
+}
 
 void FormulaObject::Install(QTextDocument& document) {
   auto* handler = new FormulaObject(&document);

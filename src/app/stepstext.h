@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QSizeF>
+#include <QString>
 #include <QTextObjectInterface>
 
+#include "app/formulapainter.h"
+#include "math/layout.h"
 #include "steps/step.h"
 
 class QTextDocument;
@@ -28,7 +32,17 @@ class FormulaObject : public QObject, public QTextObjectInterface {
                   const QTextFormat& format) override;
 
  private:
+  struct Laid {
+    QtMathMetrics metrics;
+    MathBox box;
+    double ascent;  // from the object's top to the formula's baseline
+    double height;
+  };
+
   using QObject::QObject;
+  const Laid& LayOutObject(QTextDocument* document, const QTextFormat& format);
+
+  QHash<QString, Laid> laid_;
 };
 
 // Writes the steps into document, replacing what it held, the Arabic

@@ -105,11 +105,19 @@ TEST(FormulaMathML, WritesEachFormulaSoThatItCannotBeMisread) {
        "<math "
        "dir=\"rtl\"><mrow><mrow><mo>−</mo><mn>3</mn></mrow><mfrac><mn>1</mn><mn>2</mn></mfrac>"
        "</mrow></math>"},
-      {"7/2 = (1 + 2·3)/2", Language::Arabic, false,
-       "<math "
-       "dir=\"rtl\"><mrow><mfrac><mn>7</mn><mn>2</mn></mfrac><mo>=</mo><mfrac><mrow><mn>1</mn>"
-       "<mo>+</mo><mrow><mn>2</mn><mo>×</mo><mn>3</mn></mrow></mrow><mn>2</mn></mfrac></mrow></"
-       "math>"},
+      // The "3 1/2" steps: one direction, fractions stacked, × between numbers.
+      {"3 + 1/2 = (3·2 + 1)/2 = 7/2", Language::Arabic, false,
+       "<math dir=\"rtl\"><mrow><mn>3</mn><mo>+</mo><mfrac><mn>1</mn><mn>2</mn></mfrac><mo>=</mo>"
+       "<mfrac><mrow><mrow><mn>3</mn><mo>×</mo><mn>2</mn></mrow><mo>+</mo><mn>1</mn></mrow><mn>2</"
+       "mn>"
+       "</mfrac><mo>=</mo><mfrac><mn>7</mn><mn>2</mn></mfrac></mrow></math>"},
+      // The check's power is raised, so 2^3.00000000000001 cannot read as 3² = 8.
+      {"2^3.00000000000001", Language::Arabic, false,
+       "<math dir=\"rtl\"><msup><mn>2</mn><mn>3.00000000000001</mn></msup></math>"},
+      // (-2 ± 6) ÷ 2: the sign stays with its 2, the division stacked.
+      {"(-2 ± 6) ÷ 2", Language::Arabic, false,
+       "<math dir=\"rtl\"><mfrac><mrow><mrow><mo>−</mo><mn>2</mn></mrow><mo>±</mo><mn>6</mn></mrow>"
+       "<mn>2</mn></mfrac></math>"},
       // A logarithm's base lowered, ln as Arabic writes it.
       {"log₂(x) = ln(8)", Language::Arabic, false,
        "<math dir=\"rtl\"><mrow><mrow><msub><mi>لو</mi><mn>2</mn></msub><mo>⁡</mo><mrow><mo "

@@ -15,6 +15,9 @@
 #include "app/formulapainter.h"
 #include "app/style.h"
 #include "math/layout.h"
+#include "math/notation.h"
+#include "math/parse.h"
+#include "numtext/digits.h"
 #include "steps/format.h"
 #include "steps/isolator.h"
 #include "steps/template.h"
@@ -30,9 +33,8 @@ enum Property : int {
   kFormula = QTextFormat::UserProperty + 24,  // the formula's text, x the unknown
   kArabic,                                    // whether it is written as Arabic writes it
   kEastern,                                   // whether its digits are Eastern Arabic
+  kAfter,                                     // the text after it, up to a blank, drawn with it
 };
-
-constexpr QChar kWordJoiner(0x2060);
 
 // Past this many formulas laid out, the oldest presses' are forgotten.
 constexpr qsizetype kRemembered = 512;
@@ -45,36 +47,62 @@ QTextCharFormat Words(const QFont& font, const QColor& colour, bool bold) {
   return format;
 }
 
-// A sentence's pieces after the cursor: its words, its formulas as objects
-// (kept on the line with what touches them), its typed texts as they are.
-void WriteSentence(QTextCursor& cursor, const std::vector<SentencePiece>& pieces,
+// A typed text as the Arabic sentence shows it: its digits Eastern when eastern.
+std::string TypedDigits(std::string_view text, bool eastern) {
+  std::string out;
+  for (char c : text) {
+    if (!(eastern && AppendEastern(c, out))) out += c;
+  }
+  return out;
+}
+
+// A sentence's pieces after the cursor: its words, its typed texts as they
+// are, and each formula one object. Qt may break a line after any object, so
+// the text that touches a formula with no blank between (a comma, a colon, a
+// typed text) is drawn in the formula's object, on its reading side.
+void WriteSentence(QTextCursor& cursor, std::vector<SentencePiece> pieces,
                    const QTextCharFormat& words, Language language, bool eastern) {
+  const bool arabic = language == Language::Arabic;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
-    const SentencePiece& piece = pieces[i];
-    const QString text = Q(piece.text);
+    SentencePiece& piece = pieces[i];
     switch (piece.kind) {
       case SentencePiece::Kind::Words:
-        cursor.insertText(text, words);
+        cursor.insertText(Q(piece.text), words);
         break;
       case SentencePiece::Kind::AsTyped:
         // As its box shows it; in Arabic one isolated left-to-right piece.
-        cursor.insertText(
-            language == Language::Arabic ? Q(Isolator(eastern).Typed(piece.text)) : text, words);
+        cursor.insertText(arabic ? Q(Isolator(eastern).Typed(piece.text)) : Q(piece.text), words);
         break;
       case SentencePiece::Kind::Formula: {
-        const bool joined_before =
-            i > 0 && !pieces[i - 1].text.empty() && pieces[i - 1].text.back() != ' ';
-        const bool joined_after = i + 1 < pieces.size() && !pieces[i + 1].text.empty() &&
-                                  pieces[i + 1].text.front() != ' ';
+        std::string before;
+        std::string after;
+        if (i + 1 < pieces.size()) {
+          SentencePiece& next = pieces[i + 1];
+          if (next.kind == SentencePiece::Kind::AsTyped) {
+            after = TypedDigits(next.text, arabic && eastern);
+            next.text.clear();
+            next.kind = SentencePiece::Kind::Words;
+          } else if (next.kind == SentencePiece::Kind::Words) {
+            const std::size_t blank = std::min(next.text.find(' '), next.text.size());
+            after = next.text.substr(0, blank);
+            next.text.erase(0, blank);
+          }
+        }
+        // The text before holds on to it: Qt breaks a line after an object,
+        // and before one only where no word joiner stands.
+        const bool joined =
+            i > 0 && (pieces[i - 1].kind == SentencePiece::Kind::AsTyped ||
+                      (!pieces[i - 1].text.empty() && pieces[i - 1].text.back() != ' '));
+        if (joined) before = "\u2060";
         QTextCharFormat object = words;
         object.setObjectType(FormulaObject::kType);
         object.setVerticalAlignment(QTextCharFormat::AlignMiddle);
-        object.setProperty(kFormula, text);
-        object.setProperty(kArabic, language == Language::Arabic);
+        object.setProperty(kFormula, Q(piece.text));
+        object.setProperty(kAfter, Q(after));
+        object.setProperty(kArabic, arabic);
         object.setProperty(kEastern, eastern);
-        if (joined_before) cursor.insertText(QString(kWordJoiner), words);
+        if (!before.empty()) cursor.insertText(Q(before), words);
         cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
-        if (joined_after) cursor.insertText(QString(kWordJoiner), words);
         break;
       }
     }
@@ -92,15 +120,24 @@ const FormulaObject::Laid& FormulaObject::LayOutObject(QTextDocument* document,
   const QTextCharFormat character = format.toCharFormat();
   QPaintDevice* device = document ? document->documentLayout()->paintDevice() : nullptr;
   const QString key =
-      format.stringProperty(kFormula) + QChar(0) +
+      format.stringProperty(kFormula) + QChar(0) + format.stringProperty(kAfter) + QChar(0) +
       QString::number(format.intProperty(kArabic) * 2 + format.intProperty(kEastern)) +
       character.font().key() + QString::number(reinterpret_cast<quintptr>(device));
   if (auto found = laid_.constFind(key); found != laid_.constEnd()) return *found;
   if (laid_.size() > kRemembered) laid_.clear();
   QtMathMetrics metrics(character.font(), device);
   const Language language = format.boolProperty(kArabic) ? Language::Arabic : Language::English;
-  MathBox box = LayOutFormula(format.stringProperty(kFormula).toStdString(), language,
-                              format.boolProperty(kEastern), metrics);
+  MathNode shown = Notation(ParseFormula(format.stringProperty(kFormula).toStdString()), language,
+                            format.boolProperty(kEastern));
+  if (const QString after = format.stringProperty(kAfter); !after.isEmpty()) {
+    // A sign alone keeps its spaces between what stands on either side.
+    MathNode row{MathNode::Kind::Row, {}, {}};
+    if (shown.kind == MathNode::Kind::Operator) row.kids.push_back(Leaf(MathNode::Kind::Text, ""));
+    row.kids.push_back(std::move(shown));
+    row.kids.push_back(Leaf(MathNode::Kind::Text, after.toStdString()));
+    shown = std::move(row);
+  }
+  MathBox box = LayOut(shown, language, metrics);
   // Qt centres the object on half the x-height above the baseline, as
   // measured on the screen.
   const double lift = QFontMetrics(character.font()).xHeight() / 2.0;
@@ -137,10 +174,10 @@ void FormulaObject::drawObject(QPainter* painter, const QRectF& rect, QTextDocum
 
 void WriteSteps(QTextDocument& document, const Steps& steps, int pixels) {
   document.clear();
-  QFont arabic_font = ReadingFont(12);
-  arabic_font.setPixelSize(pixels);
-  QFont english_font = arabic_font;
-  english_font.setPixelSize(std::max(1, pixels * 4 / 5));
+  // In points, the screen's 96 dpi, so that the PDF and the paper print the
+  // same size as the window shows.
+  const QFont arabic_font = ReadingFont(pixels * 0.75);
+  const QFont english_font = ReadingFont(pixels * 0.6);
   QTextCursor cursor(&document);
   bool first = true;
   for (const Step& step : steps.list) {

@@ -190,8 +190,8 @@ class StepsDialogTest : public QObject {
 
   // Each formula is one typeset object in its sentence; laid out in the
   // window's own font, an Arabic exponent stands smaller, above its base and
-  // on its left. With PLANDRIX_SCREENSHOTS set, the window is saved there
-  // over each of the cases the pupils misread.
+  // on its left. With PLANDRIX_SCREENSHOTS set, the window and its PDF are
+  // saved there over each of the cases the pupils misread.
   void typesetsEachFormula() {
     StepsDialog* dialog = w_->window.OpenSteps();
     dialog->resize(1000, 900);
@@ -242,6 +242,7 @@ class StepsDialogTest : public QObject {
         QTest::qWait(50);
         const QString file = QString("%1/steps-%2.png").arg(QString::fromLocal8Bit(dir), c.name);
         QVERIFY(dialog->grab().save(file));
+        QVERIFY(!dialog->WritePdf(QString(file).replace(".png", ".pdf")));
       }
     }
 

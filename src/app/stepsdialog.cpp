@@ -81,6 +81,9 @@ void StepsDialog::Show(const Steps& steps) {
              StepsPixels(screen() ? screen()->geometry().height() : 1080));
   plain_ = Q(FormatSteps(steps, Language::Arabic)) + QLatin1Char('\n') +
            Q(FormatSteps(steps, Language::English));
+  // A screen reader reads each typeset formula as an object: the plain
+  // sentences say it in words and signs.
+  view_->setAccessibleDescription(plain_);
 }
 
 QSize StepsDialog::OpeningSize() const {

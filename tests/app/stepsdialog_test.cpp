@@ -238,6 +238,7 @@ class StepsDialogTest : public QObject {
       }
       QVERIFY2(formulas > 4, c.name);
       QVERIFY2(!view->toPlainText().contains(QLatin1Char('^')), c.name);
+      QCOMPARE(view->accessibleDescription(), dialog->PlainText());
       if (const QByteArray dir = qgetenv("PLANDRIX_SCREENSHOTS"); !dir.isEmpty()) {
         QTest::qWait(50);
         const QString file = QString("%1/steps-%2.png").arg(QString::fromLocal8Bit(dir), c.name);

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -17,47 +18,17 @@
 #include "app/export.h"
 #include "app/qtplatform.h"
 #include "app/savedialog.h"
+#include "app/stepstext.h"
 #include "app/style.h"
 #include "numtext/digits.h"
 #include "shell/texts.h"
 #include "steps/format.h"
-#include "steps/wrapping.h"
 
 namespace plandrix::app {
 namespace {
 
-// Dark on light for a projector; green and red that read on it.
-constexpr const char* kKept = "#006B1F";
-constexpr const char* kRejected = "#B00020";
 // Where the window's size is remembered between runs.
 const QString kSizeKey = QStringLiteral("stepsWindow/size");
-
-QString Paragraph(const FormattedStep& arabic, const FormattedStep& english) {
-  QString colour = "#000000";
-  QString mark;
-  switch (arabic.status) {
-    case StepStatus::Kept:
-      colour = kKept;
-      mark = QStringLiteral("✔ ");
-      break;
-    case StepStatus::Rejected:
-      colour = kRejected;
-      mark = QStringLiteral("✘ ");
-      break;
-    case StepStatus::Error:
-      colour = kRejected;
-      mark = QStringLiteral("⚠ ");
-      break;
-    case StepStatus::Plain:
-      break;
-  }
-  return QStringLiteral(
-             "<p dir='rtl' style='color:%1; font-weight:%2; margin-top:8px; margin-bottom:0'>"
-             "%3%4</p>"
-             "<p dir='ltr' align='left' style='color:%1; font-size:13pt; margin:0'>%3%5</p>")
-      .arg(colour, arabic.status == StepStatus::Plain ? "normal" : "bold", mark,
-           Q(arabic.text).toHtmlEscaped(), Q(KeepFormulasWhole(english.text)).toHtmlEscaped());
-}
 
 }  // namespace
 
@@ -81,6 +52,7 @@ StepsDialog::StepsDialog(QWidget* parent) : QDialog(parent), view_(new QTextBrow
   // Lines break between words only; a formula wider than the window scrolls.
   view_->setWordWrapMode(QTextOption::WordWrap);
   view_->setAccessibleName(Q(kStepsTitle));
+  FormulaObject::Install(*view_->document());
 
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* copy = buttons->addButton(Q(kCopyStepsCaption), QDialogButtonBox::ActionRole);
@@ -114,12 +86,8 @@ void StepsDialog::Show(const Steps& whole, std::optional<std::size_t> shown) {
     plain_.clear();
     return;
   }
-  std::vector<FormattedStep> arabic = FormatEachStep(steps, Language::Arabic);
-  std::vector<FormattedStep> english = FormatEachStep(steps, Language::English);
-  QString html;
-  for (std::size_t i = 0; i < arabic.size() && i < english.size(); ++i) {
-    html += Paragraph(arabic[i], english[i]);
-  }
+  WriteSteps(*view_->document(), steps,
+             StepsPixels(screen() ? screen()->geometry().height() : 1080));
   if (teaching_) {
     // How far the class has come, and while steps remain, the keys for them.
     const bool more = steps.list.size() < whole.list.size();
@@ -129,21 +97,25 @@ void StepsDialog::Show(const Steps& whole, std::optional<std::size_t> shown) {
                Q(WriteDigits(std::to_string(whole.list.size()), eastern)))
           .toHtmlEscaped();
     };
-    html +=
+    QTextCursor end(view_->document());
+    end.movePosition(QTextCursor::End);
+    end.insertHtml(
         QStringLiteral(
             "<hr><p dir='rtl' style='color:#404040'>%1%2</p>"
             "<p dir='ltr' align='left' style='color:#404040; font-size:13pt'>%3%4</p>")
             .arg(count(kRevealCountArabic, whole.eastern_digits),
                  more ? QStringLiteral(" — ") + Q(kRevealHintArabic).toHtmlEscaped() : QString(),
                  count(kRevealCountEnglish, false),
-                 more ? QStringLiteral(" — ") + Q(kRevealHintEnglish).toHtmlEscaped() : QString());
+                 more ? QStringLiteral(" — ") + Q(kRevealHintEnglish).toHtmlEscaped() : QString()));
   }
-  view_->setHtml(html);
   // The step just revealed stays in sight.
   view_->moveCursor(QTextCursor::End);
   view_->ensureCursorVisible();
   plain_ = Q(FormatSteps(steps, Language::Arabic)) + QLatin1Char('\n') +
            Q(FormatSteps(steps, Language::English));
+  // A screen reader reads each typeset formula as an object: the plain
+  // sentences say it in words and signs.
+  view_->setAccessibleDescription(plain_);
 }
 
 bool StepsDialog::eventFilter(QObject* watched, QEvent* event) {

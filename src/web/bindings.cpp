@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "controls/controls.h"
+#include "math/mathml.h"
 #include "panels/lookup.h"
 #include "shell/frmplandrix.h"
 #include "shell/graphtext.h"
@@ -273,6 +274,20 @@ class Window {
     return list;
   }
 
+  // The last press's steps as HTML, each formula a MathML element (right to
+  // left in Arabic): [{arabic, english}], in the order of steps().
+  val stepsMathml() const {
+    const Steps& steps = window_.steps();
+    val list = val::array();
+    for (const Step& step : steps.list) {
+      val html = val::object();
+      html.set("arabic", StepHtml(step, Language::Arabic, steps.eastern_digits));
+      html.set("english", StepHtml(step, Language::English, false));
+      list.call<void>("push", html);
+    }
+    return list;
+  }
+
   // The steps as plain text, for copying: the Arabic lines, then the English.
   std::string stepsText() const {
     return FormatSteps(window_.steps(), Language::Arabic) + "\n" +
@@ -330,6 +345,7 @@ EMSCRIPTEN_BINDINGS(plandrix) {
       .function("graphDescription", &Window::graphDescription)
       .function("panelButton", &Window::panelButton)
       .function("steps", &Window::steps)
+      .function("stepsMathml", &Window::stepsMathml)
       .function("stepsText", &Window::stepsText)
       .class_function("boxNames", &Window::boxNames)
       .class_function("labelNames", &Window::labelNames);

@@ -595,8 +595,11 @@ class ExportTest : public QObject {
     QString text = Poppler("pdftotext", {File("steps.pdf"), "-"});
     text.remove(QRegularExpression(QStringLiteral("[\u202A-\u202E\u2060]")));
     text.replace(QChar(0xA0), QLatin1Char(' '));
-    // (Poppler reads the closing brace first, off the line's right end.)
-    QVERIFY2(text.contains("The solution set: {4, -1"), qPrintable(text.right(300)));
+    // (Poppler reads the closing brace first, off the line's right end.) The
+    // formulas are typeset: a true minus sign, and × between two numbers.
+    QVERIFY2(text.contains(QStringLiteral("The solution set: {4, \u22121")),
+             qPrintable(text.right(300)));
+    QVERIFY2(text.contains(QStringLiteral("2 \u00D7 4 \u2212 3")), qPrintable(text));
   }
 };
 

@@ -14,6 +14,9 @@
 #include <memory>
 
 #include "app/fixture.h"
+#include "app/formulapainter.h"
+#include "app/stepstext.h"
+#include "math/layout.h"
 #include "steps/format.h"
 
 using namespace plandrix;
@@ -183,6 +186,75 @@ class StepsDialogTest : public QObject {
       }
     }
     QVERIFY2(wrapped > 5, "the window is too wide to try it");
+  }
+
+  // Each formula is one typeset object in its sentence; laid out in the
+  // window's own font, an Arabic exponent stands smaller, above its base and
+  // on its left. With PLANDRIX_SCREENSHOTS set, the window and its PDF are
+  // saved there over each of the cases the pupils misread.
+  void typesetsEachFormula() {
+    StepsDialog* dialog = w_->window.OpenSteps();
+    dialog->resize(1000, 900);
+    const struct {
+      const char* name;
+      std::vector<std::pair<const char*, QString>> boxes;
+      const char* button;
+    } cases[] = {
+        {"absolute",
+         {{"Text1", "١"}, {"Text2", "٢"}, {"Text3", "-٣"}, {"Text4", "٠"}, {"Text5", "٥"}},
+         "Command1"},
+        {"exponential",
+         {{"Text20", "2"},
+          {"Text21", "1"},
+          {"Text22", "0"},
+          {"Text23", "1"},
+          {"Text24", "8"},
+          {"Text25", "0"},
+          {"Text26", "1"},
+          {"Text27", "1"}},
+         "Command5"},
+        {"logarithmic",
+         {{"Text29", "1"},
+          {"Text30", "0"},
+          {"Text31", "1"},
+          {"Text32", "2"},
+          {"Text33", "2"},
+          {"Text34", ""},
+          {"Text35", "2"},
+          {"Text36", "8"}},
+         "Command6"},
+        {"fraction", {{"txtTop", "-3 1/2"}}, "cmdFraction"},
+    };
+    auto* view = dialog->findChild<QTextBrowser*>();
+    w_->Action("mnuDigits_1")->trigger();  // as typed: the first case's Eastern digits show
+    for (const auto& c : cases) {
+      for (const auto& [box, text] : c.boxes) w_->Type(box, text);
+      w_->Click(c.button);
+      int formulas = 0;
+      for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+          formulas += it.fragment().charFormat().objectType() == FormulaObject::kType;
+        }
+      }
+      QVERIFY2(formulas > 4, c.name);
+      QVERIFY2(!view->toPlainText().contains(QLatin1Char('^')), c.name);
+      QCOMPARE(view->accessibleDescription(), dialog->PlainText());
+      if (const QByteArray dir = qgetenv("PLANDRIX_SCREENSHOTS"); !dir.isEmpty()) {
+        QTest::qWait(50);
+        const QString file = QString("%1/steps-%2.png").arg(QString::fromLocal8Bit(dir), c.name);
+        QVERIFY(dialog->grab().save(file));
+        QVERIFY(!dialog->WritePdf(QString(file).replace(".png", ".pdf")));
+      }
+    }
+
+    const QtMathMetrics metrics(view->font(), view->viewport());
+    const MathBox power = LayOutFormula("2^x", Language::Arabic, false, metrics);
+    const MathItem* base = nullptr;
+    const MathItem* exponent = nullptr;
+    for (const MathItem& item : power.items) (item.text == "2" ? base : exponent) = &item;
+    QVERIFY(base && exponent);
+    QVERIFY(exponent->level > base->level);
+    QVERIFY(exponent->x < base->x && exponent->y < base->y);
   }
 
   void opensInProportionToTheScreenAndRemembersItsSize() {

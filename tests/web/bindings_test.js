@@ -71,6 +71,17 @@ test('|2x - 3| = 5 gives 4 and -1, with its steps in both languages', () => {
     assert.match(step.arabic, /[\u0600-\u06FF]/, step.arabic);
     assert.doesNotMatch(step.english, /[\u0600-\u06FF]/, step.english);
   }
+
+  // The same steps as HTML, each formula MathML, right to left in Arabic.
+  const html = window.stepsMathml();
+  assert.equal(html.length, steps.length);
+  for (const step of html) {
+    assert.match(step.arabic, /<math dir="rtl">/, step.arabic);
+    assert.doesNotMatch(step.arabic, /<math>/, step.arabic);
+    assert.match(step.english, /<math>/, step.english);
+  }
+  const check = html[steps.findIndex((s) => s.kind === 'check')];
+  assert.match(check.english, /<mn>2<\/mn><mo>×<\/mo><mn>4<\/mn>/, check.english);
   window.delete();
 });
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "controls/controls.h"
+#include "math/mathml.h"
 #include "numtext/digits.h"
 #include "numtext/numtext.h"
 #include "steps/format.h"
@@ -137,12 +138,23 @@ bool Points(ScriptInterpreter& script, std::string_view file) {
   return true;
 }
 
+// steps [mathml] [ar]: each step's sentence as plain text, or as HTML with
+// each formula a MathML element.
 bool PrintSteps(ScriptInterpreter& script, std::string_view rest) {
+  const bool mathml = rest.substr(0, 6) == "mathml";
+  if (mathml) rest = rest.substr(rest.size() > 6 && rest[6] == ' ' ? 7 : 6);
   if (!rest.empty() && rest != "ar") return false;
   const Language language = rest.empty() ? Language::English : Language::Arabic;
   const frmPlandrix& window = script.window();
   Steps shown = window.steps();
   shown.list.resize(window.StepsShown());  // teacher mode shows them one at a time
+  if (mathml) {
+    for (const Step& step : shown.list) {
+      script.out() << "step: " << KindName(step.kind) << ": "
+                   << OneLine(StepHtml(step, language, shown.eastern_digits)) << '\n';
+    }
+    return true;
+  }
   for (const FormattedStep& step : FormatEachStep(shown, language)) {
     script.out() << "step: " << KindName(step.kind) << ": " << OneLine(step.text) << '\n';
   }

@@ -11,15 +11,44 @@ namespace {
 
 constexpr std::string_view kEvaluated = " = ";
 
+using Pieces = std::vector<SentencePiece>;
+
+void Append(Pieces& pieces, SentencePiece::Kind kind, std::string_view text) {
+  if (kind == SentencePiece::Kind::Words && !pieces.empty() && pieces.back().kind == kind) {
+    pieces.back().text += text;
+  } else if (kind != SentencePiece::Kind::Words || !text.empty()) {
+    pieces.push_back({kind, std::string(text)});
+  }
+}
+
+// The pieces as one text, their formulas through formulas when given.
+std::string Join(const Pieces& pieces, const Isolator* formulas) {
+  std::string out;
+  for (const SentencePiece& piece : pieces) {
+    switch (piece.kind) {
+      case SentencePiece::Kind::Words:
+        out += piece.text;
+        break;
+      case SentencePiece::Kind::Formula:
+        out += formulas ? (*formulas)(piece.text) : piece.text;
+        break;
+      case SentencePiece::Kind::AsTyped:
+        out += formulas ? formulas->Typed(piece.text) : piece.text;
+        break;
+    }
+  }
+  return out;
+}
+
 class Renderer {
  public:
   Renderer(const SentenceTable& table, const Step& step) : table_(table), step_(step) {}
 
-  std::string Sentence(const Isolator* formulas) const {
-    std::string out;
+  Pieces Sentence() const {
+    Pieces out;
     for (const Template& row : table_.sentences) {
       if (row.kind == step_.kind && Holds(row.when)) {
-        Expand(row.text, formulas, out);
+        Expand(row.text, out);
         break;
       }
     }
@@ -34,12 +63,12 @@ class Renderer {
   }
 
   std::string Plain(std::string_view text) const {
-    std::string out;
-    Expand(text, nullptr, out);
-    return out;
+    Pieces pieces;
+    Expand(text, pieces);
+    return Join(pieces, nullptr);
   }
 
-  void Expand(std::string_view text, const Isolator* formulas, std::string& out) const {
+  void Expand(std::string_view text, Pieces& out) const {
     // The tables' tests see that every template reads; one that did not
     // would write nothing.
     const std::optional<std::vector<Token>> tokens = Tokenize(text);
@@ -47,13 +76,20 @@ class Renderer {
     std::string formula;
     bool inside = false;
     for (const Token& token : *tokens) {
-      std::string& to = inside ? formula : out;
       switch (token.kind) {
         case Token::Kind::Text:
-          to += token.text;
+          if (inside) {
+            formula += token.text;
+          } else {
+            Append(out, SentencePiece::Kind::Words, token.text);
+          }
           break;
         case Token::Kind::Field:
-          to += Value(ParseField(token.text), formulas);
+          if (inside) {
+            formula += Value(ParseField(token.text));
+          } else {
+            Outside(ParseField(token.text), out);
+          }
           break;
         case Token::Kind::FormulaStart:
           inside = true;
@@ -61,17 +97,33 @@ class Renderer {
           break;
         case Token::Kind::FormulaEnd:
           inside = false;
-          out += formulas ? (*formulas)(formula) : formula;
+          Append(out, SentencePiece::Kind::Formula, formula);
           break;
       }
     }
   }
 
-  std::string Value(const Field& field, const Isolator* formulas) const {
+  // A field among the words: a typed text, a phrase (with its own
+  // formulas), or words.
+  void Outside(const Field& field, Pieces& out) const {
+    if (field.value.empty() && field.name != "which" && !IndexOf(field.name)) {
+      PhraseText(field.name, out);
+    } else if (field.filter == Filter::AsTyped) {
+      Append(out, SentencePiece::Kind::AsTyped, Value(field));
+    } else {
+      Append(out, SentencePiece::Kind::Words, Value(field));
+    }
+  }
+
+  std::string Value(const Field& field) const {
     if (!field.value.empty()) return Evaluated(PartText(field.name), PartText(field.value));
     if (field.name == "which") return std::to_string(step_.which);
     const std::optional<std::size_t> index = IndexOf(field.name);
-    if (!index) return PhraseText(field.name, formulas);
+    if (!index) {
+      Pieces phrase;
+      PhraseText(field.name, phrase);
+      return Join(phrase, nullptr);
+    }
     const std::string_view part = PartAt(*index);
     switch (field.filter) {
       case Filter::Operand:
@@ -84,8 +136,7 @@ class Renderer {
             step_.parts.begin() + static_cast<std::ptrdiff_t>(from), step_.parts.end());
         return SolutionUnion(pieces, static_cast<std::size_t>(step_.which));
       }
-      case Filter::Typed:
-        return formulas ? formulas->Typed(part) : std::string(part);
+      case Filter::AsTyped:
       case Filter::None:
       case Filter::Unknown:
         break;
@@ -111,15 +162,13 @@ class Renderer {
     return index ? PartAt(*index) : std::string_view();
   }
 
-  std::string PhraseText(std::string_view name, const Isolator* formulas) const {
-    std::string out;
+  void PhraseText(std::string_view name, Pieces& out) const {
     for (const Phrase& row : table_.phrases) {
       if (row.name == name && Holds(row.when)) {
-        Expand(row.text, formulas, out);
+        Expand(row.text, out);
         break;
       }
     }
-    return out;
   }
 
   const SentenceTable& table_;
@@ -129,7 +178,11 @@ class Renderer {
 }  // namespace
 
 std::string Render(const SentenceTable& table, const Step& step, const Isolator* formulas) {
-  return Renderer(table, step).Sentence(formulas);
+  return Join(Renderer(table, step).Sentence(), formulas);
+}
+
+std::vector<SentencePiece> RenderPieces(const SentenceTable& table, const Step& step) {
+  return Renderer(table, step).Sentence();
 }
 
 std::optional<std::vector<Token>> Tokenize(std::string_view text) {
@@ -174,7 +227,7 @@ Field ParseField(std::string_view text) {
   field.filter = filter == "operand" ? Filter::Operand
                  : filter == "x"     ? Filter::Coefficient
                  : filter == "set"   ? Filter::Set
-                 : filter == "typed" ? Filter::Typed
+                 : filter == "typed" ? Filter::AsTyped
                                      : Filter::Unknown;
   return field;
 }

@@ -86,6 +86,18 @@ extern const SentenceTable kArabicSentences;
 // as they stand otherwise.
 std::string Render(const SentenceTable& table, const Step& step, const Isolator* formulas);
 
+// A run of a sentence: words, a formula as the parts make it (x the unknown,
+// the text inside [ ]), or a text as it was typed.
+struct SentencePiece {
+  enum class Kind : unsigned char { Words, Formula, AsTyped };
+  Kind kind;
+  std::string text;
+};
+
+// The step's sentence from table as its runs, for the front ends that
+// typeset its formulas.
+std::vector<SentencePiece> RenderPieces(const SentenceTable& table, const Step& step);
+
 // The pieces of a template, for the renderer and the checks over the tables.
 struct Token {
   enum class Kind : unsigned char { Text, Field, FormulaStart, FormulaEnd };
@@ -97,7 +109,7 @@ struct Token {
 // formula opens inside another.
 std::optional<std::vector<Token>> Tokenize(std::string_view text);
 
-enum class Filter : unsigned char { None, Operand, Coefficient, Set, Typed, Unknown };
+enum class Filter : unsigned char { None, Operand, Coefficient, Set, AsTyped, Unknown };
 
 // What stands between { and }.
 struct Field {

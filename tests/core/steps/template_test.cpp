@@ -98,7 +98,7 @@ std::string Fault(const SentenceTable& table, StepKind kind, std::string_view te
     if (const Part* part = PartNamed(kind, field.name)) {
       if ((field.filter == Filter::Set) != IsList(kind, *part))
         return "a list wants :set and only it: " + where;
-      if ((field.filter == Filter::Typed) != (part->type == PartType::Typed)) {
+      if ((field.filter == Filter::AsTyped) != (part->type == PartType::Typed)) {
         return "a typed part wants :typed and only it: " + where;
       }
       if (inside != (part->type == PartType::Formula)) {

@@ -29,10 +29,6 @@ constexpr double kDesignPixelsWide = double(kDesignWidth) / kTwipsPerPixel;
 constexpr double kDesignPixelsHigh = double(kDesignHeight) / kTwipsPerPixel;
 // How far a caption keeps from the sheet's edge, in design pixels.
 constexpr double kEdgeClearance = 3;
-// How far the x axis's tick labels stand below it, as designed, and the y
-// axis's keep to its left, in twips.
-constexpr double kTickBelow = 120;
-constexpr double kTickBeside = 45;
 // The help list's scroll bar at the design size, in pixels.
 constexpr double kScrollBarWidth = 14;
 // How near the pointer a mark draws the trace to it, in screen pixels; and

@@ -2,19 +2,29 @@
 // the panels, forwards every event to the model and shows what it changes.
 // Data flows one way: an event of the page, an operation of the model, the
 // model's change, the page's update.
+// @ts-check
 'use strict';
-(function (Plandrix) {
+(function (/** @type {PlandrixNamespace} */ Plandrix) {
   const TICK = 1000;  // both caption timers, in milliseconds
   // How near the pointer a mark draws the trace to it, in CSS pixels (a
   // finger is broader); how far an arrow key moves it, in user units.
   const SNAP = { mouse: 3, pen: 3, touch: 12 };
   const TRACE_STEP = 0.01;
 
-  const $ = (selector) => document.querySelector(selector);
+  /**
+   * The page's one element this selector names (index.html has them all).
+   * @template {HTMLElement} [T=HTMLElement]
+   * @param {string} selector
+   * @returns {T}
+   */
+  const $ = (selector) => /** @type {T} */ (document.querySelector(selector));
 
   class App {
+    /** @param {PlandrixModule} module */
     constructor(module) {
       this.module = module;
+      /** @type {ModelWindow | null} */
+      this.model = null;
       this.tables = Plandrix.tables;
       this.settings = Plandrix.settings.load();
       this.sheet = new Plandrix.Sheet($('#sheet'), this.tables);
@@ -84,6 +94,7 @@
     // The model's callbacks. An exception must never cross back into the
     // model: it would pass its C++ frames without unwinding them and leave it
     // busy for good, so each is caught and reported here.
+    /** @returns {WindowCallbacks} */
     callbacks() {
       const p = this.presenter;
       const safe = (f) => (...args) => {
@@ -97,6 +108,7 @@
       return Object.fromEntries(Object.entries(this.rawCallbacks(p)).map(([k, f]) => [k, safe(f)]));
     }
 
+    /** @returns {Required<WindowCallbacks>} */
     rawCallbacks(p) {
       return {
         showMessage: (text) => p.message(text),
@@ -305,6 +317,7 @@
       if (this.model) this.model.raise(name, this.module.Event.Tick, 0);
     }
 
+    /** @param {PageMenuItem} item */
     chooseMenu(item) {
       if (item.name === 'mnuSteps') {
         this.steps.toggle(true);
@@ -339,6 +352,7 @@
       }
     }
 
+    /** @param {string} name */
     showBox(name) {
       const input = this.sheet.boxes.get(name);
       if (!input || !this.model) return;
@@ -396,6 +410,7 @@
       $('#restart').focus();
     }
 
+    /** @param {Partial<PageSettings>} change */
     keep(change) {
       Object.assign(this.settings, change);
       Plandrix.settings.save(this.settings);
@@ -440,4 +455,4 @@
   }
 
   main();
-}(self.Plandrix || (self.Plandrix = {})));
+}(self.Plandrix || (self.Plandrix = /** @type {PlandrixNamespace} */ ({}))));

@@ -3,11 +3,12 @@
 // caption too wide is narrowed, then lowered, never below 60 % and never
 // clipped; a box shows its text from the first character, in a smaller font
 // where it is too long, then as its start and an ellipsis.
+// @ts-check
 'use strict';
-(function (Plandrix) {
+(function (/** @type {PlandrixNamespace} */ Plandrix) {
   // The smallest share of its design size a font is lowered to, and of its
-  // glyphs' width they are narrowed to.
-  const SMALLEST = 0.6;
+  // glyphs' width they are narrowed to: the desktop's, from the tables.
+  const SMALLEST = Plandrix.tables.leastFontShare;
   // Liberation Sans has Arial's widths and stands for MS Sans Serif too; the
   // Arabic letters come from Noto Sans Arabic UI, the rare signs from DejaVu.
   const FAMILIES = '"Liberation Sans", "Noto Sans Arabic UI", "DejaVu Sans", sans-serif';
@@ -88,6 +89,7 @@
   // A box not being edited: its whole text from the first character, the
   // font lowered to fit (to 60 %), then an ellipsis; the text itself stays
   // whole (copying, the tooltip and a screen reader get all of it).
+  /** @param {HTMLInputElement} input */
   function fitBoxText(input) {
     const full = Number(input.dataset.fontSize);
     const font = resized(input.style.font || getComputedStyle(input).font, full);
@@ -109,4 +111,4 @@
   }
 
   Plandrix.fit = { pixelSize, fontOf, fitCaption, fitButton, fitList, fitBoxText };
-}(self.Plandrix || (self.Plandrix = {})));
+}(self.Plandrix || (self.Plandrix = /** @type {PlandrixNamespace} */ ({}))));

@@ -1,8 +1,9 @@
 // The plotted curve on the sheet's canvas, beneath every control: each run of
 // points as a polyline where the model's mapping puts them, a gap between
 // runs, and the marks of the plot (roots, intercepts, poles) over it.
+// @ts-check
 'use strict';
-(function (Plandrix) {
+(function (/** @type {PlandrixNamespace} */ Plandrix) {
   // Neighbouring samples closer than this many pixels (times the scale) are
   // joined, so a steep stretch stays unbroken; a jump across a pole is far
   // longer and stays open, as on the desktop.
@@ -65,6 +66,14 @@
   // The marks the model found: each pole a dashed line down the graph, each
   // root and the intercept a dot with its (x, y) beside it; those off the
   // graph are not drawn.
+  /**
+   * @param {CanvasRenderingContext2D} ctx
+   * @param {PlotMark[]} marks
+   * @param {(x: number, y: number) => PixelPoint} at
+   * @param {number} height
+   * @param {number} scale
+   * @param {number} least
+   */
   function drawMarks(ctx, marks, at, height, scale, least) {
     const size = Math.max(3, 3 * scale);
     const label = labelSizes(scale, least);
@@ -94,6 +103,11 @@
   }
 
   // Draws the model's plot on the sheet's canvas.
+  /**
+   * @param {any} sheet
+   * @param {ModelWindow} model
+   * @param {TableColour} colour
+   */
   function drawPlot(sheet, model, colour) {
     const canvas = sheet.plot;
     const { width, height } = sheet.area();
@@ -121,6 +135,12 @@
   // The trace on its own canvas over the plot: a dot on the curve at the
   // model's point and its label in a box, kept whole on the graph. None
   // clears it.
+  /**
+   * @param {any} sheet
+   * @param {ModelWindow} model
+   * @param {HTMLCanvasElement} canvas
+   * @param {TracePoint | null} point
+   */
   function drawTrace(sheet, model, canvas, point) {
     const { width, height } = sheet.area();
     const dpr = window.devicePixelRatio || 1;
@@ -167,4 +187,4 @@
   }
 
   Plandrix.graph = { drawPlot, drawTrace };
-}(self.Plandrix || (self.Plandrix = {})));
+}(self.Plandrix || (self.Plandrix = /** @type {PlandrixNamespace} */ ({}))));

@@ -1,8 +1,9 @@
 // The menu bar, right to left as designed ("&ملف" at the right), from the
 // menu table: reachable by keyboard (F10 opens it, the arrows walk it, Enter
 // chooses, Escape closes), each item's shortcut shown beside it.
+// @ts-check
 'use strict';
-(function (Plandrix) {
+(function (/** @type {PlandrixNamespace} */ Plandrix) {
   // "&ملف": the letter after "&" is the access key.
   function accessKey(caption) {
     const at = caption.indexOf('&');
@@ -34,19 +35,26 @@
   }
 
   class Menus {
+    /**
+     * @param {HTMLElement} nav
+     * @param {{name: string, caption: string, items: PageMenuItem[]}[]} menus
+     * @param {(item: PageMenuItem) => void} onChoose
+     */
     constructor(nav, menus, onChoose) {
       this.nav = nav;
       this.onChoose = onChoose;
       this.tops = [];
-      this.items = [];  // {spec, button}
-      this.returnTo = null;
+      /** @type {{spec: PageMenuItem, button: HTMLButtonElement}[]} */
+      this.items = [];
+      /** @type {HTMLElement | null} */
+      this.returnTo = null;  // where the caret goes back to
       const bar = document.createElement('ul');
       bar.setAttribute('role', 'menubar');
       bar.setAttribute('aria-label', 'القوائم — Menus');
       for (const menu of menus) bar.appendChild(this.makeMenu(menu));
       nav.appendChild(bar);
       document.addEventListener('pointerdown', (e) => {
-        if (!nav.contains(e.target)) this.close(false);
+        if (!nav.contains(/** @type {Node} */ (e.target))) this.close(false);
       });
     }
 
@@ -121,6 +129,7 @@
     }
 
     // Each toggle and choice shows whether it holds: checked(item) says.
+    /** @param {(item: PageMenuItem) => boolean} checked */
     showChecked(checked) {
       for (const { spec, button } of this.items) {
         if (button.hasAttribute('aria-checked')) button.setAttribute('aria-checked', String(checked(spec)));
@@ -133,7 +142,7 @@
 
     // Opens one menu; with focusItem its first item takes the caret.
     open(entry, focusItem) {
-      if (!this.nav.contains(document.activeElement)) this.returnTo = document.activeElement;
+      if (!this.nav.contains(document.activeElement)) this.returnTo = /** @type {HTMLElement} */ (document.activeElement);
       for (const t of this.tops) {
         t.list.hidden = t !== entry;
         t.top.setAttribute('aria-expanded', String(t === entry));
@@ -210,4 +219,4 @@
 
   Plandrix.Menus = Menus;
   Plandrix.matchesShortcut = matches;
-}(self.Plandrix || (self.Plandrix = {})));
+}(self.Plandrix || (self.Plandrix = /** @type {PlandrixNamespace} */ ({}))));

@@ -4,8 +4,9 @@
 // design's rows do, every box and button large enough for a thumb. The same
 // controls as the sheet's, moved, so that the model sees no difference;
 // leaving the column puts each back in its place.
+// @ts-check
 'use strict';
-(function (Plandrix) {
+(function (/** @type {PlandrixNamespace} */ Plandrix) {
   // Narrower than this, in CSS pixels, the page lays out as a column.
   const NARROW = 700;
   // In twips: controls whose middles lie this close in height share a line;
@@ -38,6 +39,10 @@
     : s);
 
   class PhoneLayout {
+    /**
+     * @param {any} sheet a Plandrix.Sheet
+     * @param {Tables} tables
+     */
     constructor(sheet, tables) {
       this.sheet = sheet;
       this.tables = tables;
@@ -73,6 +78,7 @@
     }
 
     // A panel's boxes, its buttons and the symbols drawn among them, in lines.
+    /** @param {TablePanel} panel */
     panelItems(panel) {
       const placed = this.sheet.placed;
       const find = (name) => placed.find((p) => p.spec.name === name && p.spec.kind !== 'label');
@@ -97,6 +103,10 @@
     }
 
     // How far a symbol's middle stands from a panel's nearest box, in reaches.
+    /**
+     * @param {TableControl} spec
+     * @param {TablePanel} panel
+     */
     distance(spec, panel) {
       const c = middle(extent(spec));
       const far = panel.boxes.map((b) => {
@@ -232,6 +242,7 @@
     }
 
     // Brings the panel that holds this box or button into view.
+    /** @param {string} name */
     reveal(name) {
       if (!this.on) return;
       const at = this.panels.findIndex((q) => q.lines.flat().some((x) => x.p.spec.name === name) ||
@@ -241,6 +252,10 @@
 
     // The scale at which the graph fills the width, and the graph's place
     // in the sheet at it.
+    /**
+     * @param {number} width
+     * @param {ModelWindow} model
+     */
     layOut(width, model) {
       const sheet = this.sheet;
       const design = { width: sheet.designWide, height: sheet.designHigh };
@@ -269,9 +284,10 @@
       a.top < b.top + b.height && b.top < a.top + a.height;
   }
 
+  /** @param {TableControl} spec */
   function controlKey(spec) {
     return spec.index < 0 ? spec.name : `${spec.name}_${spec.index}`;
   }
 
   Plandrix.PhoneLayout = PhoneLayout;
-}(self.Plandrix || (self.Plandrix = {})));
+}(self.Plandrix || (self.Plandrix = /** @type {PlandrixNamespace} */ ({}))));

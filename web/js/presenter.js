@@ -4,8 +4,9 @@
 // other). Nothing is shown inside the model's call: the queue plays after
 // it returns. While the zoom runs the sheet and the menus are inert, while a
 // message is open its dialog is modal; the captions go on turning.
+// @ts-check
 'use strict';
-(function (Plandrix) {
+(function (/** @type {PlandrixNamespace} */ Plandrix) {
   class Presenter {
     constructor({ dialog, zoom, blocked, onIdle }) {
       this.dialog = dialog;  // the <dialog> of messages
@@ -99,13 +100,13 @@
       }
       dialog.classList.toggle('error', item.error);
       dialog.setAttribute('role', item.error ? 'alertdialog' : 'dialog');
-      const before = document.activeElement;
+      const before = /** @type {HTMLElement | null} */ (document.activeElement);
       return new Promise((resolve) => {
         // After an error the caret waits in the box it named, its text
         // selected; otherwise it goes back where it was. A task later: the
         // browser puts the focus back itself as the dialog closes.
         dialog.addEventListener('close', () => setTimeout(() => {
-          const box = item.box && document.getElementById(item.box);
+          const box = item.box && /** @type {HTMLInputElement | null} */ (document.getElementById(item.box));
           const back = box || before;
           if (back && back.focus) {
             back.focus();
@@ -119,7 +120,7 @@
     }
 
     sound() {
-      const Context = self.AudioContext || self.webkitAudioContext;
+      const Context = self.AudioContext || /** @type {any} */ (self).webkitAudioContext;
       // Before the user's first gesture a browser keeps sound off: stay silent.
       const active = !navigator.userActivation || navigator.userActivation.hasBeenActive;
       if (!Context || !active) return;
@@ -139,4 +140,4 @@
   }
 
   Plandrix.Presenter = Presenter;
-}(self.Plandrix || (self.Plandrix = {})));
+}(self.Plandrix || (self.Plandrix = /** @type {PlandrixNamespace} */ ({}))));

@@ -3,23 +3,28 @@
 // Creation order is focus order (what the tab key and a screen reader walk),
 // then the banners, then what only draws the formulas; stacking follows the
 // table, lowest first, as z-index.
+// @ts-check
 'use strict';
-(function (Plandrix) {
+(function (/** @type {PlandrixNamespace} */ Plandrix) {
   const { fitCaption, fitButton, fitList, fontOf, pixelSize } = Plandrix.fit;
 
-  // How far the x axis's tick labels stand below it and the y axis's keep
-  // to its left, in twips, as the desktop places them.
-  const TICK_BELOW = 120;
-  const TICK_BESIDE = 45;
   // How far a caption keeps from the sheet's edge, in design pixels.
   const EDGE_CLEARANCE = 3;
   const SCROLL_BAR = 14;
 
+  /** @param {TableControl} spec */
   function controlId(spec) {
     return spec.index < 0 ? spec.name : `${spec.name}_${spec.index}`;
   }
 
   // A box, button or the list: named by its role, in the design's colours.
+  /**
+   * @template {HTMLElement} E
+   * @param {E} el
+   * @param {TableControl} spec
+   * @param {string} className
+   * @returns {E}
+   */
   function styled(el, spec, className) {
     el.className = className;
     el.setAttribute('aria-label', `${spec.roleArabic} — ${spec.roleEnglish}`);
@@ -29,22 +34,31 @@
   }
 
   class Sheet {
+    /**
+     * @param {HTMLElement} element
+     * @param {Tables} tables
+     */
     constructor(element, tables) {
       this.element = element;
       this.tables = tables;
       this.designWide = tables.designWidth / tables.twipsPerPixel;
       this.designHigh = tables.designHeight / tables.twipsPerPixel;
       this.scale = 1;
-      this.placed = [];  // {spec, element, z}
+      /** @type {{spec: TableControl, element: HTMLElement}[]} */
+      this.placed = [];
+      /** @type {Map<string, HTMLInputElement>} */
       this.boxes = new Map();
+      /** @type {Map<string, HTMLElement>} */
       this.banners = new Map();
+      /** @type {Map<string, HTMLButtonElement>} */
       this.buttons = new Map();
+      this.leastText = 0;  // the least text size in CSS pixels, 0 for none
       this.axes = {};  // the axis lines' elements, and their widths
       this.axisWidth = {};
       this.mapping = null;  // the mapping the axes and ticks were placed for
-      this.plot = element.querySelector('canvas.plot');
-      this.traceCanvas = element.querySelector('canvas.trace');
-      this.graph = element.querySelector('.graph');
+      this.plot = /** @type {HTMLCanvasElement} */ (element.querySelector('canvas.plot'));
+      this.traceCanvas = /** @type {HTMLCanvasElement} */ (element.querySelector('canvas.trace'));
+      this.graph = /** @type {HTMLElement} */ (element.querySelector('.graph'));
       this.build();
     }
 
@@ -68,6 +82,10 @@
       });
     }
 
+    /**
+     * @param {TableControl} spec
+     * @returns {HTMLElement}
+     */
     make(spec) {
       switch (spec.kind) {
         case 'box': {
@@ -177,6 +195,7 @@
     }
 
     // A control's design box, rounded as the desktop rounds it.
+    /** @param {TableControl} spec */
     box(spec) {
       const k = this.scale / this.tables.twipsPerPixel;
       const l = Math.round(spec.left * k);
@@ -243,6 +262,7 @@
     // The axis lines and the tick labels, where the model's mapping puts
     // them; hidden until start-up has set it. They move only when the
     // mapping or the sheet's size does, not at every plot.
+    /** @param {ModelWindow} model */
     placeGraph(model) {
       const area = this.area();
       const at = (x, y) => model.toPixel(x, y, area.width, area.height);
@@ -273,8 +293,8 @@
         if (!shown) continue;
         const width = s.width * k;
         const height = s.height * k;
-        const left = s.tickAxis === 'x' ? unit.column - width / 2 : unit.column - TICK_BESIDE * k - width;
-        const top = s.tickAxis === 'x' ? unit.row + TICK_BELOW * k : unit.row - height / 2;
+        const left = s.tickAxis === 'x' ? unit.column - width / 2 : unit.column - this.tables.tickBeside * k - width;
+        const top = s.tickAxis === 'x' ? unit.row + this.tables.tickBelow * k : unit.row - height / 2;
         const box = { left: Math.round(left), top: Math.round(top), width: Math.round(width), height: Math.round(height) };
         this.place(p.element, box);
         fitCaption(p.element, box, fontOf(s.font, this.scale), 'centre', null);
@@ -283,6 +303,7 @@
 
     // The graph itself in CSS pixels of the sheet: x from -8 to 8, y from 6
     // down to -8, where the axes end.
+    /** @param {ModelWindow} model */
     graphArea(model) {
       const area = this.area();
       const from = model.toPixel(-8, 6, area.width, area.height);
@@ -292,6 +313,10 @@
 
     // The user x under a column of the sheet, and how many user units a
     // CSS pixel spans: the model's mapping read backwards.
+    /**
+     * @param {ModelWindow} model
+     * @param {number} column
+     */
     userX(model, column) {
       const area = this.area();
       const a = model.toPixel(-8, 0, area.width, area.height).column;
@@ -324,4 +349,4 @@
   }
 
   Plandrix.Sheet = Sheet;
-}(self.Plandrix || (self.Plandrix = {})));
+}(self.Plandrix || (self.Plandrix = /** @type {PlandrixNamespace} */ ({}))));

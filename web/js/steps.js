@@ -3,20 +3,26 @@
 // under it, left to right; kept roots green with ✔, rejected ones red with
 // ✘, an error with ⚠; a button that copies them as text. Below them the
 // values table of the last plot, when it has one.
+// @ts-check
 'use strict';
-(function (Plandrix) {
+(function (/** @type {PlandrixNamespace} */ Plandrix) {
   const MARKS = ['', '✔ ', '✘ ', '⚠ '];  // by StepStatus: Plain, Kept, Rejected, Error
   const CLASSES = ['plain', 'kept', 'rejected', 'error'];
 
   class StepsPanel {
+    /**
+     * @param {HTMLElement} aside
+     * @param {TableSteps} texts
+     * @param {{onToggle(open: boolean): void, copyText(): string}} actions
+     */
     constructor(aside, texts, { onToggle, copyText }) {
       this.aside = aside;
       this.texts = texts;
       this.onToggle = onToggle;
       this.copyText = copyText;
       this.list = aside.querySelector('.steps');
-      this.values = aside.querySelector('.values');
-      this.heading = aside.querySelector('h2');
+      this.values = /** @type {HTMLElement} */ (aside.querySelector('.values'));
+      this.heading = /** @type {HTMLElement} */ (aside.querySelector('h2'));
       this.heading.textContent = texts.title;
       aside.setAttribute('aria-label', texts.title);
       const copy = aside.querySelector('button.copy');
@@ -49,6 +55,7 @@
     }
 
     // steps: the model's [{status, arabic, englishWrapped}].
+    /** @param {ModelStep[]} steps */
     show(steps) {
       this.list.replaceChildren();
       document.body.dataset.steps = steps.length ? 'some' : 'none';  // printed only when some
@@ -78,6 +85,7 @@
     }
 
     // rows: [{x, y}] as the boxes write numbers; none hides the table.
+    /** @param {ValueRow[]} rows */
     showValues(rows) {
       this.values.hidden = rows.length === 0;
       const body = this.values.querySelector('tbody');
@@ -91,7 +99,7 @@
           tr.appendChild(td);
         }
         // Where the function is undefined, why.
-        if (row.why) tr.lastChild.title = row.why;
+        if (row.why) /** @type {HTMLElement} */ (tr.lastChild).title = row.why;
         body.appendChild(tr);
       }
     }
@@ -114,4 +122,4 @@
   }
 
   Plandrix.StepsPanel = StepsPanel;
-}(self.Plandrix || (self.Plandrix = {})));
+}(self.Plandrix || (self.Plandrix = /** @type {PlandrixNamespace} */ ({}))));

@@ -1,8 +1,9 @@
 // The opening and closing zoom: the model's rectangles drawn in order on a
 // canvas over the page, each filled white with a black outline and none
 // erased, as the desktop draws them on the screen; quick, then gone.
+// @ts-check
 'use strict';
-(function (Plandrix) {
+(function (/** @type {PlandrixNamespace} */ Plandrix) {
   const DURATION = 400;  // milliseconds for the whole run
   const HOLD = 60;       // the last rectangles stay this long before they go
 
@@ -76,4 +77,4 @@
   }
 
   Plandrix.Zoom = Zoom;
-}(self.Plandrix || (self.Plandrix = {})));
+}(self.Plandrix || (self.Plandrix = /** @type {PlandrixNamespace} */ ({}))));

@@ -278,7 +278,7 @@
       for (const [name, button] of this.sheet.buttons) {
         button.addEventListener('click', () => this.raise(name));
       }
-      const list = this.sheet.element.querySelector('.list');
+      const list = /** @type {HTMLElement} */ (this.sheet.element.querySelector('.list'));
       list.addEventListener('keydown', (e) => {
         if (e.key !== 'ArrowDown' && e.key !== 'ArrowUp') return;
         e.preventDefault();

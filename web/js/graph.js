@@ -104,7 +104,7 @@
 
   // Draws the model's plot on the sheet's canvas.
   /**
-   * @param {any} sheet
+   * @param {PageSheet} sheet
    * @param {ModelWindow} model
    * @param {TableColour} colour
    */
@@ -136,7 +136,7 @@
   // model's point and its label in a box, kept whole on the graph. None
   // clears it.
   /**
-   * @param {any} sheet
+   * @param {PageSheet} sheet
    * @param {ModelWindow} model
    * @param {HTMLCanvasElement} canvas
    * @param {TracePoint | null} point

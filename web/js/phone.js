@@ -40,7 +40,7 @@
 
   class PhoneLayout {
     /**
-     * @param {any} sheet a Plandrix.Sheet
+     * @param {PageSheet} sheet
      * @param {Tables} tables
      */
     constructor(sheet, tables) {

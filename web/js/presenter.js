@@ -23,6 +23,7 @@
     }
 
     message(text, { error = false } = {}) {
+      /** @type {QueuedMessage} */
       const item = { kind: 'message', text, error, box: null };
       this.push(item);
       return item;

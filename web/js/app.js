@@ -134,10 +134,10 @@
         boxChanged: (name) => {
           this.showBox(name);
           const says = this.results.get(name);
-          const text = this.model.text(name);
+          const text = this.live.text(name);
           if (says && text) this.announce(`${says.arabic}: ${text}`);
         },
-        captionChanged: (name) => this.sheet.setCaption(name, this.model.caption(name)),
+        captionChanged: (name) => this.sheet.setCaption(name, this.live.caption(name)),
         plotChanged: () => {
           this.drawGraph();
           this.describeGraph();
@@ -146,11 +146,11 @@
         toolsChanged: () => {
           this.showTools();
           // Kept between visits, as the desktop keeps them between runs.
-          if (this.keepTools) this.keep({ tools: { ...this.model.tools() } });
+          if (this.keepTools) this.keep({ tools: { ...this.live.tools() } });
           this.drawGraph();
           this.describeGraph();
         },
-        stepsChanged: () => this.steps.show(this.model.steps()),
+        stepsChanged: () => this.steps.show(this.live.steps()),
       };
     }
 
@@ -161,11 +161,12 @@
       this.keepTools = false;
       if (saved && typeof saved === 'object') {
         const Click = this.module.Event.Click;
-        const now = this.model.tools();
-        if (Number.isInteger(saved.digits)) this.model.raise('mnuDigits', Click, saved.digits);
-        if (Number.isInteger(saved.curveWidth)) this.model.raise('mnuWidth', Click, saved.curveWidth);
-        if (typeof saved.marks === 'boolean' && saved.marks !== now.marks) this.model.raise('mnuMarks', Click, 0);
-        if (typeof saved.tracing === 'boolean' && saved.tracing !== now.tracing) this.model.raise('mnuTrace', Click, 0);
+        const now = this.live.tools();
+        const { digits, curveWidth } = saved;
+        if (typeof digits === 'number' && Number.isInteger(digits)) this.live.raise('mnuDigits', Click, digits);
+        if (typeof curveWidth === 'number' && Number.isInteger(curveWidth)) this.live.raise('mnuWidth', Click, curveWidth);
+        if (typeof saved.marks === 'boolean' && saved.marks !== now.marks) this.live.raise('mnuMarks', Click, 0);
+        if (typeof saved.tracing === 'boolean' && saved.tracing !== now.tracing) this.live.raise('mnuTrace', Click, 0);
       }
       this.keepTools = true;
     }
@@ -192,7 +193,7 @@
 
     // Each Tools item's mark, as the model holds the choices.
     showTools() {
-      const tools = this.model.tools();
+      const tools = this.live.tools();
       const holds = {
         mnuMarks: () => tools.marks,
         mnuTrace: () => tools.tracing,
@@ -218,7 +219,7 @@
       const rect = this.sheet.plot.getBoundingClientRect();
       const column = e.clientX - rect.left;
       const row = e.clientY - rect.top;
-      const graph = this.sheet.graphArea(this.model);
+      const graph = this.sheet.graphArea(this.live);
       return column >= graph.left && column <= graph.right && row >= graph.top && row <= graph.bottom;
     }
 
@@ -253,9 +254,9 @@
     refresh() {
       for (const name of this.module.Window.boxNames()) this.showBox(name);
       for (const name of this.module.Window.labelNames()) {
-        this.sheet.setCaption(name, this.model.caption(name));
+        this.sheet.setCaption(name, this.live.caption(name));
       }
-      this.steps.show(this.model.steps());
+      this.steps.show(this.live.steps());
       this.showTools();
       this.describeGraph();
     }
@@ -270,7 +271,7 @@
         input.addEventListener('keydown', (e) => {
           if (e.key !== 'Enter' || e.isComposing) return;
           e.preventDefault();
-          this.raise(this.model.panelButton(name));
+          this.raise(this.live.panelButton(name));
         });
         input.addEventListener('focus', () => Plandrix.fit.fitBoxText(input));
         input.addEventListener('blur', () => Plandrix.fit.fitBoxText(input));
@@ -308,9 +309,17 @@
       return Boolean(this.model && this.model.running());
     }
 
+    // The model where only a live one can be asking or asked: in its own
+    // callbacks, and in what runs while the sheet takes events.
+    /** @returns {ModelWindow} */
+    get live() {
+      if (!this.model) throw new Error('the program has ended');
+      return this.model;
+    }
+
     raise(control, index = 0) {
       if (this.presenter.busy || !this.open) return;
-      this.model.raise(control, this.module.Event.Click, index);
+      this.live.raise(control, this.module.Event.Click, index);
     }
 
     tick(name) {
@@ -356,7 +365,7 @@
     showBox(name) {
       const input = this.sheet.boxes.get(name);
       if (!input || !this.model) return;
-      const text = this.model.text(name);
+      const text = this.model.text(name) ?? '';
       if (input.value === text) return;
       input.value = text;
       // A written result shows from its first character, even in the box being edited.
@@ -381,7 +390,7 @@
       document.body.classList.toggle('narrow', Boolean(narrow));
       if (narrow) {
         this.phone.enter();
-        const at = this.phone.layOut(stage.clientWidth, this.model);
+        const at = this.phone.layOut(stage.clientWidth, this.live);
         this.sheet.layOut(stage.clientWidth, stage.clientHeight, at.scale);
         this.phone.placeGraph(at);
         this.sheet.setBoxFontSize(Plandrix.PHONE_TEXT);
@@ -449,7 +458,8 @@
       Plandrix.app = new App(module);
     } catch (e) {
       failed.hidden = false;
-      failed.querySelector('.detail').textContent = String(e && e.message ? e.message : e);
+      const detail = /** @type {HTMLElement} */ (failed.querySelector('.detail'));
+      detail.textContent = e instanceof Error && e.message ? e.message : String(e);
       throw e;
     }
   }

@@ -28,13 +28,16 @@
 
   let measurer = null;
   function textWidth(text, font) {
-    if (!measurer) measurer = document.createElement('canvas').getContext('2d');
+    if (!measurer) measurer = /** @type {CanvasRenderingContext2D} */ (document.createElement('canvas').getContext('2d'));
     measurer.font = font;
     return measurer.measureText(text).width;
   }
 
+  /** @param {string} font a CSS font with its size in px */
   function sizeOf(font) {
-    return Number(/(\d+(?:\.\d+)?)px/.exec(font)[1]);
+    const size = /(\d+(?:\.\d+)?)px/.exec(font);
+    if (!size) throw new Error(`${font}: no size in pixels`);
+    return Number(size[1]);
   }
 
   // label: the label of this box ({width, height}); its caption stands

@@ -113,7 +113,7 @@
     const { width, height } = sheet.area();
     const dpr = canvas.width / Math.max(1, width);
     // Opaque, black as the sheet: a printed page shows a transparent canvas white.
-    const ctx = canvas.getContext('2d', { alpha: false });
+    const ctx = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d', { alpha: false }));
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.fillStyle = '#000000';
     ctx.fillRect(0, 0, canvas.width, canvas.height);
@@ -150,7 +150,7 @@
       canvas.style.width = `${width}px`;
       canvas.style.height = `${height}px`;
     }
-    const ctx = canvas.getContext('2d');
+    const ctx = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'));
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.clearRect(0, 0, canvas.width, canvas.height);
     if (!point) return;

@@ -75,6 +75,7 @@
       list.setAttribute('role', 'menu');
       list.setAttribute('aria-label', menu.caption.replace('&', ''));
       list.hidden = true;
+      /** @type {{top: HTMLButtonElement, list: HTMLElement, buttons: HTMLButtonElement[], key: string | null}} */
       const entry = { top, list, buttons: [], key: accessKey(menu.caption) };
       // A set of choices stands in a group under its caption, as the
       // desktop's submenu names it.

@@ -48,15 +48,18 @@
       this.tables = tables;
       this.on = false;
       this.selected = 0;
+      /** @type {HTMLElement[]} */
+      this.tabButtons = [];
       this.order = [...sheet.element.children];  // the sheet's own order, to go back to
       const byName = new Map(sheet.placed.map((p) => [controlKey(p.spec), p]));
       this.byName = byName;
       this.panels = tables.panels.map((panel) => this.panelItems(panel));
       for (const panel of tables.panels) {
         for (const b of panel.boxes) {
-          if (b.use !== 'input') sheet.boxes.get(b.box).dataset.use = 'result';
+          const input = known(sheet.boxes.get(b.box), b.box);
+          if (b.use !== 'input') input.dataset.use = 'result';
           // A box the design draws wide (a number to convert) stays wide.
-          if (this.byName.get(b.box).spec.width >= WIDE) sheet.boxes.get(b.box).dataset.wide = '';
+          if (known(this.byName.get(b.box), b.box).spec.width >= WIDE) input.dataset.wide = '';
         }
       }
       // A caption's end that a box covers on the sheet (the lead "د ( س) = 3"
@@ -82,7 +85,7 @@
     panelItems(panel) {
       const placed = this.sheet.placed;
       const find = (name) => placed.find((p) => p.spec.name === name && p.spec.kind !== 'label');
-      const boxes = panel.boxes.map((b) => find(b.box)).filter(Boolean);
+      const boxes = panel.boxes.map((b) => find(b.box)).filter((p) => p !== undefined);
       const buttons = panel.presses.map((p) => find(p.button));
       // A plotted family's boxes are read by the plot button.
       const family = this.tables.families.some((f) => f.boxes.every((b) => panel.boxes.some((r) => r.box === b)));
@@ -99,7 +102,7 @@
         const mine = this.distance(s, panel);
         return mine <= 1 && mine <= Math.min(...all);
       });
-      return { panel, lines: this.lines([...boxes, ...symbols]), buttons: buttons.filter(Boolean) };
+      return { panel, lines: this.lines([...boxes, ...symbols]), buttons: buttons.filter((p) => p !== undefined) };
     }
 
     // How far a symbol's middle stands from a panel's nearest box, in reaches.
@@ -110,7 +113,7 @@
     distance(spec, panel) {
       const c = middle(extent(spec));
       const far = panel.boxes.map((b) => {
-        const r = this.sheet.placed.find((p) => p.spec.name === b.box && p.spec.kind === 'box').spec;
+        const r = known(this.sheet.placed.find((p) => p.spec.name === b.box && p.spec.kind === 'box'), b.box).spec;
         const dx = Math.max(r.left - c.x, 0, c.x - (r.left + r.width));
         const dy = Math.max(r.top - c.y, 0, c.y - (r.top + r.height));
         return Math.max(dx / REACH_X, dy / REACH_Y);
@@ -190,7 +193,7 @@
       const graphParts = sheet.placed.filter((p) => p.spec.tickAxis || p.spec.layer === 'axisLines')
         .map((p) => p.element);
       this.graphLayer.append(sheet.plot, sheet.traceCanvas, sheet.graph, ...graphParts);
-      this.common.append(...['Command2', 'Command3'].map((n) => this.byName.get(n).element));
+      this.common.append(...['Command2', 'Command3'].map((n) => known(this.byName.get(n), n).element));
       for (const p of sheet.placed) {
         if (p.spec.banner || p.spec.kind === 'list') this.extras.appendChild(p.element);
       }
@@ -277,6 +280,19 @@
       this.graphLayer.style.left = `${-Math.round(at.left)}px`;
       this.graphLayer.style.top = `${-Math.round(at.top)}px`;
     }
+  }
+
+  /**
+   * A control the tables name, which the sheet has built: one it lacks is a
+   * fault of the tables, named here rather than met later as a null.
+   * @template T
+   * @param {T | undefined} found
+   * @param {string} name
+   * @returns {T}
+   */
+  function known(found, name) {
+    if (found === undefined) throw new Error(`${name}: not on the sheet`);
+    return found;
   }
 
   function overlap(a, b) {

@@ -89,6 +89,10 @@
       }
     }
 
+    /**
+     * @param {QueuedMessage} item
+     * @returns {Promise<void>}
+     */
     show(item) {
       const dialog = this.dialog;
       const body = dialog.querySelector('.text');

@@ -20,15 +20,15 @@
       this.texts = texts;
       this.onToggle = onToggle;
       this.copyText = copyText;
-      this.list = aside.querySelector('.steps');
+      this.list = /** @type {HTMLElement} */ (aside.querySelector('.steps'));
       this.values = /** @type {HTMLElement} */ (aside.querySelector('.values'));
       this.heading = /** @type {HTMLElement} */ (aside.querySelector('h2'));
       this.heading.textContent = texts.title;
       aside.setAttribute('aria-label', texts.title);
-      const copy = aside.querySelector('button.copy');
+      const copy = /** @type {HTMLButtonElement} */ (aside.querySelector('button.copy'));
       copy.textContent = texts.copy;
       copy.addEventListener('click', () => this.copy(copy));
-      const close = aside.querySelector('button.close');
+      const close = /** @type {HTMLButtonElement} */ (aside.querySelector('button.close'));
       close.textContent = texts.close;
       close.addEventListener('click', () => this.toggle(false));
       aside.addEventListener('keydown', (e) => {
@@ -88,7 +88,7 @@
     /** @param {ValueRow[]} rows */
     showValues(rows) {
       this.values.hidden = rows.length === 0;
-      const body = this.values.querySelector('tbody');
+      const body = /** @type {HTMLElement} */ (this.values.querySelector('tbody'));
       body.replaceChildren();
       for (const row of rows) {
         const tr = document.createElement('tr');
@@ -115,6 +115,7 @@
         const range = document.createRange();
         range.selectNodeContents(this.list);
         const selection = getSelection();
+        if (!selection) return;
         selection.removeAllRanges();
         selection.addRange(range);
       }

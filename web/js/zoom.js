@@ -15,6 +15,10 @@
     }
 
     // Resolves once the rectangles have been drawn and the overlay is gone.
+    /**
+     * @param {ScreenRect[]} rects
+     * @returns {Promise<void>}
+     */
     run(rects) {
       this.stop();
       if (!rects.length) return Promise.resolve();
@@ -23,7 +27,7 @@
       canvas.width = Math.round(window.innerWidth * dpr);
       canvas.height = Math.round(window.innerHeight * dpr);
       canvas.hidden = false;
-      const ctx = canvas.getContext('2d');
+      const ctx = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'));
       ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
       ctx.clearRect(0, 0, canvas.width, canvas.height);
       ctx.fillStyle = '#FFFFFF';

@@ -8,6 +8,7 @@
   const TICK = 1000;  // both caption timers, in milliseconds
   // How near the pointer a mark draws the trace to it, in CSS pixels (a
   // finger is broader); how far an arrow key moves it, in user units.
+  /** @type {Record<string, number>} */
   const SNAP = { mouse: 3, pen: 3, touch: 12 };
   const TRACE_STEP = 0.01;
 
@@ -38,6 +39,7 @@
       // The desktop's own items that a page has: printing is the browser's,
       // and its print dialog also saves the sheet as a PDF; the values table
       // stands in the side panel, beside the steps.
+      /** @type {Record<string, () => void>} */
       const pageCommands = { mnuPrint: () => window.print(), mnuValues: () => this.steps.toggle(true) };
       this.pageCommands = pageCommands;
       const menus = this.tables.menus.map((m) => ({
@@ -55,8 +57,11 @@
         },
         copyText: () => (this.model ? this.model.stepsText() : ''),
       });
+      /** @type {number[]} */
       this.timers = [];
+      /** @type {TracePoint | null} */
       this.trace = null;  // the point the trace stands on: {x, y, label}
+      /** @type {string[]} */
       this.spoken = [];   // what waits to be announced
       // The boxes a press writes, by name, with what a screen reader calls them.
       this.results = new Map(this.tables.panels.flatMap((p) => p.boxes)
@@ -97,7 +102,7 @@
     /** @returns {WindowCallbacks} */
     callbacks() {
       const p = this.presenter;
-      const safe = (f) => (...args) => {
+      const safe = (/** @type {Function} */ f) => (/** @type {unknown[]} */ ...args) => {
         try {
           return f(...args);
         } catch (e) {
@@ -108,7 +113,10 @@
       return Object.fromEntries(Object.entries(this.rawCallbacks(p)).map(([k, f]) => [k, safe(f)]));
     }
 
-    /** @returns {Required<WindowCallbacks>} */
+    /**
+     * @param {PagePresenter} p
+     * @returns {Required<WindowCallbacks>}
+     */
     rawCallbacks(p) {
       return {
         showMessage: (text) => p.message(text),
@@ -173,6 +181,7 @@
 
     // Said by a screen reader once the model's call has returned: the
     // results of one press together.
+    /** @param {string} text */
     announce(text) {
       this.spoken.push(text);
       if (this.spoken.length > 1) return;
@@ -194,6 +203,7 @@
     // Each Tools item's mark, as the model holds the choices.
     showTools() {
       const tools = this.live.tools();
+      /** @type {Record<string, (index: number) => boolean>} */
       const holds = {
         mnuMarks: () => tools.marks,
         mnuTrace: () => tools.tracing,
@@ -205,8 +215,12 @@
     }
 
     // The trace at user x (none clears it); false where the curve has no point.
+    /**
+     * @param {number | null | undefined} x
+     * @param {number} [snap] in user units
+     */
     traceAt(x, snap) {
-      const point = x === null || x === undefined || !this.model ? undefined : this.model.traceAt(x, snap);
+      const point = x === null || x === undefined || !this.model ? undefined : this.model.traceAt(x, snap ?? 0);
       this.trace = point || null;
       Plandrix.graph.drawTrace(this.sheet, this.model, this.sheet.traceCanvas, this.trace);
       return Boolean(point);
@@ -214,6 +228,7 @@
 
     // The pointer, a finger or a pen over the graph moves the trace; off
     // the graph it goes.
+    /** @param {MouseEvent} e */
     insideGraph(e) {
       // The canvas stands at the sheet's origin, on the sheet or in the column.
       const rect = this.sheet.plot.getBoundingClientRect();
@@ -223,6 +238,7 @@
       return column >= graph.left && column <= graph.right && row >= graph.top && row <= graph.bottom;
     }
 
+    /** @param {PointerEvent} e */
     pointerAt(e) {
       if (!this.model || this.presenter.busy) return;
       if (!this.insideGraph(e)) {
@@ -236,6 +252,7 @@
 
     // The arrow keys walk the trace along x, past a gap to the next point;
     // at the curve's last point it stays.
+    /** @param {KeyboardEvent} e */
     traceKey(e) {
       if ((e.key !== 'ArrowLeft' && e.key !== 'ArrowRight') || !this.model) return;
       e.preventDefault();
@@ -287,7 +304,7 @@
       });
       const sheet = this.sheet.element;
       sheet.addEventListener('pointermove', (e) => this.pointerAt(e));
-      const onGraph = (e) => this.model && !e.target.closest('input, button, .list') && this.insideGraph(e);
+      const onGraph = (/** @type {MouseEvent} */ e) => this.model && !/** @type {Element} */ (e.target).closest('input, button, .list') && this.insideGraph(e);
       // A finger's touch traces at once; a press on the graph gives it the
       // arrow keys, as the desktop's sheet takes them.
       sheet.addEventListener('pointerdown', (e) => this.pointerAt(e));
@@ -317,11 +334,16 @@
       return this.model;
     }
 
+    /**
+     * @param {string | undefined} control none where a box has no button
+     * @param {number} [index]
+     */
     raise(control, index = 0) {
-      if (this.presenter.busy || !this.open) return;
+      if (!control || this.presenter.busy || !this.open) return;
       this.live.raise(control, this.module.Event.Click, index);
     }
 
+    /** @param {string} name */
     tick(name) {
       if (this.model) this.model.raise(name, this.module.Event.Tick, 0);
     }
@@ -343,6 +365,7 @@
     // The window's keys: F10 the menu bar, the items' shortcuts, Alt with a
     // menu's letter. Browsers keep some keys for themselves; keydown's
     // preventDefault takes those it lets a page have.
+    /** @param {KeyboardEvent} e */
     key(e) {
       if (this.presenter.busy || !this.open) return;
       if (e.key === 'F10' && !e.ctrlKey && !e.altKey) {
@@ -384,6 +407,10 @@
 
     // The sheet scaled to the stage; on a narrow screen the column, at the
     // scale where the graph fills the width. Printing always lays out the sheet.
+    /**
+     * @param {number} [width] in CSS pixels, the stage's when left out
+     * @param {number} [height]
+     */
     layOut(width, height) {
       const stage = $('#stage');
       const narrow = !width && this.model && Plandrix.PhoneLayout.wanted(window.innerWidth);

@@ -14,19 +14,37 @@
   const FAMILIES = '"Liberation Sans", "Noto Sans Arabic UI", "DejaVu Sans", sans-serif';
 
   // Whole pixels, as the desktop rounds them.
+  /**
+   * @param {number} points
+   * @param {number} scale
+   */
   function pixelSize(points, scale) {
     return Math.max(1, Math.round(points * 96 / 72 * scale));
   }
 
+  /**
+   * @param {Pick<TableFont, 'points' | 'bold'>} spec
+   * @param {number} scale
+   * @param {number} [size] in CSS pixels, the design's at scale when left out
+   */
   function fontOf(spec, scale, size = pixelSize(spec.points, scale)) {
     return `${spec.bold ? 'bold' : 'normal'} ${size}px ${FAMILIES}`;
   }
 
+  /**
+   * @param {string} font
+   * @param {number} size in CSS pixels
+   */
   function resized(font, size) {
     return font.replace(/\d+(\.\d+)?px/, `${size}px`);
   }
 
+  /** @type {CanvasRenderingContext2D | null} */
   let measurer = null;
+  /**
+   * @param {string} text
+   * @param {string} font
+   */
   function textWidth(text, font) {
     if (!measurer) measurer = /** @type {CanvasRenderingContext2D} */ (document.createElement('canvas').getContext('2d'));
     measurer.font = font;
@@ -43,10 +61,17 @@
   // label: the label of this box ({width, height}); its caption stands
   // within room ({left, width} inside the box), or centred on the whole box
   // when room is null (a tick). Measured without a layout of the page.
+  /**
+   * @param {HTMLElement} label
+   * @param {{width: number, height: number}} box
+   * @param {string} font
+   * @param {TableControl['align']} align
+   * @param {{left: number, width: number} | null} room
+   */
   function fitCaption(label, box, font, align, room) {
-    const caption = label.firstChild;
+    const caption = /** @type {HTMLElement} */ (label.firstChild);
     const at = room || { left: 0, width: box.width };
-    const text = caption.textContent;
+    const text = caption.textContent || '';
     let shown = font;
     let wide = text.trim() ? textWidth(text, font) : 0;
     let narrow = 1;
@@ -69,6 +94,11 @@
   }
 
   // A button's caption wraps at blanks, lowered until it fits its face.
+  /**
+   * @param {HTMLElement} button
+   * @param {string} font
+   * @param {number} scale
+   */
   function fitButton(button, font, scale) {
     const least = Math.ceil(sizeOf(font) * SMALLEST);
     button.style.font = font;
@@ -82,6 +112,10 @@
 
   // One line shown at a time: each line as high as the list's inside, its
   // letters whole.
+  /**
+   * @param {HTMLElement} list
+   * @param {string} font
+   */
   function fitList(list, font) {
     const line = list.clientHeight;
     const size = Math.min(sizeOf(font), Math.floor(line / 1.25));

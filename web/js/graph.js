@@ -14,11 +14,23 @@
 
   // The labels' font size and line height at scale, no smaller than least
   // (the column on a phone asks for 16 pixels).
+  /**
+   * @param {number} scale
+   * @param {number} [least]
+   */
   function labelSizes(scale, least = 0) {
     const size = Math.max(least, Math.round(12 * Math.max(1, scale)));
     return { size, line: Math.round(size * 14 / 12) };
   }
 
+  /**
+   * @param {CanvasRenderingContext2D} ctx
+   * @param {Float32Array} pixels column, row pairs
+   * @param {Uint32Array} starts where each run begins, in points
+   * @param {number} width
+   * @param {number} height
+   * @param {number} join
+   */
   function drawCurve(ctx, pixels, starts, width, height, join) {
     const count = pixels.length / 2;
     for (let r = 0; r < starts.length; ++r) {
@@ -50,12 +62,24 @@
   // Where a mark's label stands: above right of its dot, or above left, or
   // a line higher, as it first clears the labels placed before it (the tick
   // labels stand below the x axis).
+  /**
+   * A label's box on the graph.
+   * @typedef {{x: number, y: number, width: number, height: number}} LabelBox
+   */
+
+  /**
+   * @param {PixelPoint} p
+   * @param {number} size
+   * @param {number} width
+   * @param {number} lineHeight
+   * @param {LabelBox[]} taken
+   */
   function placeLabel(p, size, width, lineHeight, taken) {
     const right = p.column + 2 * size;
     const left = p.column - 2 * size - width;
     const tops = [0, 1, 2].map((k) => p.row - size - lineHeight * (k + 1));
     const tries = tops.flatMap((top) => [{ x: right, y: top }, { x: left, y: top }]);
-    const clear = (b) => taken.every((t) => b.x + width <= t.x || t.x + t.width <= b.x ||
+    const clear = (/** @type {{x: number, y: number}} */ b) => taken.every((t) => b.x + width <= t.x || t.x + t.width <= b.x ||
       b.y + lineHeight <= t.y || t.y + t.height <= b.y);
     const found = tries.find(clear) || tries[0];
     const box = { x: found.x, y: found.y, width, height: lineHeight };
@@ -80,6 +104,7 @@
     const lineHeight = label.line;
     ctx.font = `bold ${label.size}px "Liberation Sans", Arial, sans-serif`;
     ctx.textBaseline = 'top';
+    /** @type {LabelBox[]} */
     const taken = [];
     for (const mark of marks) {
       if (!mark.visible) continue;

@@ -4,12 +4,19 @@
 // @ts-check
 'use strict';
 (function (/** @type {PlandrixNamespace} */ Plandrix) {
+  /**
+   * A menu of the bar: its button, its list and its items' buttons.
+   * @typedef {{top: HTMLButtonElement, list: HTMLElement, buttons: HTMLButtonElement[], key: string | null}} MenuEntry
+   */
+
   // "&ملف": the letter after "&" is the access key.
+  /** @param {string} caption */
   function accessKey(caption) {
     const at = caption.indexOf('&');
     return at >= 0 ? caption[at + 1] : null;
   }
 
+  /** @param {string} caption */
   function captionNode(caption) {
     const span = document.createElement('span');
     const at = caption.indexOf('&');
@@ -25,10 +32,14 @@
 
   // Whether a keydown is this shortcut ("Ctrl+1", "F2"), by the key's place
   // (code), so that any keyboard layout reaches it.
+  /**
+   * @param {string} keys
+   * @param {KeyboardEvent} event
+   */
   function matches(keys, event) {
     if (!keys) return false;
     const parts = keys.split('+');
-    const key = parts.pop();
+    const key = parts.pop() || '';
     const ctrl = parts.includes('Ctrl');
     if (event.ctrlKey !== ctrl || event.altKey || event.metaKey) return false;
     return /^\d$/.test(key) ? event.code === `Digit${key}` : event.key === key;
@@ -43,6 +54,7 @@
     constructor(nav, menus, onChoose) {
       this.nav = nav;
       this.onChoose = onChoose;
+      /** @type {MenuEntry[]} */
       this.tops = [];
       /** @type {{spec: PageMenuItem, button: HTMLButtonElement}[]} */
       this.items = [];
@@ -58,6 +70,7 @@
       });
     }
 
+    /** @param {{name: string, caption: string, items: PageMenuItem[]}} menu */
     makeMenu(menu) {
       const li = document.createElement('li');
       li.setAttribute('role', 'none');
@@ -75,7 +88,7 @@
       list.setAttribute('role', 'menu');
       list.setAttribute('aria-label', menu.caption.replace('&', ''));
       list.hidden = true;
-      /** @type {{top: HTMLButtonElement, list: HTMLElement, buttons: HTMLButtonElement[], key: string | null}} */
+      /** @type {MenuEntry} */
       const entry = { top, list, buttons: [], key: accessKey(menu.caption) };
       // A set of choices stands in a group under its caption, as the
       // desktop's submenu names it.
@@ -102,7 +115,9 @@
         const button = document.createElement('button');
         button.type = 'button';
         button.id = item.index < 0 ? item.name : `${item.name}_${item.index}`;
-        const role = { toggle: 'menuitemcheckbox', choice: 'menuitemradio' }[item.kind] || 'menuitem';
+        /** @type {Record<string, string>} */
+        const roles = { toggle: 'menuitemcheckbox', choice: 'menuitemradio' };
+        const role = (item.kind && roles[item.kind]) || 'menuitem';
         button.setAttribute('role', role);
         if (role !== 'menuitem') button.setAttribute('aria-checked', 'false');
         button.tabIndex = -1;
@@ -142,6 +157,10 @@
     }
 
     // Opens one menu; with focusItem its first item takes the caret.
+    /**
+     * @param {MenuEntry} entry
+     * @param {boolean} focusItem
+     */
     open(entry, focusItem) {
       if (!this.nav.contains(document.activeElement)) this.returnTo = /** @type {HTMLElement} */ (document.activeElement);
       for (const t of this.tops) {
@@ -151,6 +170,7 @@
       (focusItem ? entry.buttons[0] : entry.top).focus();
     }
 
+    /** @param {boolean} restore */
     close(restore) {
       for (const t of this.tops) {
         t.list.hidden = true;
@@ -165,24 +185,34 @@
     }
 
     // Alt with a menu's access letter opens it.
+    /** @param {string} letter */
     openByKey(letter) {
       const entry = this.tops.find((t) => t.key === letter);
       if (entry) this.open(entry, true);
       return Boolean(entry);
     }
 
+    /** @param {PageMenuItem} item */
     choose(item) {
       this.close(true);
       this.onChoose(item);
     }
 
     // Right to left: the left arrow walks on to the next menu.
+    /**
+     * @param {MenuEntry} entry
+     * @param {KeyboardEvent} event
+     */
     neighbour(entry, event) {
       const i = this.tops.indexOf(entry);
       const step = event.key === 'ArrowLeft' ? 1 : -1;
       return this.tops[(i + step + this.tops.length) % this.tops.length];
     }
 
+    /**
+     * @param {KeyboardEvent} event
+     * @param {MenuEntry} entry
+     */
     topKey(event, entry) {
       if (event.key === 'ArrowLeft' || event.key === 'ArrowRight') {
         this.open(this.neighbour(entry, event), !entry.list.hidden);
@@ -197,6 +227,11 @@
       event.stopPropagation();
     }
 
+    /**
+     * @param {KeyboardEvent} event
+     * @param {MenuEntry} entry
+     * @param {HTMLButtonElement} button
+     */
     itemKey(event, entry, button) {
       const i = entry.buttons.indexOf(button);
       const n = entry.buttons.length;

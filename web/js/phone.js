@@ -24,6 +24,12 @@
   const MARGIN = 10;  // around the graph, in CSS pixels
   const WIDE = 1000;  // a box this wide in twips holds a long number
 
+  /**
+   * @param {string} tag
+   * @param {string} className
+   * @param {Record<string, string>} [attributes]
+   * @returns {HTMLElement}
+   */
   const el = (tag, className, attributes = {}) => {
     const e = document.createElement(tag);
     if (className) e.className = className;
@@ -31,12 +37,22 @@
     return e;
   };
 
+  /** @param {PageBox} s */
   const middle = (s) => ({ x: s.left + s.width / 2, y: s.top + s.height / 2 });
   // A line control's box: its two ends.
+  /**
+   * @param {TableControl} s
+   * @returns {PageBox}
+   */
   const extent = (s) => (s.kind === 'line'
     ? { left: Math.min(s.left, s.width), top: Math.min(s.top, s.height),
       width: Math.abs(s.width - s.left), height: Math.abs(s.height - s.top) }
     : s);
+
+  /**
+   * A control in a line of the column; an exponent raised, a base lowered.
+   * @typedef {{p: PlacedControl, shift?: 'raised' | 'lowered'}} LineItem
+   */
 
   class PhoneLayout {
     /**
@@ -48,8 +64,6 @@
       this.tables = tables;
       this.on = false;
       this.selected = 0;
-      /** @type {HTMLElement[]} */
-      this.tabButtons = [];
       this.order = [...sheet.element.children];  // the sheet's own order, to go back to
       const byName = new Map(sheet.placed.map((p) => [controlKey(p.spec), p]));
       this.byName = byName;
@@ -68,14 +82,34 @@
       this.covered = this.panels.flatMap((q) => q.lines.flat()).map((x) => x.p)
         .filter((p) => p.spec.kind === 'label' && boxes.some((b) => overlap(p.spec, b)))
         .map((p) => {
-          const caption = p.element.firstChild;
-          const whole = caption.textContent;
+          const caption = /** @type {HTMLElement} */ (p.element.firstChild);
+          const whole = caption.textContent || '';
           const at = whole.lastIndexOf('=');
           return { caption, whole, shown: at >= 0 ? whole.slice(0, at + 1) : whole };
         });
-      this.build();
+      // The column's own parts, built once and kept while the sheet is shown.
+      this.graphView = el('div', 'graph-view');
+      this.graphLayer = el('div', 'graph-layer');
+      this.graphView.appendChild(this.graphLayer);
+      this.tabs = el('div', 'tabs', { role: 'tablist', 'aria-label': 'اللوحات — Panels' });
+      this.tabButtons = tables.panels.map((panel, i) => {
+        const tab = el('button', 'tab', { type: 'button', role: 'tab', id: `tab-${i}`,
+          'aria-controls': 'panel-view', 'aria-selected': 'false' });
+        tab.textContent = panel.name.arabic;
+        tab.lang = 'ar';
+        tab.addEventListener('click', () => this.select(i));
+        tab.addEventListener('keydown', (e) => this.tabKey(e, i));
+        this.tabs.appendChild(tab);
+        return tab;
+      });
+      this.panelView = el('section', 'panel-view', { role: 'tabpanel', id: 'panel-view', dir: 'rtl' });
+      this.common = el('div', 'common', { dir: 'rtl' });
+      this.extras = el('div', 'extras', { dir: 'rtl' });
+      this.park = el('div', 'park');
+      this.park.hidden = true;
     }
 
+    /** @param {number} width */
     static wanted(width) {
       return width < NARROW;
     }
@@ -84,7 +118,7 @@
     /** @param {TablePanel} panel */
     panelItems(panel) {
       const placed = this.sheet.placed;
-      const find = (name) => placed.find((p) => p.spec.name === name && p.spec.kind !== 'label');
+      const find = (/** @type {string} */ name) => placed.find((p) => p.spec.name === name && p.spec.kind !== 'label');
       const boxes = panel.boxes.map((b) => find(b.box)).filter((p) => p !== undefined);
       const buttons = panel.presses.map((p) => find(p.button));
       // A plotted family's boxes are read by the plot button.
@@ -122,7 +156,12 @@
     }
 
     // Items grouped in the design's rows, each row right to left.
+    /**
+     * @param {PlacedControl[]} items
+     * @returns {LineItem[][]}
+     */
     lines(items) {
+      /** @type {{y: number, items: LineItem[]}[]} */
       const rows = [];
       const tall = items.filter((p) => extent(p.spec).height > TALL);
       const small = items.filter((p) => !tall.includes(p));
@@ -131,7 +170,7 @@
         const row = rows.find((r) => Math.abs(r.y - y) <= SAME_LINE);
         if (row) row.items.push({ p }); else rows.push({ y, items: [{ p }] });
       }
-      const boxesOnly = (r) => r.items.every((i) => i.p.spec.kind === 'box');
+      const boxesOnly = (/** @type {{items: LineItem[]}} */ r) => r.items.every((i) => i.p.spec.kind === 'box');
       for (const row of [...rows]) {
         if (!boxesOnly(row)) continue;
         const host = rows.filter((r) => r !== row && !boxesOnly(r))
@@ -143,7 +182,7 @@
       // A tall bracket or bar joins the line it overlaps most.
       for (const p of tall) {
         const e = extent(p.spec);
-        const overlap = (r) => Math.min(e.top + e.height, r.y + SAME_LINE) - Math.max(e.top, r.y - SAME_LINE);
+        const overlap = (/** @type {{y: number}} */ r) => Math.min(e.top + e.height, r.y + SAME_LINE) - Math.max(e.top, r.y - SAME_LINE);
         const host = [...rows].sort((a, b) => overlap(b) - overlap(a))[0];
         if (host) host.items.push({ p });
       }
@@ -151,33 +190,14 @@
       return rows.map((r) => r.items);
     }
 
-    build() {
-      const tables = this.tables;
-      this.graphView = el('div', 'graph-view');
-      this.graphLayer = el('div', 'graph-layer');
-      this.graphView.appendChild(this.graphLayer);
-      this.tabs = el('div', 'tabs', { role: 'tablist', 'aria-label': 'اللوحات — Panels' });
-      this.tabButtons = tables.panels.map((panel, i) => {
-        const tab = el('button', 'tab', { type: 'button', role: 'tab', id: `tab-${i}`,
-          'aria-controls': 'panel-view', 'aria-selected': 'false' });
-        tab.textContent = panel.name.arabic;
-        tab.lang = 'ar';
-        tab.addEventListener('click', () => this.select(i));
-        tab.addEventListener('keydown', (e) => this.tabKey(e, i));
-        this.tabs.appendChild(tab);
-        return tab;
-      });
-      this.panelView = el('section', 'panel-view', { role: 'tabpanel', id: 'panel-view', dir: 'rtl' });
-      this.common = el('div', 'common', { dir: 'rtl' });
-      this.extras = el('div', 'extras', { dir: 'rtl' });
-      this.park = el('div', 'park');
-      this.park.hidden = true;
-    }
-
     // Right to left: the left arrow walks to the next tab.
+    /**
+     * @param {KeyboardEvent} e
+     * @param {number} i
+     */
     tabKey(e, i) {
       const n = this.tabButtons.length;
-      const step = { ArrowLeft: 1, ArrowRight: -1 }[e.key];
+      const step = /** @type {Record<string, number>} */ ({ ArrowLeft: 1, ArrowRight: -1 })[e.key];
       if (!step) return;
       e.preventDefault();
       this.select((i + step + n) % n);
@@ -217,6 +237,7 @@
     }
 
     // Shows panel i alone, its lines built from the controls themselves.
+    /** @param {number} i */
     select(i) {
       this.selected = i;
       this.tabButtons.forEach((t, k) => {
@@ -275,6 +296,7 @@
       };
     }
 
+    /** @param {PhonePlace} at */
     placeGraph(at) {
       this.graphView.style.height = `${Math.round(at.height)}px`;
       this.graphLayer.style.left = `${-Math.round(at.left)}px`;
@@ -295,6 +317,10 @@
     return found;
   }
 
+  /**
+   * @param {PageBox} a
+   * @param {PageBox} b
+   */
   function overlap(a, b) {
     return a.left < b.left + b.width && b.left < a.left + a.width &&
       a.top < b.top + b.height && b.top < a.top + a.height;

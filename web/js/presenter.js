@@ -7,14 +7,25 @@
 // @ts-check
 'use strict';
 (function (/** @type {PlandrixNamespace} */ Plandrix) {
+  /**
+   * What waits to be shown.
+   * @typedef {QueuedMessage | {kind: 'zoom', direction: string, rects: ScreenRect[]} |
+   *   {kind: 'beep'} | {kind: 'call', fn: () => void}} Queued
+   */
+
   class Presenter {
+    /**
+     * @param {{dialog: HTMLDialogElement, zoom: PageZoom, blocked: HTMLElement[], onIdle(): void}} parts
+     */
     constructor({ dialog, zoom, blocked, onIdle }) {
       this.dialog = dialog;  // the <dialog> of messages
       this.zoom = zoom;      // a Plandrix.Zoom
       this.blocked = blocked;  // the elements made inert while something waits
       this.onIdle = onIdle;
+      /** @type {Queued[]} */
       this.queue = [];
       this.playing = false;
+      /** @type {AudioContext | null} */
       this.audio = null;
     }
 
@@ -22,6 +33,10 @@
       return this.playing || this.queue.length > 0;
     }
 
+    /**
+     * @param {string} text
+     * @param {{error?: boolean}} [options]
+     */
     message(text, { error = false } = {}) {
       /** @type {QueuedMessage} */
       const item = { kind: 'message', text, error, box: null };
@@ -29,6 +44,10 @@
       return item;
     }
 
+    /**
+     * @param {string} direction
+     * @param {ScreenRect[]} rects
+     */
     zoomRects(direction, rects) {
       this.push({ kind: 'zoom', direction, rects });
     }
@@ -38,6 +57,7 @@
     }
 
     // Runs fn once everything queued before it has been shown.
+    /** @param {() => void} fn */
     then(fn) {
       this.push({ kind: 'call', fn });
     }
@@ -49,11 +69,13 @@
       if (this.dialog.open) this.dialog.close();
     }
 
+    /** @param {Queued} item */
     push(item) {
       this.queue.push(item);
       if (!this.playing) this.playNext();
     }
 
+    /** @param {boolean} on */
     setBlocked(on) {
       for (const el of this.blocked) el.inert = on;
     }
@@ -61,8 +83,7 @@
     async playNext() {
       this.playing = true;
       await Promise.resolve();
-      while (this.queue.length > 0) {
-        const item = this.queue.shift();
+      for (let item = this.queue.shift(); item; item = this.queue.shift()) {
         try {
           await this.play(item);
         } catch (e) {
@@ -73,6 +94,10 @@
       this.onIdle();
     }
 
+    /**
+     * @param {Queued} item
+     * @returns {Promise<void>}
+     */
     play(item) {
       switch (item.kind) {
         case 'zoom':
@@ -95,7 +120,7 @@
      */
     show(item) {
       const dialog = this.dialog;
-      const body = dialog.querySelector('.text');
+      const body = /** @type {HTMLElement} */ (dialog.querySelector('.text'));
       body.replaceChildren();
       for (const line of item.text.split('\n')) {
         const p = document.createElement('p');
@@ -120,7 +145,7 @@
           resolve();
         }), { once: true });
         dialog.showModal();
-        dialog.querySelector('button').focus();
+        /** @type {HTMLButtonElement} */ (dialog.querySelector('button')).focus();
       });
     }
 

@@ -53,8 +53,11 @@
       /** @type {Map<string, HTMLButtonElement>} */
       this.buttons = new Map();
       this.leastText = 0;  // the least text size in CSS pixels, 0 for none
+      /** @type {Record<string, HTMLElement>} */
       this.axes = {};  // the axis lines' elements, and their widths
+      /** @type {Record<string, number>} */
       this.axisWidth = {};
+      /** @type {string | null} */
       this.mapping = null;  // the mapping the axes and ticks were placed for
       this.plot = /** @type {HTMLCanvasElement} */ (element.querySelector('canvas.plot'));
       this.traceCanvas = /** @type {HTMLCanvasElement} */ (element.querySelector('canvas.trace'));
@@ -160,6 +163,11 @@
 
     // Fits the sheet into width x height CSS pixels by one factor, or lays
     // it out at the scale given.
+    /**
+     * @param {number} width
+     * @param {number} height
+     * @param {number} [scale]
+     */
     layOut(width, height, scale) {
       this.scale = scale || Math.max(0.25, Math.min(width / this.designWide, height / this.designHigh));
       const k = this.scale;
@@ -205,6 +213,10 @@
       return { left: l, top: t, width: Math.max(1, r - l), height: Math.max(1, b - t) };
     }
 
+    /**
+     * @param {HTMLElement} el
+     * @param {PageBox} box
+     */
     place(el, box) {
       el.style.left = `${box.left}px`;
       el.style.top = `${box.top}px`;
@@ -213,6 +225,15 @@
     }
 
     // A line from (x1, y1) to (x2, y2), in twips times unit per design pixel.
+    /**
+     * @param {HTMLElement} el
+     * @param {number} x1
+     * @param {number} y1
+     * @param {number} x2
+     * @param {number} y2
+     * @param {number} lineWidth in design pixels
+     * @param {number} unit design pixels to one unit of the ends
+     */
     placeLine(el, x1, y1, x2, y2, lineWidth, unit) {
       const k = this.scale * unit;
       const ax = x1 * k;
@@ -226,6 +247,7 @@
       el.style.transform = `rotate(${Math.atan2(y2 * k - ay, x2 * k - ax)}rad)`;
     }
 
+    /** @param {PlacedControl} p */
     fit(p) {
       const s = p.spec;
       const font = fontOf(s.font, this.scale);
@@ -244,6 +266,7 @@
 
     // Where a label's caption may stand: its box, within the sheet and clear
     // of its edge (a centred caption about the box's centre).
+    /** @param {PlacedControl} p */
     room(p) {
       const box = this.box(p.spec);
       const area = this.area();
@@ -265,7 +288,7 @@
     /** @param {ModelWindow} model */
     placeGraph(model) {
       const area = this.area();
-      const at = (x, y) => model.toPixel(x, y, area.width, area.height);
+      const at = (/** @type {number} */ x, /** @type {number} */ y) => model.toPixel(x, y, area.width, area.height);
       const axes = model.axes();
       const mapping = JSON.stringify([at(0, 0), at(1, 1), axes]);
       if (mapping === this.mapping) return;
@@ -326,6 +349,7 @@
     }
 
     // Every box's text at this size in CSS pixels, whatever the scale.
+    /** @param {number} size */
     setBoxFontSize(size) {
       for (const input of this.boxes.values()) {
         input.dataset.fontSize = String(size);
@@ -333,12 +357,16 @@
       }
     }
 
-    setCaption(name, text) {
+    /**
+     * @param {string} name
+     * @param {string | undefined} text
+     */
+    setCaption(name, text = '') {
       const caption = this.banners.get(name);
       if (!caption || caption.textContent === text) return;
       caption.textContent = text;
       const p = this.placed.find((q) => q.spec.name === name);
-      this.fit(p);
+      if (p) this.fit(p);
     }
 
     // The boxes and buttons the tab key walks, in order.

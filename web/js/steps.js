@@ -46,6 +46,10 @@
 
     // Opened by the user, the panel takes the caret; opened as the settings
     // left it, at start-up, the caret stays where the sheet puts it.
+    /**
+     * @param {boolean} open
+     * @param {{focus?: boolean}} [options]
+     */
     toggle(open, { focus = true } = {}) {
       if (open === this.isOpen) return;
       this.aside.hidden = !open;
@@ -75,6 +79,12 @@
       }
     }
 
+    /**
+     * @param {'ar' | 'en'} language
+     * @param {string} text
+     * @param {string} kind
+     * @param {string} mark
+     */
     line(language, text, kind, mark) {
       const p = document.createElement('p');
       p.className = `${language} ${kind}`;
@@ -104,6 +114,7 @@
       }
     }
 
+    /** @param {HTMLButtonElement} button */
     async copy(button) {
       const text = this.copyText();
       try {

@@ -8,9 +8,11 @@
   const HOLD = 60;       // the last rectangles stay this long before they go
 
   class Zoom {
+    /** @param {HTMLCanvasElement} canvas */
     constructor(canvas) {
       this.canvas = canvas;
       this.frame = 0;
+      /** @type {(() => void) | null} */
       this.finish = null;
     }
 
@@ -34,6 +36,7 @@
       ctx.strokeStyle = '#000000';
       ctx.lineWidth = 1;
       let done = 0;
+      /** @type {number | null} */
       let start = null;
       return new Promise((resolve) => {
         // A hidden page gets no animation frames: it must not wait for them.
@@ -46,6 +49,7 @@
           this.finish = null;
           resolve();
         };
+        /** @param {number} now */
         const step = (now) => {
           if (start === null) start = now;
           const share = Math.min(1, (now - start) / DURATION);
@@ -75,6 +79,10 @@
     }
   }
 
+  /**
+   * @param {ScreenRect} outer
+   * @param {ScreenRect} inner
+   */
   function contains(outer, inner) {
     return outer.left <= inner.left && outer.top <= inner.top &&
       outer.right >= inner.right && outer.bottom >= inner.bottom;

@@ -23,6 +23,7 @@
 #include "panels/panel.h"
 #include "plot/canvas.h"
 #include "plot/plotter.h"
+#include "plot/values.h"
 #include "shell/texts.h"
 
 namespace plandrix {
@@ -227,6 +228,10 @@ Json Tables() {
       {"leastFontShare", kLeastFontShare},
       {"tickBelow", kTickBelow},
       {"tickBeside", kTickBeside},
+      {"edgeClearance", kEdgeClearance},
+      {"scrollBarWidth", kScrollBarWidth},
+      {"traceSnapPixels", kTraceSnapPixels},
+      {"traceStep", kTraceStep},
       {"windowCaption", WindowCaption()},
       {"plotColour", Colour(graph.colour())},
       {"controls", controls},

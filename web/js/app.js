@@ -6,11 +6,12 @@
 'use strict';
 (function (/** @type {PlandrixNamespace} */ Plandrix) {
   const TICK = 1000;  // both caption timers, in milliseconds
-  // How near the pointer a mark draws the trace to it, in CSS pixels (a
-  // finger is broader); how far an arrow key moves it, in user units.
+  // How near the pointer a mark draws the trace to it, in CSS pixels, as the
+  // desktop draws it (a finger is broader); how far an arrow key moves it,
+  // in user units.
+  const { traceSnapPixels, traceStep: TRACE_STEP } = Plandrix.tables;
   /** @type {Record<string, number>} */
-  const SNAP = { mouse: 3, pen: 3, touch: 12 };
-  const TRACE_STEP = 0.01;
+  const SNAP = { mouse: traceSnapPixels, pen: traceSnapPixels, touch: 12 };
 
   /**
    * The page's one element this selector names (index.html has them all).

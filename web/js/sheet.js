@@ -8,9 +8,6 @@
 (function (/** @type {PlandrixNamespace} */ Plandrix) {
   const { fitCaption, fitButton, fitList, fontOf, pixelSize } = Plandrix.fit;
 
-  // How far a caption keeps from the sheet's edge, in design pixels.
-  const EDGE_CLEARANCE = 3;
-  const SCROLL_BAR = 14;
 
   /** @param {TableControl} spec */
   function controlId(spec) {
@@ -173,7 +170,7 @@
       const k = this.scale;
       this.element.style.width = `${Math.round(this.designWide * k)}px`;
       this.element.style.height = `${Math.round(this.designHigh * k)}px`;
-      this.element.style.setProperty('--scroll-bar', `${Math.max(8, Math.round(SCROLL_BAR * k))}px`);
+      this.element.style.setProperty('--scroll-bar', `${Math.max(8, Math.round(this.tables.scrollBarWidth * k))}px`);
       const area = this.area();
       const dpr = window.devicePixelRatio || 1;
       this.plot.width = Math.round(area.width * dpr);
@@ -270,7 +267,7 @@
     room(p) {
       const box = this.box(p.spec);
       const area = this.area();
-      const clear = Math.round(EDGE_CLEARANCE * this.scale);
+      const clear = Math.round(this.tables.edgeClearance * this.scale);
       let left = Math.max(box.left, 0);
       let right = Math.min(box.left + box.width, area.width - clear);
       if (p.spec.align === 'centre') {

@@ -26,6 +26,10 @@ inline constexpr double kLeastFontShare = 0.6;
 // its left, in twips, wherever the mapping puts the axes.
 inline constexpr int kTickBelow = 120;
 inline constexpr int kTickBeside = 45;
+// How far a caption keeps from the sheet's right edge, and how wide the help
+// list's scroll bar is, in design pixels.
+inline constexpr int kEdgeClearance = 3;
+inline constexpr int kScrollBarWidth = 14;
 
 enum class ControlKind : unsigned char { TextBox, Label, Button, Line, List };
 enum class Align : unsigned char { Left, Centre, Right };

@@ -47,5 +47,9 @@ struct Traced {
 };
 std::optional<Traced> Trace(CurveKind kind, const Coefficients& coefficients, const Marks& marks,
                             double x, double snap);
+// How near the pointer a mark draws the trace to it, in screen pixels, and
+// how far an arrow key moves the trace, in user units: one step of its x.
+inline constexpr double kTraceSnapPixels = 3;
+inline constexpr double kTraceStep = 0.01;
 
 }  // namespace plandrix

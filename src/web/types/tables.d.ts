@@ -115,6 +115,12 @@ interface Tables {
   /** How far the x axis's tick labels stand below it, and the y axis's keep to its left, in twips. */
   tickBelow: number;
   tickBeside: number;
+  /** How far a caption keeps from the sheet's right edge, and the help list's scroll bar's width, in design pixels. */
+  edgeClearance: number;
+  scrollBarWidth: number;
+  /** How near the pointer a mark draws the trace to it, in CSS pixels, and an arrow key's step of the trace, in user units. */
+  traceSnapPixels: number;
+  traceStep: number;
   windowCaption: string;
   plotColour: TableColour;
   controls: TableControl[];

@@ -325,8 +325,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string script =
-      "'use strict';\n// Written by the build from the window's tables.\n"
-      "var Plandrix = self.Plandrix || (self.Plandrix = {});\nPlandrix.tables = ";
+      "'use strict';\n// Written by the build from the window's tables, in the shape that\n"
+      "// src/web/types/tables.d.ts gives them.\n"
+      "var Plandrix = self.Plandrix || (self.Plandrix = /** @type {PlandrixNamespace} */ ({}));\n"
+      "Plandrix.tables = ";
   script += plandrix::Tables().dump();
   script += ";\n";
   if (!plandrix::WriteFile(argv[1], script)) return 1;

@@ -43,6 +43,8 @@ PLANDRIX_WEB_PACKAGES=(
   emscripten node-acorn nodejs
   # the same header-only Boost as the desktop
   libboost-dev
+  # the tables' writer (header-only)
+  nlohmann-json3-dev
   # the page's fonts, cut down and converted to WOFF2
   fonttools woff2 fonts-liberation fonts-noto-ui-core fonts-dejavu-core
   # the local server of scripts/run --web

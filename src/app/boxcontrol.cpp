@@ -9,13 +9,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "layout/layout.h"
+
 namespace plandrix::app {
 namespace {
 
 // The line edit's own blank between its contents and its text, in pixels.
 constexpr int kLineEditMargin = 2;
-// The smallest share of its own size that a box's font shrinks to.
-constexpr double kSmallest = 0.6;
 // The separators' purple: clear on every pastel box, and the design's own.
 constexpr QColor kFocusFrame(0x80, 0x00, 0x80);
 
@@ -51,10 +51,10 @@ BoxControl::Shown BoxControl::Fitted() const {
   const double room = TextRect().width();
   const double wide = QFontMetricsF(shown.font).horizontalAdvance(shown.text);
   if (wide <= room) return shown;
-  const QFont least = Resized(font(), kSmallest);
+  const QFont least = Resized(font(), kLeastFontShare);
   // Glyphs do not scale exactly with their font: from the share the text
   // needs, smaller until it fits.
-  for (double share = room / wide; share >= kSmallest; share -= 0.02) {
+  for (double share = room / wide; share >= kLeastFontShare; share -= 0.02) {
     shown.font = Resized(font(), share);
     if (QFontMetricsF(shown.font).horizontalAdvance(shown.text) <= room) return shown;
   }

@@ -26,10 +26,8 @@ QRectF Ink(const QTextLayout& layout) {
   return ink;
 }
 
-// The smallest share of its design size that a caption's font is lowered
-// to, and of its glyphs' width that they are narrowed to, in per cent.
-constexpr double kSmallest = 0.6;
-constexpr int kNarrowest = 60;
+// The narrowest a caption's glyphs are drawn, as the toolkit's stretch in per cent.
+constexpr int kNarrowest = static_cast<int>(kLeastFontShare * 100 + 0.5);
 
 }  // namespace
 
@@ -83,7 +81,7 @@ void CaptionControl::LayOut() {
     LayOutLines(font);
     ink = Ink(layout_);
   }
-  const int least = std::max(1, static_cast<int>(std::ceil(font_.pixelSize() * kSmallest)));
+  const int least = std::max(1, static_cast<int>(std::ceil(font_.pixelSize() * kLeastFontShare)));
   while (!ink.isEmpty() && font.pixelSize() > least &&
          (ink.width() > room_.width() || ink.height() > room_.height())) {
     const double share = std::min(room_.width() / ink.width(), room_.height() / ink.height());

@@ -28,18 +28,6 @@ namespace {
 
 constexpr double kDesignPixelsWide = double(kDesignWidth) / kTwipsPerPixel;
 constexpr double kDesignPixelsHigh = double(kDesignHeight) / kTwipsPerPixel;
-// How far a caption keeps from the sheet's edge, in design pixels.
-constexpr double kEdgeClearance = 3;
-// How far the x axis's tick labels stand below it, as designed, and the y
-// axis's keep to its left, in twips.
-constexpr double kTickBelow = 120;
-constexpr double kTickBeside = 45;
-// The help list's scroll bar at the design size, in pixels.
-constexpr double kScrollBarWidth = 14;
-// How near the pointer a mark draws the trace to it, in screen pixels; and
-// how far an arrow key moves the trace, in user units.
-constexpr double kSnapPixels = 3;
-constexpr double kTraceStep = 0.01;
 
 Qt::Alignment ToQt(Align align) {
   // Absolute, so that a right-to-left caption still keeps its designed side.
@@ -468,7 +456,8 @@ UserPoint Sheet::ToUser(QPointF at) const {
 bool Sheet::TraceTo(double x, bool snap_to_marks) {
   if (!tracer_) return false;
   const UserScale& s = canvas_.scale();
-  const double snap = snap_to_marks ? kSnapPixels / DesignArea().width() * (s.right - s.left) : 0;
+  const double snap =
+      snap_to_marks ? kTraceSnapPixels / DesignArea().width() * (s.right - s.left) : 0;
   const std::optional<TracePoint> point = tracer_(x, snap);
   if (!point) {
     trace_->Clear();

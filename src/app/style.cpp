@@ -91,7 +91,7 @@ QFont FitFont(QFont font, const QString& text, QSize box) {
                                                    Qt::TextWordWrap | Qt::AlignLeft, text);
     if (need.width() <= box.width() + 0.5 && need.height() <= tall) return font;
   }
-  font.setPixelSize(PixelSize(full * 0.6));
+  font.setPixelSize(PixelSize(full * kLeastFontShare));
   return font;
 }
 

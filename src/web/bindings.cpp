@@ -1,7 +1,8 @@
 // The window model for a web page, through embind: a Window owns a
 // frmPlandrix and sends what the model asks of the world (messages, beeps,
 // the zoom, closing) and every change it makes to JavaScript callbacks given
-// at construction. The README lists the calls.
+// at construction. docs/web.md lists the calls; types/bindings.d.ts types
+// them for the page.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>

@@ -12,6 +12,7 @@
 // Usage: plandrix-tables OUT.js [MANIFEST ICON.txt]
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,73 +23,13 @@
 #include "panels/panel.h"
 #include "plot/canvas.h"
 #include "plot/plotter.h"
+#include "plot/values.h"
 #include "shell/texts.h"
 
 namespace plandrix {
 namespace {
 
-// Just enough JSON: objects, arrays, strings, numbers and booleans, written
-// as they come. Text is UTF-8 and passes through, quotes and controls escaped.
-class Json {
- public:
-  Json& Begin(char bracket) {
-    Separate();
-    out_ += bracket;
-    first_ = true;
-    return *this;
-  }
-  Json& End(char bracket) {
-    out_ += bracket;
-    first_ = false;
-    return *this;
-  }
-  Json& Key(std::string_view key) {
-    String(key);
-    out_ += ':';
-    first_ = true;
-    return *this;
-  }
-  Json& String(std::string_view text) {
-    Separate();
-    out_ += '"';
-    for (char c : text) {
-      const auto byte = static_cast<unsigned char>(c);
-      if (c == '"' || c == '\\') {
-        out_ += '\\';
-        out_ += c;
-      } else if (byte < 0x20) {
-        char escaped[8];
-        std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-        out_ += escaped;
-      } else {
-        out_ += c;
-      }
-    }
-    out_ += '"';
-    return *this;
-  }
-  Json& Number(double value) {
-    Separate();
-    char text[32];
-    std::snprintf(text, sizeof text, "%.15g", value);
-    out_ += text;
-    return *this;
-  }
-  Json& Bool(bool value) {
-    Separate();
-    out_ += value ? "true" : "false";
-    return *this;
-  }
-  const std::string& text() const { return out_; }
-
- private:
-  void Separate() {
-    if (!first_) out_ += ',';
-    first_ = false;
-  }
-  std::string out_;
-  bool first_ = true;
-};
+using Json = nlohmann::ordered_json;  // keys in the order written, as the page reads them
 
 std::string_view KindName(ControlKind kind) {
   switch (kind) {
@@ -150,29 +91,31 @@ std::string Colour(Rgb c) {
   return text;
 }
 
-void WriteControl(Json& json, const ControlSpec& c) {
-  json.Begin('{');
-  json.Key("name").String(c.name);
-  json.Key("index").Number(c.index);
-  json.Key("kind").String(KindName(c.kind));
-  // A line's two end points stand where a box has its corner and size.
-  json.Key("left").Number(c.left).Key("top").Number(c.top);
-  json.Key("width").Number(c.width).Key("height").Number(c.height);
-  json.Key("caption").String(c.caption);
-  json.Key("fore").String(Colour(c.fore)).Key("back").String(Colour(c.back));
-  json.Key("font").Begin('{');
-  json.Key("family").String(c.font.family);
-  json.Key("points").Number(c.font.points).Key("bold").Bool(c.font.bold);
-  json.End('}');
-  json.Key("align").String(AlignName(c.align));
-  json.Key("lineWidth").Number(c.line_width);
-  json.Key("layer").String(LayerName(c.layer));
-  json.Key("focus").Number(c.focus);
-  json.Key("rightToLeft").Bool(c.right_to_left);
-  json.Key("tickAxis").String(AxisName(c.tick_axis)).Key("tickUnit").Number(c.tick_unit);
-  json.Key("roleArabic").String(c.role_arabic).Key("roleEnglish").String(c.role_english);
-  json.Key("banner").Bool(FindLabel(c.name).has_value());
-  json.End('}');
+Json WriteControl(const ControlSpec& c) {
+  return {
+      {"name", c.name},
+      {"index", c.index},
+      {"kind", KindName(c.kind)},
+      // A line's two end points stand where a box has its corner and size.
+      {"left", c.left},
+      {"top", c.top},
+      {"width", c.width},
+      {"height", c.height},
+      {"caption", c.caption},
+      {"fore", Colour(c.fore)},
+      {"back", Colour(c.back)},
+      {"font", {{"family", c.font.family}, {"points", c.font.points}, {"bold", c.font.bold}}},
+      {"align", AlignName(c.align)},
+      {"lineWidth", c.line_width},
+      {"layer", LayerName(c.layer)},
+      {"focus", c.focus},
+      {"rightToLeft", c.right_to_left},
+      {"tickAxis", AxisName(c.tick_axis)},
+      {"tickUnit", c.tick_unit},
+      {"roleArabic", c.role_arabic},
+      {"roleEnglish", c.role_english},
+      {"banner", FindLabel(c.name).has_value()},
+  };
 }
 
 std::string_view ItemKindName(ItemKind kind) {
@@ -187,24 +130,24 @@ std::string_view ItemKindName(ItemKind kind) {
   return "";
 }
 
-void WriteMenus(Json& json) {
-  json.Begin('[');
+Json WriteMenus() {
+  Json menus = Json::array();
   for (const MenuSpec& menu : Menus()) {
-    json.Begin('{');
-    json.Key("name").String(menu.name).Key("caption").String(menu.caption);
-    json.Key("items").Begin('[');
+    Json items = Json::array();
     for (const MenuItemSpec& item : menu.items) {
-      json.Begin('{');
-      json.Key("name").String(MenuItemName(item)).Key("index").Number(item.index);
-      json.Key("front").Bool(std::holds_alternative<FrontCommand>(item.does));
-      json.Key("caption").String(item.caption).Key("keys").String(item.keys);
-      json.Key("kind").String(ItemKindName(item.kind)).Key("group").String(item.group);
-      json.End('}');
+      items.push_back({
+          {"name", MenuItemName(item)},
+          {"index", item.index},
+          {"front", std::holds_alternative<FrontCommand>(item.does)},
+          {"caption", item.caption},
+          {"keys", item.keys},
+          {"kind", ItemKindName(item.kind)},
+          {"group", item.group},
+      });
     }
-    json.End(']');
-    json.End('}');
+    menus.push_back({{"name", menu.name}, {"caption", menu.caption}, {"items", items}});
   }
-  json.End(']');
+  return menus;
 }
 
 std::string_view UseName(Use use) {
@@ -219,92 +162,93 @@ std::string_view UseName(Use use) {
   return "";
 }
 
-void WriteWords(Json& json, std::string_view key, Words words) {
-  json.Key(key).Begin('{');
-  json.Key("arabic").String(words.arabic).Key("english").String(words.english);
-  json.End('}');
-}
+Json WriteWords(Words words) { return {{"arabic", words.arabic}, {"english", words.english}}; }
 
 // Each panel as the panel table declares it: its boxes with their roles, the
 // button Enter presses (chosen by the typed text where chooses says so), its
 // presses and its tab stops.
-void WritePanels(Json& json) {
-  json.Begin('[');
+Json WritePanels() {
+  Json panels = Json::array();
   for (const Panel& panel : Panels()) {
-    json.Begin('{');
-    WriteWords(json, "name", panel.name);
-    json.Key("boxes").Begin('[');
+    Json boxes = Json::array();
     for (const Role& role : panel.boxes) {
-      json.Begin('{');
-      json.Key("box").String(BoxName(role.box)).Key("use").String(UseName(role.use));
-      WriteWords(json, "says", role.says);
-      json.End('}');
+      boxes.push_back({{"box", BoxName(role.box)},
+                       {"use", UseName(role.use)},
+                       {"says", WriteWords(role.says)}});
     }
-    json.End(']');
-    json.Key("button").String(ControlName(panel.button));
-    json.Key("chooses").Bool(panel.choose != nullptr);
-    json.Key("presses").Begin('[');
+    Json presses = Json::array();
     for (const Press& press : panel.presses) {
-      json.Begin('{').Key("button").String(ControlName(press.button));
-      WriteWords(json, "says", press.says);
-      json.End('}');
+      presses.push_back({{"button", ControlName(press.button)}, {"says", WriteWords(press.says)}});
     }
-    json.End(']');
-    json.Key("focus").Begin('[');
+    Json focus = Json::array();
     for (const Stop& stop : panel.focus) {
-      json.String(stop.box ? BoxName(*stop.box) : ControlName(*stop.button));
+      focus.push_back(stop.box ? BoxName(*stop.box) : ControlName(*stop.button));
     }
-    json.End(']');
-    json.End('}');
+    panels.push_back({
+        {"name", WriteWords(panel.name)},
+        {"boxes", boxes},
+        {"button", ControlName(panel.button)},
+        {"chooses", panel.choose != nullptr},
+        {"presses", presses},
+        {"focus", focus},
+    });
   }
-  json.End(']');
+  return panels;
 }
 
 // The function menu's families: the curve each item chooses and the boxes
 // the plot button reads for it, in the order it reads them.
-void WriteFamilies(Json& json) {
-  json.Begin('[');
+Json WriteFamilies() {
+  Json families = Json::array();
   for (const Family& family : Families()) {
-    json.Begin('{');
-    json.Key("kind").String(CurveKindName(family.kind));
-    json.Key("menuIndex").Number(family.menu_index);
-    json.Key("caption").String(family.caption).Key("keys").String(family.keys);
-    json.Key("boxes").Begin('[');
-    for (const Coefficient& c : family.coefficients) json.String(BoxName(c.box));
-    json.End(']');
-    json.End('}');
+    Json boxes = Json::array();
+    for (const Coefficient& c : family.coefficients) boxes.push_back(BoxName(c.box));
+    families.push_back({
+        {"kind", CurveKindName(family.kind)},
+        {"menuIndex", family.menu_index},
+        {"caption", family.caption},
+        {"keys", family.keys},
+        {"boxes", boxes},
+    });
   }
-  json.End(']');
+  return families;
 }
 
-std::string Tables() {
-  Json json;
-  json.Begin('{');
-  json.Key("designWidth").Number(kDesignWidth).Key("designHeight").Number(kDesignHeight);
-  json.Key("twipsPerPixel").Number(kTwipsPerPixel);
-  json.Key("windowCaption").String(WindowCaption());
+Json Tables() {
   Canvas graph;
   SetUpGraph(graph);
-  json.Key("plotColour").String(Colour(graph.colour()));
-  json.Key("controls").Begin('[');
-  for (const ControlSpec& c : Controls()) WriteControl(json, c);
-  json.End(']');
-  json.Key("menus");
-  WriteMenus(json);
-  json.Key("helpLines").Begin('[');
-  for (std::string_view line : HelpLines()) json.String(line);
-  json.End(']');
-  json.Key("panels");
-  WritePanels(json);
-  json.Key("families");
-  WriteFamilies(json);
-  json.Key("steps").Begin('{');
-  json.Key("menuItem").String(kStepsMenuItem).Key("title").String(kStepsTitle);
-  json.Key("noneArabic").String(kNoStepsArabic).Key("noneEnglish").String(kNoStepsEnglish);
-  json.Key("copy").String(kCopyStepsCaption).Key("close").String(kCloseStepsCaption);
-  json.End('}');
-  json.End('}');
-  return json.text();
+  Json controls = Json::array();
+  for (const ControlSpec& c : Controls()) controls.push_back(WriteControl(c));
+  Json help = Json::array();
+  for (std::string_view line : HelpLines()) help.push_back(line);
+  return {
+      {"designWidth", kDesignWidth},
+      {"designHeight", kDesignHeight},
+      {"twipsPerPixel", kTwipsPerPixel},
+      {"leastFontShare", kLeastFontShare},
+      {"tickBelow", kTickBelow},
+      {"tickBeside", kTickBeside},
+      {"edgeClearance", kEdgeClearance},
+      {"scrollBarWidth", kScrollBarWidth},
+      {"traceSnapPixels", kTraceSnapPixels},
+      {"traceStep", kTraceStep},
+      {"windowCaption", WindowCaption()},
+      {"plotColour", Colour(graph.colour())},
+      {"controls", controls},
+      {"menus", WriteMenus()},
+      {"helpLines", help},
+      {"panels", WritePanels()},
+      {"families", WriteFamilies()},
+      {"steps",
+       {
+           {"menuItem", kStepsMenuItem},
+           {"title", kStepsTitle},
+           {"noneArabic", kNoStepsArabic},
+           {"noneEnglish", kNoStepsEnglish},
+           {"copy", kCopyStepsCaption},
+           {"close", kCloseStepsCaption},
+       }},
+  };
 }
 
 // The sizes an installed page's icon is drawn at, each a whole multiple of
@@ -323,26 +267,30 @@ std::string OneLine(std::string_view text) {
 }
 
 std::string Manifest() {
-  Json json;
-  json.Begin('{');
-  json.Key("name").String(OneLine(WindowCaption()));
-  json.Key("short_name").String("Plandrix");
-  json.Key("lang").String("ar").Key("dir").String("rtl");
-  json.Key("start_url").String("./index.html").Key("scope").String("./");
-  json.Key("display").String("standalone");
-  // The sheet's black, behind the window as it opens and in the phone's bar.
-  json.Key("background_color").String("#000000").Key("theme_color").String("#000000");
-  json.Key("icons").Begin('[');
+  Json icons = Json::array();
   for (int side : kIconSides) {
     const std::string size = std::to_string(side) + "x" + std::to_string(side);
-    json.Begin('{');
-    json.Key("src").String("icon-" + std::to_string(side) + ".png");
-    json.Key("sizes").String(size).Key("type").String("image/png").Key("purpose").String("any");
-    json.End('}');
+    icons.push_back({
+        {"src", "icon-" + std::to_string(side) + ".png"},
+        {"sizes", size},
+        {"type", "image/png"},
+        {"purpose", "any"},
+    });
   }
-  json.End(']');
-  json.End('}');
-  return json.text() + "\n";
+  const Json manifest = {
+      {"name", OneLine(WindowCaption())},
+      {"short_name", "Plandrix"},
+      {"lang", "ar"},
+      {"dir", "rtl"},
+      {"start_url", "./index.html"},
+      {"scope", "./"},
+      {"display", "standalone"},
+      // The sheet's black, behind the window as it opens and in the phone's bar.
+      {"background_color", "#000000"},
+      {"theme_color", "#000000"},
+      {"icons", icons},
+  };
+  return manifest.dump() + "\n";
 }
 
 std::string IconText() {
@@ -377,9 +325,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string script =
-      "'use strict';\n// Written by the build from the window's tables.\n"
-      "var Plandrix = self.Plandrix || (self.Plandrix = {});\nPlandrix.tables = ";
-  script += plandrix::Tables();
+      "'use strict';\n// Written by the build from the window's tables, in the shape that\n"
+      "// src/web/types/tables.d.ts gives them.\n"
+      "var Plandrix = self.Plandrix || (self.Plandrix = /** @type {PlandrixNamespace} */ ({}));\n"
+      "Plandrix.tables = ";
+  script += plandrix::Tables().dump();
   script += ";\n";
   if (!plandrix::WriteFile(argv[1], script)) return 1;
   if (argc == 4 && (!plandrix::WriteFile(argv[2], plandrix::Manifest()) ||

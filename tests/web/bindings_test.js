@@ -1,13 +1,28 @@
-// The page's bindings (plandrix.js, given as the only argument) under node:
-// the window model driven through them, the platform's calls arriving as
-// callbacks, the plot read as typed arrays.
+// The page's bindings (plandrix.js, the first argument) under node: the
+// window model driven through them, the platform's calls arriving as
+// callbacks, the plot read as typed arrays; the names they know held to the
+// page's tables (tables.js, the second argument).
+//
+// Usage: node bindings_test.js PLANDRIX.js TABLES.js
 'use strict';
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
 const path = require('node:path');
+const vm = require('node:vm');
 const { test, before } = require('node:test');
 
 const modulePath = path.resolve(process.argv[2]);
 let plandrix;
+
+// tables.js as the page runs it: a classic script adding to self.Plandrix;
+// its data copied out of the script's own realm, to compare as this one's.
+function readTables(file) {
+  const context = { self: {} };
+  vm.runInNewContext(fs.readFileSync(file, 'utf8'), context, { filename: file });
+  return JSON.parse(JSON.stringify(context.self.Plandrix.tables));
+}
+const tables = readTables(path.resolve(process.argv[3]));
+const tableBoxes = tables.controls.filter((c) => c.kind === 'box').map((c) => c.name);
 
 before(async () => {
   plandrix = await require(modulePath)();
@@ -135,18 +150,38 @@ test('a pole at a sample splits the hyperbola into two runs', () => {
 
 test('names the window does not have are refused', () => {
   const { window } = openWindow();
-  assert.equal(window.setText('Text99', '1'), false);
-  assert.equal(window.text('Text99'), undefined);
+  // The box after the last numbered one, and names far beyond.
+  const numbered = tableBoxes.filter((name) => /^Text\d+$/.test(name));
+  const unknown = [`Text${numbered.length + 1}`, 'Text99'];
+  assert.ok(numbered.length > 0 && unknown.every((name) => !tableBoxes.includes(name)));
+  for (const name of unknown) {
+    assert.equal(window.setText(name, '1'), false, name);
+    assert.equal(window.text(name), undefined, name);
+    assert.equal(window.panelButton(name), undefined, name);
+  }
   assert.equal(window.caption('Label99'), undefined);
   assert.equal(window.raise('Command9', plandrix.Event.Click, 0), false);
   assert.equal(window.raise('mnuFunc', plandrix.Event.Click, 7), false);
   assert.equal(typeof window.caption('Label4'), 'string');
+  window.delete();
+});
+
+test('the names the bindings list are the tables\' boxes and banners', () => {
   const boxes = plandrix.Window.boxNames();
-  assert.equal(boxes.length, 39);
-  assert.deepEqual([boxes[0], boxes[36], boxes[37], boxes[38]],
-    ['Text1', 'Text37', 'txtTop', 'txtBottom']);
-  assert.deepEqual(plandrix.Window.labelNames(),
-    ['Label4', 'Label5', 'Label6', 'Label16', 'Label25']);
+  // Every box of the layout, the numbered ones first, in their order.
+  assert.deepEqual([...boxes].sort(), [...tableBoxes].sort());
+  const numbered = boxes.filter((name) => /^Text\d+$/.test(name));
+  assert.deepEqual(numbered, numbered.map((_, i) => `Text${i + 1}`));
+  assert.deepEqual(boxes.slice(numbered.length), ['txtTop', 'txtBottom']);
+  assert.deepEqual([...plandrix.Window.labelNames()].sort(),
+    tables.controls.filter((c) => c.banner).map((c) => c.name).sort());
+  assert.deepEqual(plandrix.Window.labelNames(), ['Label4', 'Label5', 'Label6', 'Label16', 'Label25']);
+  // Each box reads back what is typed into it.
+  const { window } = openWindow();
+  for (const name of boxes) {
+    assert.ok(window.setText(name, '7'), name);
+    assert.equal(window.text(name), '7', name);
+  }
   window.delete();
 });
 

@@ -2,19 +2,31 @@
 // the panels, forwards every event to the model and shows what it changes.
 // Data flows one way: an event of the page, an operation of the model, the
 // model's change, the page's update.
+// @ts-check
 'use strict';
-(function (Plandrix) {
+(function (/** @type {PlandrixNamespace} */ Plandrix) {
   const TICK = 1000;  // both caption timers, in milliseconds
-  // How near the pointer a mark draws the trace to it, in CSS pixels (a
-  // finger is broader); how far an arrow key moves it, in user units.
-  const SNAP = { mouse: 3, pen: 3, touch: 12 };
-  const TRACE_STEP = 0.01;
+  // How near the pointer a mark draws the trace to it, in CSS pixels, as the
+  // desktop draws it (a finger is broader); how far an arrow key moves it,
+  // in user units.
+  const { traceSnapPixels, traceStep: TRACE_STEP } = Plandrix.tables;
+  /** @type {Record<string, number>} */
+  const SNAP = { mouse: traceSnapPixels, pen: traceSnapPixels, touch: 12 };
 
-  const $ = (selector) => document.querySelector(selector);
+  /**
+   * The page's one element this selector names (index.html has them all).
+   * @template {HTMLElement} [T=HTMLElement]
+   * @param {string} selector
+   * @returns {T}
+   */
+  const $ = (selector) => /** @type {T} */ (document.querySelector(selector));
 
   class App {
+    /** @param {PlandrixModule} module */
     constructor(module) {
       this.module = module;
+      /** @type {ModelWindow | null} */
+      this.model = null;
       this.tables = Plandrix.tables;
       this.settings = Plandrix.settings.load();
       this.sheet = new Plandrix.Sheet($('#sheet'), this.tables);
@@ -28,6 +40,7 @@
       // The desktop's own items that a page has: printing is the browser's,
       // and its print dialog also saves the sheet as a PDF; the values table
       // stands in the side panel, beside the steps.
+      /** @type {Record<string, () => void>} */
       const pageCommands = { mnuPrint: () => window.print(), mnuValues: () => this.steps.toggle(true) };
       this.pageCommands = pageCommands;
       const menus = this.tables.menus.map((m) => ({
@@ -45,8 +58,11 @@
         },
         copyText: () => (this.model ? this.model.stepsText() : ''),
       });
+      /** @type {number[]} */
       this.timers = [];
+      /** @type {TracePoint | null} */
       this.trace = null;  // the point the trace stands on: {x, y, label}
+      /** @type {string[]} */
       this.spoken = [];   // what waits to be announced
       // The boxes a press writes, by name, with what a screen reader calls them.
       this.results = new Map(this.tables.panels.flatMap((p) => p.boxes)
@@ -84,9 +100,10 @@
     // The model's callbacks. An exception must never cross back into the
     // model: it would pass its C++ frames without unwinding them and leave it
     // busy for good, so each is caught and reported here.
+    /** @returns {WindowCallbacks} */
     callbacks() {
       const p = this.presenter;
-      const safe = (f) => (...args) => {
+      const safe = (/** @type {Function} */ f) => (/** @type {unknown[]} */ ...args) => {
         try {
           return f(...args);
         } catch (e) {
@@ -97,6 +114,10 @@
       return Object.fromEntries(Object.entries(this.rawCallbacks(p)).map(([k, f]) => [k, safe(f)]));
     }
 
+    /**
+     * @param {PagePresenter} p
+     * @returns {Required<WindowCallbacks>}
+     */
     rawCallbacks(p) {
       return {
         showMessage: (text) => p.message(text),
@@ -122,10 +143,10 @@
         boxChanged: (name) => {
           this.showBox(name);
           const says = this.results.get(name);
-          const text = this.model.text(name);
+          const text = this.live.text(name);
           if (says && text) this.announce(`${says.arabic}: ${text}`);
         },
-        captionChanged: (name) => this.sheet.setCaption(name, this.model.caption(name)),
+        captionChanged: (name) => this.sheet.setCaption(name, this.live.caption(name)),
         plotChanged: () => {
           this.drawGraph();
           this.describeGraph();
@@ -134,11 +155,11 @@
         toolsChanged: () => {
           this.showTools();
           // Kept between visits, as the desktop keeps them between runs.
-          if (this.keepTools) this.keep({ tools: { ...this.model.tools() } });
+          if (this.keepTools) this.keep({ tools: { ...this.live.tools() } });
           this.drawGraph();
           this.describeGraph();
         },
-        stepsChanged: () => this.steps.show(this.model.steps()),
+        stepsChanged: () => this.steps.show(this.live.steps()),
       };
     }
 
@@ -149,17 +170,19 @@
       this.keepTools = false;
       if (saved && typeof saved === 'object') {
         const Click = this.module.Event.Click;
-        const now = this.model.tools();
-        if (Number.isInteger(saved.digits)) this.model.raise('mnuDigits', Click, saved.digits);
-        if (Number.isInteger(saved.curveWidth)) this.model.raise('mnuWidth', Click, saved.curveWidth);
-        if (typeof saved.marks === 'boolean' && saved.marks !== now.marks) this.model.raise('mnuMarks', Click, 0);
-        if (typeof saved.tracing === 'boolean' && saved.tracing !== now.tracing) this.model.raise('mnuTrace', Click, 0);
+        const now = this.live.tools();
+        const { digits, curveWidth } = saved;
+        if (typeof digits === 'number' && Number.isInteger(digits)) this.live.raise('mnuDigits', Click, digits);
+        if (typeof curveWidth === 'number' && Number.isInteger(curveWidth)) this.live.raise('mnuWidth', Click, curveWidth);
+        if (typeof saved.marks === 'boolean' && saved.marks !== now.marks) this.live.raise('mnuMarks', Click, 0);
+        if (typeof saved.tracing === 'boolean' && saved.tracing !== now.tracing) this.live.raise('mnuTrace', Click, 0);
       }
       this.keepTools = true;
     }
 
     // Said by a screen reader once the model's call has returned: the
     // results of one press together.
+    /** @param {string} text */
     announce(text) {
       this.spoken.push(text);
       if (this.spoken.length > 1) return;
@@ -180,7 +203,8 @@
 
     // Each Tools item's mark, as the model holds the choices.
     showTools() {
-      const tools = this.model.tools();
+      const tools = this.live.tools();
+      /** @type {Record<string, (index: number) => boolean>} */
       const holds = {
         mnuMarks: () => tools.marks,
         mnuTrace: () => tools.tracing,
@@ -192,8 +216,12 @@
     }
 
     // The trace at user x (none clears it); false where the curve has no point.
+    /**
+     * @param {number | null | undefined} x
+     * @param {number} [snap] in user units
+     */
     traceAt(x, snap) {
-      const point = x === null || x === undefined || !this.model ? undefined : this.model.traceAt(x, snap);
+      const point = x === null || x === undefined || !this.model ? undefined : this.model.traceAt(x, snap ?? 0);
       this.trace = point || null;
       Plandrix.graph.drawTrace(this.sheet, this.model, this.sheet.traceCanvas, this.trace);
       return Boolean(point);
@@ -201,15 +229,17 @@
 
     // The pointer, a finger or a pen over the graph moves the trace; off
     // the graph it goes.
+    /** @param {MouseEvent} e */
     insideGraph(e) {
       // The canvas stands at the sheet's origin, on the sheet or in the column.
       const rect = this.sheet.plot.getBoundingClientRect();
       const column = e.clientX - rect.left;
       const row = e.clientY - rect.top;
-      const graph = this.sheet.graphArea(this.model);
+      const graph = this.sheet.graphArea(this.live);
       return column >= graph.left && column <= graph.right && row >= graph.top && row <= graph.bottom;
     }
 
+    /** @param {PointerEvent} e */
     pointerAt(e) {
       if (!this.model || this.presenter.busy) return;
       if (!this.insideGraph(e)) {
@@ -223,6 +253,7 @@
 
     // The arrow keys walk the trace along x, past a gap to the next point;
     // at the curve's last point it stays.
+    /** @param {KeyboardEvent} e */
     traceKey(e) {
       if ((e.key !== 'ArrowLeft' && e.key !== 'ArrowRight') || !this.model) return;
       e.preventDefault();
@@ -241,9 +272,9 @@
     refresh() {
       for (const name of this.module.Window.boxNames()) this.showBox(name);
       for (const name of this.module.Window.labelNames()) {
-        this.sheet.setCaption(name, this.model.caption(name));
+        this.sheet.setCaption(name, this.live.caption(name));
       }
-      this.steps.show(this.model.steps());
+      this.steps.show(this.live.steps());
       this.showTools();
       this.describeGraph();
     }
@@ -258,7 +289,7 @@
         input.addEventListener('keydown', (e) => {
           if (e.key !== 'Enter' || e.isComposing) return;
           e.preventDefault();
-          this.raise(this.model.panelButton(name));
+          this.raise(this.live.panelButton(name));
         });
         input.addEventListener('focus', () => Plandrix.fit.fitBoxText(input));
         input.addEventListener('blur', () => Plandrix.fit.fitBoxText(input));
@@ -266,7 +297,7 @@
       for (const [name, button] of this.sheet.buttons) {
         button.addEventListener('click', () => this.raise(name));
       }
-      const list = this.sheet.element.querySelector('.list');
+      const list = /** @type {HTMLElement} */ (this.sheet.element.querySelector('.list'));
       list.addEventListener('keydown', (e) => {
         if (e.key !== 'ArrowDown' && e.key !== 'ArrowUp') return;
         e.preventDefault();
@@ -274,7 +305,7 @@
       });
       const sheet = this.sheet.element;
       sheet.addEventListener('pointermove', (e) => this.pointerAt(e));
-      const onGraph = (e) => this.model && !e.target.closest('input, button, .list') && this.insideGraph(e);
+      const onGraph = (/** @type {MouseEvent} */ e) => this.model && !/** @type {Element} */ (e.target).closest('input, button, .list') && this.insideGraph(e);
       // A finger's touch traces at once; a press on the graph gives it the
       // arrow keys, as the desktop's sheet takes them.
       sheet.addEventListener('pointerdown', (e) => this.pointerAt(e));
@@ -296,15 +327,29 @@
       return Boolean(this.model && this.model.running());
     }
 
-    raise(control, index = 0) {
-      if (this.presenter.busy || !this.open) return;
-      this.model.raise(control, this.module.Event.Click, index);
+    // The model where only a live one can be asking or asked: in its own
+    // callbacks, and in what runs while the sheet takes events.
+    /** @returns {ModelWindow} */
+    get live() {
+      if (!this.model) throw new Error('the program has ended');
+      return this.model;
     }
 
+    /**
+     * @param {string | undefined} control none where a box has no button
+     * @param {number} [index]
+     */
+    raise(control, index = 0) {
+      if (!control || this.presenter.busy || !this.open) return;
+      this.live.raise(control, this.module.Event.Click, index);
+    }
+
+    /** @param {string} name */
     tick(name) {
       if (this.model) this.model.raise(name, this.module.Event.Tick, 0);
     }
 
+    /** @param {PageMenuItem} item */
     chooseMenu(item) {
       if (item.name === 'mnuSteps') {
         this.steps.toggle(true);
@@ -321,6 +366,7 @@
     // The window's keys: F10 the menu bar, the items' shortcuts, Alt with a
     // menu's letter. Browsers keep some keys for themselves; keydown's
     // preventDefault takes those it lets a page have.
+    /** @param {KeyboardEvent} e */
     key(e) {
       if (this.presenter.busy || !this.open) return;
       if (e.key === 'F10' && !e.ctrlKey && !e.altKey) {
@@ -339,10 +385,11 @@
       }
     }
 
+    /** @param {string} name */
     showBox(name) {
       const input = this.sheet.boxes.get(name);
       if (!input || !this.model) return;
-      const text = this.model.text(name);
+      const text = this.model.text(name) ?? '';
       if (input.value === text) return;
       input.value = text;
       // A written result shows from its first character, even in the box being edited.
@@ -361,13 +408,17 @@
 
     // The sheet scaled to the stage; on a narrow screen the column, at the
     // scale where the graph fills the width. Printing always lays out the sheet.
+    /**
+     * @param {number} [width] in CSS pixels, the stage's when left out
+     * @param {number} [height]
+     */
     layOut(width, height) {
       const stage = $('#stage');
       const narrow = !width && this.model && Plandrix.PhoneLayout.wanted(window.innerWidth);
       document.body.classList.toggle('narrow', Boolean(narrow));
       if (narrow) {
         this.phone.enter();
-        const at = this.phone.layOut(stage.clientWidth, this.model);
+        const at = this.phone.layOut(stage.clientWidth, this.live);
         this.sheet.layOut(stage.clientWidth, stage.clientHeight, at.scale);
         this.phone.placeGraph(at);
         this.sheet.setBoxFontSize(Plandrix.PHONE_TEXT);
@@ -396,6 +447,7 @@
       $('#restart').focus();
     }
 
+    /** @param {Partial<PageSettings>} change */
     keep(change) {
       Object.assign(this.settings, change);
       Plandrix.settings.save(this.settings);
@@ -434,10 +486,11 @@
       Plandrix.app = new App(module);
     } catch (e) {
       failed.hidden = false;
-      failed.querySelector('.detail').textContent = String(e && e.message ? e.message : e);
+      const detail = /** @type {HTMLElement} */ (failed.querySelector('.detail'));
+      detail.textContent = e instanceof Error && e.message ? e.message : String(e);
       throw e;
     }
   }
 
   main();
-}(self.Plandrix || (self.Plandrix = {})));
+}(self.Plandrix || (self.Plandrix = /** @type {PlandrixNamespace} */ ({}))));

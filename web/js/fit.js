@@ -3,46 +3,75 @@
 // caption too wide is narrowed, then lowered, never below 60 % and never
 // clipped; a box shows its text from the first character, in a smaller font
 // where it is too long, then as its start and an ellipsis.
+// @ts-check
 'use strict';
-(function (Plandrix) {
+(function (/** @type {PlandrixNamespace} */ Plandrix) {
   // The smallest share of its design size a font is lowered to, and of its
-  // glyphs' width they are narrowed to.
-  const SMALLEST = 0.6;
+  // glyphs' width they are narrowed to: the desktop's, from the tables.
+  const SMALLEST = Plandrix.tables.leastFontShare;
   // Liberation Sans has Arial's widths and stands for MS Sans Serif too; the
   // Arabic letters come from Noto Sans Arabic UI, the rare signs from DejaVu.
   const FAMILIES = '"Liberation Sans", "Noto Sans Arabic UI", "DejaVu Sans", sans-serif';
 
   // Whole pixels, as the desktop rounds them.
+  /**
+   * @param {number} points
+   * @param {number} scale
+   */
   function pixelSize(points, scale) {
     return Math.max(1, Math.round(points * 96 / 72 * scale));
   }
 
+  /**
+   * @param {Pick<TableFont, 'points' | 'bold'>} spec
+   * @param {number} scale
+   * @param {number} [size] in CSS pixels, the design's at scale when left out
+   */
   function fontOf(spec, scale, size = pixelSize(spec.points, scale)) {
     return `${spec.bold ? 'bold' : 'normal'} ${size}px ${FAMILIES}`;
   }
 
+  /**
+   * @param {string} font
+   * @param {number} size in CSS pixels
+   */
   function resized(font, size) {
     return font.replace(/\d+(\.\d+)?px/, `${size}px`);
   }
 
+  /** @type {CanvasRenderingContext2D | null} */
   let measurer = null;
+  /**
+   * @param {string} text
+   * @param {string} font
+   */
   function textWidth(text, font) {
-    if (!measurer) measurer = document.createElement('canvas').getContext('2d');
+    if (!measurer) measurer = /** @type {CanvasRenderingContext2D} */ (document.createElement('canvas').getContext('2d'));
     measurer.font = font;
     return measurer.measureText(text).width;
   }
 
+  /** @param {string} font a CSS font with its size in px */
   function sizeOf(font) {
-    return Number(/(\d+(?:\.\d+)?)px/.exec(font)[1]);
+    const size = /(\d+(?:\.\d+)?)px/.exec(font);
+    if (!size) throw new Error(`${font}: no size in pixels`);
+    return Number(size[1]);
   }
 
   // label: the label of this box ({width, height}); its caption stands
   // within room ({left, width} inside the box), or centred on the whole box
   // when room is null (a tick). Measured without a layout of the page.
+  /**
+   * @param {HTMLElement} label
+   * @param {{width: number, height: number}} box
+   * @param {string} font
+   * @param {TableControl['align']} align
+   * @param {{left: number, width: number} | null} room
+   */
   function fitCaption(label, box, font, align, room) {
-    const caption = label.firstChild;
+    const caption = /** @type {HTMLElement} */ (label.firstChild);
     const at = room || { left: 0, width: box.width };
-    const text = caption.textContent;
+    const text = caption.textContent || '';
     let shown = font;
     let wide = text.trim() ? textWidth(text, font) : 0;
     let narrow = 1;
@@ -65,6 +94,11 @@
   }
 
   // A button's caption wraps at blanks, lowered until it fits its face.
+  /**
+   * @param {HTMLElement} button
+   * @param {string} font
+   * @param {number} scale
+   */
   function fitButton(button, font, scale) {
     const least = Math.ceil(sizeOf(font) * SMALLEST);
     button.style.font = font;
@@ -78,6 +112,10 @@
 
   // One line shown at a time: each line as high as the list's inside, its
   // letters whole.
+  /**
+   * @param {HTMLElement} list
+   * @param {string} font
+   */
   function fitList(list, font) {
     const line = list.clientHeight;
     const size = Math.min(sizeOf(font), Math.floor(line / 1.25));
@@ -88,6 +126,7 @@
   // A box not being edited: its whole text from the first character, the
   // font lowered to fit (to 60 %), then an ellipsis; the text itself stays
   // whole (copying, the tooltip and a screen reader get all of it).
+  /** @param {HTMLInputElement} input */
   function fitBoxText(input) {
     const full = Number(input.dataset.fontSize);
     const font = resized(input.style.font || getComputedStyle(input).font, full);
@@ -109,4 +148,4 @@
   }
 
   Plandrix.fit = { pixelSize, fontOf, fitCaption, fitButton, fitList, fitBoxText };
-}(self.Plandrix || (self.Plandrix = {})));
+}(self.Plandrix || (self.Plandrix = /** @type {PlandrixNamespace} */ ({}))));

@@ -1,8 +1,9 @@
 // The plotted curve on the sheet's canvas, beneath every control: each run of
 // points as a polyline where the model's mapping puts them, a gap between
 // runs, and the marks of the plot (roots, intercepts, poles) over it.
+// @ts-check
 'use strict';
-(function (Plandrix) {
+(function (/** @type {PlandrixNamespace} */ Plandrix) {
   // Neighbouring samples closer than this many pixels (times the scale) are
   // joined, so a steep stretch stays unbroken; a jump across a pole is far
   // longer and stays open, as on the desktop.
@@ -13,11 +14,23 @@
 
   // The labels' font size and line height at scale, no smaller than least
   // (the column on a phone asks for 16 pixels).
+  /**
+   * @param {number} scale
+   * @param {number} [least]
+   */
   function labelSizes(scale, least = 0) {
     const size = Math.max(least, Math.round(12 * Math.max(1, scale)));
     return { size, line: Math.round(size * 14 / 12) };
   }
 
+  /**
+   * @param {CanvasRenderingContext2D} ctx
+   * @param {Float32Array} pixels column, row pairs
+   * @param {Uint32Array} starts where each run begins, in points
+   * @param {number} width
+   * @param {number} height
+   * @param {number} join
+   */
   function drawCurve(ctx, pixels, starts, width, height, join) {
     const count = pixels.length / 2;
     for (let r = 0; r < starts.length; ++r) {
@@ -49,12 +62,24 @@
   // Where a mark's label stands: above right of its dot, or above left, or
   // a line higher, as it first clears the labels placed before it (the tick
   // labels stand below the x axis).
+  /**
+   * A label's box on the graph.
+   * @typedef {{x: number, y: number, width: number, height: number}} LabelBox
+   */
+
+  /**
+   * @param {PixelPoint} p
+   * @param {number} size
+   * @param {number} width
+   * @param {number} lineHeight
+   * @param {LabelBox[]} taken
+   */
   function placeLabel(p, size, width, lineHeight, taken) {
     const right = p.column + 2 * size;
     const left = p.column - 2 * size - width;
     const tops = [0, 1, 2].map((k) => p.row - size - lineHeight * (k + 1));
     const tries = tops.flatMap((top) => [{ x: right, y: top }, { x: left, y: top }]);
-    const clear = (b) => taken.every((t) => b.x + width <= t.x || t.x + t.width <= b.x ||
+    const clear = (/** @type {{x: number, y: number}} */ b) => taken.every((t) => b.x + width <= t.x || t.x + t.width <= b.x ||
       b.y + lineHeight <= t.y || t.y + t.height <= b.y);
     const found = tries.find(clear) || tries[0];
     const box = { x: found.x, y: found.y, width, height: lineHeight };
@@ -65,12 +90,21 @@
   // The marks the model found: each pole a dashed line down the graph, each
   // root and the intercept a dot with its (x, y) beside it; those off the
   // graph are not drawn.
+  /**
+   * @param {CanvasRenderingContext2D} ctx
+   * @param {PlotMark[]} marks
+   * @param {(x: number, y: number) => PixelPoint} at
+   * @param {number} height
+   * @param {number} scale
+   * @param {number} least
+   */
   function drawMarks(ctx, marks, at, height, scale, least) {
     const size = Math.max(3, 3 * scale);
     const label = labelSizes(scale, least);
     const lineHeight = label.line;
     ctx.font = `bold ${label.size}px "Liberation Sans", Arial, sans-serif`;
     ctx.textBaseline = 'top';
+    /** @type {LabelBox[]} */
     const taken = [];
     for (const mark of marks) {
       if (!mark.visible) continue;
@@ -94,12 +128,17 @@
   }
 
   // Draws the model's plot on the sheet's canvas.
+  /**
+   * @param {PageSheet} sheet
+   * @param {ModelWindow} model
+   * @param {TableColour} colour
+   */
   function drawPlot(sheet, model, colour) {
     const canvas = sheet.plot;
     const { width, height } = sheet.area();
     const dpr = canvas.width / Math.max(1, width);
     // Opaque, black as the sheet: a printed page shows a transparent canvas white.
-    const ctx = canvas.getContext('2d', { alpha: false });
+    const ctx = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d', { alpha: false }));
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.fillStyle = '#000000';
     ctx.fillRect(0, 0, canvas.width, canvas.height);
@@ -121,6 +160,12 @@
   // The trace on its own canvas over the plot: a dot on the curve at the
   // model's point and its label in a box, kept whole on the graph. None
   // clears it.
+  /**
+   * @param {PageSheet} sheet
+   * @param {ModelWindow} model
+   * @param {HTMLCanvasElement} canvas
+   * @param {TracePoint | null} point
+   */
   function drawTrace(sheet, model, canvas, point) {
     const { width, height } = sheet.area();
     const dpr = window.devicePixelRatio || 1;
@@ -130,7 +175,7 @@
       canvas.style.width = `${width}px`;
       canvas.style.height = `${height}px`;
     }
-    const ctx = canvas.getContext('2d');
+    const ctx = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'));
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.clearRect(0, 0, canvas.width, canvas.height);
     if (!point) return;
@@ -167,4 +212,4 @@
   }
 
   Plandrix.graph = { drawPlot, drawTrace };
-}(self.Plandrix || (self.Plandrix = {})));
+}(self.Plandrix || (self.Plandrix = /** @type {PlandrixNamespace} */ ({}))));

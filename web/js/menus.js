@@ -1,14 +1,22 @@
 // The menu bar, right to left as designed ("&ملف" at the right), from the
 // menu table: reachable by keyboard (F10 opens it, the arrows walk it, Enter
 // chooses, Escape closes), each item's shortcut shown beside it.
+// @ts-check
 'use strict';
-(function (Plandrix) {
+(function (/** @type {PlandrixNamespace} */ Plandrix) {
+  /**
+   * A menu of the bar: its button, its list and its items' buttons.
+   * @typedef {{top: HTMLButtonElement, list: HTMLElement, buttons: HTMLButtonElement[], key: string | null}} MenuEntry
+   */
+
   // "&ملف": the letter after "&" is the access key.
+  /** @param {string} caption */
   function accessKey(caption) {
     const at = caption.indexOf('&');
     return at >= 0 ? caption[at + 1] : null;
   }
 
+  /** @param {string} caption */
   function captionNode(caption) {
     const span = document.createElement('span');
     const at = caption.indexOf('&');
@@ -24,32 +32,45 @@
 
   // Whether a keydown is this shortcut ("Ctrl+1", "F2"), by the key's place
   // (code), so that any keyboard layout reaches it.
+  /**
+   * @param {string} keys
+   * @param {KeyboardEvent} event
+   */
   function matches(keys, event) {
     if (!keys) return false;
     const parts = keys.split('+');
-    const key = parts.pop();
+    const key = parts.pop() || '';
     const ctrl = parts.includes('Ctrl');
     if (event.ctrlKey !== ctrl || event.altKey || event.metaKey) return false;
     return /^\d$/.test(key) ? event.code === `Digit${key}` : event.key === key;
   }
 
   class Menus {
+    /**
+     * @param {HTMLElement} nav
+     * @param {{name: string, caption: string, items: PageMenuItem[]}[]} menus
+     * @param {(item: PageMenuItem) => void} onChoose
+     */
     constructor(nav, menus, onChoose) {
       this.nav = nav;
       this.onChoose = onChoose;
+      /** @type {MenuEntry[]} */
       this.tops = [];
-      this.items = [];  // {spec, button}
-      this.returnTo = null;
+      /** @type {{spec: PageMenuItem, button: HTMLButtonElement}[]} */
+      this.items = [];
+      /** @type {HTMLElement | null} */
+      this.returnTo = null;  // where the caret goes back to
       const bar = document.createElement('ul');
       bar.setAttribute('role', 'menubar');
       bar.setAttribute('aria-label', 'القوائم — Menus');
       for (const menu of menus) bar.appendChild(this.makeMenu(menu));
       nav.appendChild(bar);
       document.addEventListener('pointerdown', (e) => {
-        if (!nav.contains(e.target)) this.close(false);
+        if (!nav.contains(/** @type {Node} */ (e.target))) this.close(false);
       });
     }
 
+    /** @param {{name: string, caption: string, items: PageMenuItem[]}} menu */
     makeMenu(menu) {
       const li = document.createElement('li');
       li.setAttribute('role', 'none');
@@ -67,6 +88,7 @@
       list.setAttribute('role', 'menu');
       list.setAttribute('aria-label', menu.caption.replace('&', ''));
       list.hidden = true;
+      /** @type {MenuEntry} */
       const entry = { top, list, buttons: [], key: accessKey(menu.caption) };
       // A set of choices stands in a group under its caption, as the
       // desktop's submenu names it.
@@ -93,7 +115,9 @@
         const button = document.createElement('button');
         button.type = 'button';
         button.id = item.index < 0 ? item.name : `${item.name}_${item.index}`;
-        const role = { toggle: 'menuitemcheckbox', choice: 'menuitemradio' }[item.kind] || 'menuitem';
+        /** @type {Record<string, string>} */
+        const roles = { toggle: 'menuitemcheckbox', choice: 'menuitemradio' };
+        const role = (item.kind && roles[item.kind]) || 'menuitem';
         button.setAttribute('role', role);
         if (role !== 'menuitem') button.setAttribute('aria-checked', 'false');
         button.tabIndex = -1;
@@ -121,6 +145,7 @@
     }
 
     // Each toggle and choice shows whether it holds: checked(item) says.
+    /** @param {(item: PageMenuItem) => boolean} checked */
     showChecked(checked) {
       for (const { spec, button } of this.items) {
         if (button.hasAttribute('aria-checked')) button.setAttribute('aria-checked', String(checked(spec)));
@@ -132,8 +157,12 @@
     }
 
     // Opens one menu; with focusItem its first item takes the caret.
+    /**
+     * @param {MenuEntry} entry
+     * @param {boolean} focusItem
+     */
     open(entry, focusItem) {
-      if (!this.nav.contains(document.activeElement)) this.returnTo = document.activeElement;
+      if (!this.nav.contains(document.activeElement)) this.returnTo = /** @type {HTMLElement} */ (document.activeElement);
       for (const t of this.tops) {
         t.list.hidden = t !== entry;
         t.top.setAttribute('aria-expanded', String(t === entry));
@@ -141,6 +170,7 @@
       (focusItem ? entry.buttons[0] : entry.top).focus();
     }
 
+    /** @param {boolean} restore */
     close(restore) {
       for (const t of this.tops) {
         t.list.hidden = true;
@@ -155,24 +185,34 @@
     }
 
     // Alt with a menu's access letter opens it.
+    /** @param {string} letter */
     openByKey(letter) {
       const entry = this.tops.find((t) => t.key === letter);
       if (entry) this.open(entry, true);
       return Boolean(entry);
     }
 
+    /** @param {PageMenuItem} item */
     choose(item) {
       this.close(true);
       this.onChoose(item);
     }
 
     // Right to left: the left arrow walks on to the next menu.
+    /**
+     * @param {MenuEntry} entry
+     * @param {KeyboardEvent} event
+     */
     neighbour(entry, event) {
       const i = this.tops.indexOf(entry);
       const step = event.key === 'ArrowLeft' ? 1 : -1;
       return this.tops[(i + step + this.tops.length) % this.tops.length];
     }
 
+    /**
+     * @param {KeyboardEvent} event
+     * @param {MenuEntry} entry
+     */
     topKey(event, entry) {
       if (event.key === 'ArrowLeft' || event.key === 'ArrowRight') {
         this.open(this.neighbour(entry, event), !entry.list.hidden);
@@ -187,6 +227,11 @@
       event.stopPropagation();
     }
 
+    /**
+     * @param {KeyboardEvent} event
+     * @param {MenuEntry} entry
+     * @param {HTMLButtonElement} button
+     */
     itemKey(event, entry, button) {
       const i = entry.buttons.indexOf(button);
       const n = entry.buttons.length;
@@ -210,4 +255,4 @@
 
   Plandrix.Menus = Menus;
   Plandrix.matchesShortcut = matches;
-}(self.Plandrix || (self.Plandrix = {})));
+}(self.Plandrix || (self.Plandrix = /** @type {PlandrixNamespace} */ ({}))));

@@ -4,8 +4,9 @@
 // design's rows do, every box and button large enough for a thumb. The same
 // controls as the sheet's, moved, so that the model sees no difference;
 // leaving the column puts each back in its place.
+// @ts-check
 'use strict';
-(function (Plandrix) {
+(function (/** @type {PlandrixNamespace} */ Plandrix) {
   // Narrower than this, in CSS pixels, the page lays out as a column.
   const NARROW = 700;
   // In twips: controls whose middles lie this close in height share a line;
@@ -23,6 +24,12 @@
   const MARGIN = 10;  // around the graph, in CSS pixels
   const WIDE = 1000;  // a box this wide in twips holds a long number
 
+  /**
+   * @param {string} tag
+   * @param {string} className
+   * @param {Record<string, string>} [attributes]
+   * @returns {HTMLElement}
+   */
   const el = (tag, className, attributes = {}) => {
     const e = document.createElement(tag);
     if (className) e.className = className;
@@ -30,14 +37,28 @@
     return e;
   };
 
+  /** @param {PageBox} s */
   const middle = (s) => ({ x: s.left + s.width / 2, y: s.top + s.height / 2 });
   // A line control's box: its two ends.
+  /**
+   * @param {TableControl} s
+   * @returns {PageBox}
+   */
   const extent = (s) => (s.kind === 'line'
     ? { left: Math.min(s.left, s.width), top: Math.min(s.top, s.height),
       width: Math.abs(s.width - s.left), height: Math.abs(s.height - s.top) }
     : s);
 
+  /**
+   * A control in a line of the column; an exponent raised, a base lowered.
+   * @typedef {{p: PlacedControl, shift?: 'raised' | 'lowered'}} LineItem
+   */
+
   class PhoneLayout {
+    /**
+     * @param {PageSheet} sheet
+     * @param {Tables} tables
+     */
     constructor(sheet, tables) {
       this.sheet = sheet;
       this.tables = tables;
@@ -49,9 +70,10 @@
       this.panels = tables.panels.map((panel) => this.panelItems(panel));
       for (const panel of tables.panels) {
         for (const b of panel.boxes) {
-          if (b.use !== 'input') sheet.boxes.get(b.box).dataset.use = 'result';
+          const input = known(sheet.boxes.get(b.box), b.box);
+          if (b.use !== 'input') input.dataset.use = 'result';
           // A box the design draws wide (a number to convert) stays wide.
-          if (this.byName.get(b.box).spec.width >= WIDE) sheet.boxes.get(b.box).dataset.wide = '';
+          if (known(this.byName.get(b.box), b.box).spec.width >= WIDE) input.dataset.wide = '';
         }
       }
       // A caption's end that a box covers on the sheet (the lead "د ( س) = 3"
@@ -60,86 +82,12 @@
       this.covered = this.panels.flatMap((q) => q.lines.flat()).map((x) => x.p)
         .filter((p) => p.spec.kind === 'label' && boxes.some((b) => overlap(p.spec, b)))
         .map((p) => {
-          const caption = p.element.firstChild;
-          const whole = caption.textContent;
+          const caption = /** @type {HTMLElement} */ (p.element.firstChild);
+          const whole = caption.textContent || '';
           const at = whole.lastIndexOf('=');
           return { caption, whole, shown: at >= 0 ? whole.slice(0, at + 1) : whole };
         });
-      this.build();
-    }
-
-    static wanted(width) {
-      return width < NARROW;
-    }
-
-    // A panel's boxes, its buttons and the symbols drawn among them, in lines.
-    panelItems(panel) {
-      const placed = this.sheet.placed;
-      const find = (name) => placed.find((p) => p.spec.name === name && p.spec.kind !== 'label');
-      const boxes = panel.boxes.map((b) => find(b.box)).filter(Boolean);
-      const buttons = panel.presses.map((p) => find(p.button));
-      // A plotted family's boxes are read by the plot button.
-      const family = this.tables.families.some((f) => f.boxes.every((b) => panel.boxes.some((r) => r.box === b)));
-      if (family) buttons.push(find('Command4'));
-      // Each symbol goes with the panels whose boxes stand nearest it (two
-      // where the box is shared), if near enough.
-      const symbols = placed.filter((p) => {
-        const s = p.spec;
-        if (s.banner || s.tickAxis || s.layer === 'background' || s.layer === 'axisLines') return false;
-        const drawn = s.kind === 'label' ? s.fore !== s.back && s.width <= HEADING
-          : s.kind === 'line' && s.lineWidth === 4;  // the absolute-value bars
-        if (!drawn) return false;
-        const all = this.tables.panels.map((q) => this.distance(s, q));
-        const mine = this.distance(s, panel);
-        return mine <= 1 && mine <= Math.min(...all);
-      });
-      return { panel, lines: this.lines([...boxes, ...symbols]), buttons: buttons.filter(Boolean) };
-    }
-
-    // How far a symbol's middle stands from a panel's nearest box, in reaches.
-    distance(spec, panel) {
-      const c = middle(extent(spec));
-      const far = panel.boxes.map((b) => {
-        const r = this.sheet.placed.find((p) => p.spec.name === b.box && p.spec.kind === 'box').spec;
-        const dx = Math.max(r.left - c.x, 0, c.x - (r.left + r.width));
-        const dy = Math.max(r.top - c.y, 0, c.y - (r.top + r.height));
-        return Math.max(dx / REACH_X, dy / REACH_Y);
-      });
-      return Math.min(...far);
-    }
-
-    // Items grouped in the design's rows, each row right to left.
-    lines(items) {
-      const rows = [];
-      const tall = items.filter((p) => extent(p.spec).height > TALL);
-      const small = items.filter((p) => !tall.includes(p));
-      for (const p of small.sort((a, b) => middle(extent(a.spec)).y - middle(extent(b.spec)).y)) {
-        const y = middle(extent(p.spec)).y;
-        const row = rows.find((r) => Math.abs(r.y - y) <= SAME_LINE);
-        if (row) row.items.push({ p }); else rows.push({ y, items: [{ p }] });
-      }
-      const boxesOnly = (r) => r.items.every((i) => i.p.spec.kind === 'box');
-      for (const row of [...rows]) {
-        if (!boxesOnly(row)) continue;
-        const host = rows.filter((r) => r !== row && !boxesOnly(r))
-          .sort((a, b) => Math.abs(a.y - row.y) - Math.abs(b.y - row.y))[0];
-        if (!host || Math.abs(host.y - row.y) > ATTACHED) continue;
-        for (const i of row.items) host.items.push({ p: i.p, shift: row.y < host.y ? 'raised' : 'lowered' });
-        rows.splice(rows.indexOf(row), 1);
-      }
-      // A tall bracket or bar joins the line it overlaps most.
-      for (const p of tall) {
-        const e = extent(p.spec);
-        const overlap = (r) => Math.min(e.top + e.height, r.y + SAME_LINE) - Math.max(e.top, r.y - SAME_LINE);
-        const host = [...rows].sort((a, b) => overlap(b) - overlap(a))[0];
-        if (host) host.items.push({ p });
-      }
-      for (const row of rows) row.items.sort((a, b) => middle(extent(b.p.spec)).x - middle(extent(a.p.spec)).x);
-      return rows.map((r) => r.items);
-    }
-
-    build() {
-      const tables = this.tables;
+      // The column's own parts, built once and kept while the sheet is shown.
       this.graphView = el('div', 'graph-view');
       this.graphLayer = el('div', 'graph-layer');
       this.graphView.appendChild(this.graphLayer);
@@ -161,10 +109,95 @@
       this.park.hidden = true;
     }
 
+    /** @param {number} width */
+    static wanted(width) {
+      return width < NARROW;
+    }
+
+    // A panel's boxes, its buttons and the symbols drawn among them, in lines.
+    /** @param {TablePanel} panel */
+    panelItems(panel) {
+      const placed = this.sheet.placed;
+      const find = (/** @type {string} */ name) => placed.find((p) => p.spec.name === name && p.spec.kind !== 'label');
+      const boxes = panel.boxes.map((b) => find(b.box)).filter((p) => p !== undefined);
+      const buttons = panel.presses.map((p) => find(p.button));
+      // A plotted family's boxes are read by the plot button.
+      const family = this.tables.families.some((f) => f.boxes.every((b) => panel.boxes.some((r) => r.box === b)));
+      if (family) buttons.push(find('Command4'));
+      // Each symbol goes with the panels whose boxes stand nearest it (two
+      // where the box is shared), if near enough.
+      const symbols = placed.filter((p) => {
+        const s = p.spec;
+        if (s.banner || s.tickAxis || s.layer === 'background' || s.layer === 'axisLines') return false;
+        const drawn = s.kind === 'label' ? s.fore !== s.back && s.width <= HEADING
+          : s.kind === 'line' && s.lineWidth === 4;  // the absolute-value bars
+        if (!drawn) return false;
+        const all = this.tables.panels.map((q) => this.distance(s, q));
+        const mine = this.distance(s, panel);
+        return mine <= 1 && mine <= Math.min(...all);
+      });
+      return { panel, lines: this.lines([...boxes, ...symbols]), buttons: buttons.filter((p) => p !== undefined) };
+    }
+
+    // How far a symbol's middle stands from a panel's nearest box, in reaches.
+    /**
+     * @param {TableControl} spec
+     * @param {TablePanel} panel
+     */
+    distance(spec, panel) {
+      const c = middle(extent(spec));
+      const far = panel.boxes.map((b) => {
+        const r = known(this.sheet.placed.find((p) => p.spec.name === b.box && p.spec.kind === 'box'), b.box).spec;
+        const dx = Math.max(r.left - c.x, 0, c.x - (r.left + r.width));
+        const dy = Math.max(r.top - c.y, 0, c.y - (r.top + r.height));
+        return Math.max(dx / REACH_X, dy / REACH_Y);
+      });
+      return Math.min(...far);
+    }
+
+    // Items grouped in the design's rows, each row right to left.
+    /**
+     * @param {PlacedControl[]} items
+     * @returns {LineItem[][]}
+     */
+    lines(items) {
+      /** @type {{y: number, items: LineItem[]}[]} */
+      const rows = [];
+      const tall = items.filter((p) => extent(p.spec).height > TALL);
+      const small = items.filter((p) => !tall.includes(p));
+      for (const p of small.sort((a, b) => middle(extent(a.spec)).y - middle(extent(b.spec)).y)) {
+        const y = middle(extent(p.spec)).y;
+        const row = rows.find((r) => Math.abs(r.y - y) <= SAME_LINE);
+        if (row) row.items.push({ p }); else rows.push({ y, items: [{ p }] });
+      }
+      const boxesOnly = (/** @type {{items: LineItem[]}} */ r) => r.items.every((i) => i.p.spec.kind === 'box');
+      for (const row of [...rows]) {
+        if (!boxesOnly(row)) continue;
+        const host = rows.filter((r) => r !== row && !boxesOnly(r))
+          .sort((a, b) => Math.abs(a.y - row.y) - Math.abs(b.y - row.y))[0];
+        if (!host || Math.abs(host.y - row.y) > ATTACHED) continue;
+        for (const i of row.items) host.items.push({ p: i.p, shift: row.y < host.y ? 'raised' : 'lowered' });
+        rows.splice(rows.indexOf(row), 1);
+      }
+      // A tall bracket or bar joins the line it overlaps most.
+      for (const p of tall) {
+        const e = extent(p.spec);
+        const overlap = (/** @type {{y: number}} */ r) => Math.min(e.top + e.height, r.y + SAME_LINE) - Math.max(e.top, r.y - SAME_LINE);
+        const host = [...rows].sort((a, b) => overlap(b) - overlap(a))[0];
+        if (host) host.items.push({ p });
+      }
+      for (const row of rows) row.items.sort((a, b) => middle(extent(b.p.spec)).x - middle(extent(a.p.spec)).x);
+      return rows.map((r) => r.items);
+    }
+
     // Right to left: the left arrow walks to the next tab.
+    /**
+     * @param {KeyboardEvent} e
+     * @param {number} i
+     */
     tabKey(e, i) {
       const n = this.tabButtons.length;
-      const step = { ArrowLeft: 1, ArrowRight: -1 }[e.key];
+      const step = /** @type {Record<string, number>} */ ({ ArrowLeft: 1, ArrowRight: -1 })[e.key];
       if (!step) return;
       e.preventDefault();
       this.select((i + step + n) % n);
@@ -180,7 +213,7 @@
       const graphParts = sheet.placed.filter((p) => p.spec.tickAxis || p.spec.layer === 'axisLines')
         .map((p) => p.element);
       this.graphLayer.append(sheet.plot, sheet.traceCanvas, sheet.graph, ...graphParts);
-      this.common.append(...['Command2', 'Command3'].map((n) => this.byName.get(n).element));
+      this.common.append(...['Command2', 'Command3'].map((n) => known(this.byName.get(n), n).element));
       for (const p of sheet.placed) {
         if (p.spec.banner || p.spec.kind === 'list') this.extras.appendChild(p.element);
       }
@@ -204,6 +237,7 @@
     }
 
     // Shows panel i alone, its lines built from the controls themselves.
+    /** @param {number} i */
     select(i) {
       this.selected = i;
       this.tabButtons.forEach((t, k) => {
@@ -232,6 +266,7 @@
     }
 
     // Brings the panel that holds this box or button into view.
+    /** @param {string} name */
     reveal(name) {
       if (!this.on) return;
       const at = this.panels.findIndex((q) => q.lines.flat().some((x) => x.p.spec.name === name) ||
@@ -241,6 +276,10 @@
 
     // The scale at which the graph fills the width, and the graph's place
     // in the sheet at it.
+    /**
+     * @param {number} width
+     * @param {ModelWindow} model
+     */
     layOut(width, model) {
       const sheet = this.sheet;
       const design = { width: sheet.designWide, height: sheet.designHigh };
@@ -257,6 +296,7 @@
       };
     }
 
+    /** @param {PhonePlace} at */
     placeGraph(at) {
       this.graphView.style.height = `${Math.round(at.height)}px`;
       this.graphLayer.style.left = `${-Math.round(at.left)}px`;
@@ -264,14 +304,32 @@
     }
   }
 
+  /**
+   * A control the tables name, which the sheet has built: one it lacks is a
+   * fault of the tables, named here rather than met later as a null.
+   * @template T
+   * @param {T | undefined} found
+   * @param {string} name
+   * @returns {T}
+   */
+  function known(found, name) {
+    if (found === undefined) throw new Error(`${name}: not on the sheet`);
+    return found;
+  }
+
+  /**
+   * @param {PageBox} a
+   * @param {PageBox} b
+   */
   function overlap(a, b) {
     return a.left < b.left + b.width && b.left < a.left + a.width &&
       a.top < b.top + b.height && b.top < a.top + a.height;
   }
 
+  /** @param {TableControl} spec */
   function controlKey(spec) {
     return spec.index < 0 ? spec.name : `${spec.name}_${spec.index}`;
   }
 
   Plandrix.PhoneLayout = PhoneLayout;
-}(self.Plandrix || (self.Plandrix = {})));
+}(self.Plandrix || (self.Plandrix = /** @type {PlandrixNamespace} */ ({}))));

@@ -4,16 +4,28 @@
 // other). Nothing is shown inside the model's call: the queue plays after
 // it returns. While the zoom runs the sheet and the menus are inert, while a
 // message is open its dialog is modal; the captions go on turning.
+// @ts-check
 'use strict';
-(function (Plandrix) {
+(function (/** @type {PlandrixNamespace} */ Plandrix) {
+  /**
+   * What waits to be shown.
+   * @typedef {QueuedMessage | {kind: 'zoom', direction: string, rects: ScreenRect[]} |
+   *   {kind: 'beep'} | {kind: 'call', fn: () => void}} Queued
+   */
+
   class Presenter {
+    /**
+     * @param {{dialog: HTMLDialogElement, zoom: PageZoom, blocked: HTMLElement[], onIdle(): void}} parts
+     */
     constructor({ dialog, zoom, blocked, onIdle }) {
       this.dialog = dialog;  // the <dialog> of messages
       this.zoom = zoom;      // a Plandrix.Zoom
       this.blocked = blocked;  // the elements made inert while something waits
       this.onIdle = onIdle;
+      /** @type {Queued[]} */
       this.queue = [];
       this.playing = false;
+      /** @type {AudioContext | null} */
       this.audio = null;
     }
 
@@ -21,12 +33,21 @@
       return this.playing || this.queue.length > 0;
     }
 
+    /**
+     * @param {string} text
+     * @param {{error?: boolean}} [options]
+     */
     message(text, { error = false } = {}) {
+      /** @type {QueuedMessage} */
       const item = { kind: 'message', text, error, box: null };
       this.push(item);
       return item;
     }
 
+    /**
+     * @param {string} direction
+     * @param {ScreenRect[]} rects
+     */
     zoomRects(direction, rects) {
       this.push({ kind: 'zoom', direction, rects });
     }
@@ -36,6 +57,7 @@
     }
 
     // Runs fn once everything queued before it has been shown.
+    /** @param {() => void} fn */
     then(fn) {
       this.push({ kind: 'call', fn });
     }
@@ -47,11 +69,13 @@
       if (this.dialog.open) this.dialog.close();
     }
 
+    /** @param {Queued} item */
     push(item) {
       this.queue.push(item);
       if (!this.playing) this.playNext();
     }
 
+    /** @param {boolean} on */
     setBlocked(on) {
       for (const el of this.blocked) el.inert = on;
     }
@@ -59,8 +83,7 @@
     async playNext() {
       this.playing = true;
       await Promise.resolve();
-      while (this.queue.length > 0) {
-        const item = this.queue.shift();
+      for (let item = this.queue.shift(); item; item = this.queue.shift()) {
         try {
           await this.play(item);
         } catch (e) {
@@ -71,6 +94,10 @@
       this.onIdle();
     }
 
+    /**
+     * @param {Queued} item
+     * @returns {Promise<void>}
+     */
     play(item) {
       switch (item.kind) {
         case 'zoom':
@@ -87,9 +114,13 @@
       }
     }
 
+    /**
+     * @param {QueuedMessage} item
+     * @returns {Promise<void>}
+     */
     show(item) {
       const dialog = this.dialog;
-      const body = dialog.querySelector('.text');
+      const body = /** @type {HTMLElement} */ (dialog.querySelector('.text'));
       body.replaceChildren();
       for (const line of item.text.split('\n')) {
         const p = document.createElement('p');
@@ -99,13 +130,13 @@
       }
       dialog.classList.toggle('error', item.error);
       dialog.setAttribute('role', item.error ? 'alertdialog' : 'dialog');
-      const before = document.activeElement;
+      const before = /** @type {HTMLElement | null} */ (document.activeElement);
       return new Promise((resolve) => {
         // After an error the caret waits in the box it named, its text
         // selected; otherwise it goes back where it was. A task later: the
         // browser puts the focus back itself as the dialog closes.
         dialog.addEventListener('close', () => setTimeout(() => {
-          const box = item.box && document.getElementById(item.box);
+          const box = item.box && /** @type {HTMLInputElement | null} */ (document.getElementById(item.box));
           const back = box || before;
           if (back && back.focus) {
             back.focus();
@@ -114,12 +145,12 @@
           resolve();
         }), { once: true });
         dialog.showModal();
-        dialog.querySelector('button').focus();
+        /** @type {HTMLButtonElement} */ (dialog.querySelector('button')).focus();
       });
     }
 
     sound() {
-      const Context = self.AudioContext || self.webkitAudioContext;
+      const Context = self.AudioContext || /** @type {any} */ (self).webkitAudioContext;
       // Before the user's first gesture a browser keeps sound off: stay silent.
       const active = !navigator.userActivation || navigator.userActivation.hasBeenActive;
       if (!Context || !active) return;
@@ -139,4 +170,4 @@
   }
 
   Plandrix.Presenter = Presenter;
-}(self.Plandrix || (self.Plandrix = {})));
+}(self.Plandrix || (self.Plandrix = /** @type {PlandrixNamespace} */ ({}))));

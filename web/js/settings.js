@@ -1,10 +1,12 @@
 // The page's settings, the only thing it keeps: one entry in localStorage,
 // with whether the steps are open and the Tools' choices once made.
+// @ts-check
 'use strict';
-(function (Plandrix) {
+(function (/** @type {PlandrixNamespace} */ Plandrix) {
   const KEY = 'plandrix.settings';
   const DEFAULTS = { stepsOpen: false };
 
+  /** @returns {PageSettings} */
   function load() {
     try {
       const saved = JSON.parse(localStorage.getItem(KEY) || '{}');
@@ -14,6 +16,7 @@
     }
   }
 
+  /** @param {PageSettings} settings */
   function save(settings) {
     try {
       localStorage.setItem(KEY, JSON.stringify(settings));
@@ -23,4 +26,4 @@
   }
 
   Plandrix.settings = { load, save };
-}(self.Plandrix || (self.Plandrix = {})));
+}(self.Plandrix || (self.Plandrix = /** @type {PlandrixNamespace} */ ({}))));

@@ -3,23 +3,25 @@
 // Creation order is focus order (what the tab key and a screen reader walk),
 // then the banners, then what only draws the formulas; stacking follows the
 // table, lowest first, as z-index.
+// @ts-check
 'use strict';
-(function (Plandrix) {
+(function (/** @type {PlandrixNamespace} */ Plandrix) {
   const { fitCaption, fitButton, fitList, fontOf, pixelSize } = Plandrix.fit;
 
-  // How far the x axis's tick labels stand below it and the y axis's keep
-  // to its left, in twips, as the desktop places them.
-  const TICK_BELOW = 120;
-  const TICK_BESIDE = 45;
-  // How far a caption keeps from the sheet's edge, in design pixels.
-  const EDGE_CLEARANCE = 3;
-  const SCROLL_BAR = 14;
 
+  /** @param {TableControl} spec */
   function controlId(spec) {
     return spec.index < 0 ? spec.name : `${spec.name}_${spec.index}`;
   }
 
   // A box, button or the list: named by its role, in the design's colours.
+  /**
+   * @template {HTMLElement} E
+   * @param {E} el
+   * @param {TableControl} spec
+   * @param {string} className
+   * @returns {E}
+   */
   function styled(el, spec, className) {
     el.className = className;
     el.setAttribute('aria-label', `${spec.roleArabic} — ${spec.roleEnglish}`);
@@ -29,22 +31,34 @@
   }
 
   class Sheet {
+    /**
+     * @param {HTMLElement} element
+     * @param {Tables} tables
+     */
     constructor(element, tables) {
       this.element = element;
       this.tables = tables;
       this.designWide = tables.designWidth / tables.twipsPerPixel;
       this.designHigh = tables.designHeight / tables.twipsPerPixel;
       this.scale = 1;
-      this.placed = [];  // {spec, element, z}
+      /** @type {{spec: TableControl, element: HTMLElement}[]} */
+      this.placed = [];
+      /** @type {Map<string, HTMLInputElement>} */
       this.boxes = new Map();
+      /** @type {Map<string, HTMLElement>} */
       this.banners = new Map();
+      /** @type {Map<string, HTMLButtonElement>} */
       this.buttons = new Map();
+      this.leastText = 0;  // the least text size in CSS pixels, 0 for none
+      /** @type {Record<string, HTMLElement>} */
       this.axes = {};  // the axis lines' elements, and their widths
+      /** @type {Record<string, number>} */
       this.axisWidth = {};
+      /** @type {string | null} */
       this.mapping = null;  // the mapping the axes and ticks were placed for
-      this.plot = element.querySelector('canvas.plot');
-      this.traceCanvas = element.querySelector('canvas.trace');
-      this.graph = element.querySelector('.graph');
+      this.plot = /** @type {HTMLCanvasElement} */ (element.querySelector('canvas.plot'));
+      this.traceCanvas = /** @type {HTMLCanvasElement} */ (element.querySelector('canvas.trace'));
+      this.graph = /** @type {HTMLElement} */ (element.querySelector('.graph'));
       this.build();
     }
 
@@ -68,6 +82,10 @@
       });
     }
 
+    /**
+     * @param {TableControl} spec
+     * @returns {HTMLElement}
+     */
     make(spec) {
       switch (spec.kind) {
         case 'box': {
@@ -142,12 +160,17 @@
 
     // Fits the sheet into width x height CSS pixels by one factor, or lays
     // it out at the scale given.
+    /**
+     * @param {number} width
+     * @param {number} height
+     * @param {number} [scale]
+     */
     layOut(width, height, scale) {
       this.scale = scale || Math.max(0.25, Math.min(width / this.designWide, height / this.designHigh));
       const k = this.scale;
       this.element.style.width = `${Math.round(this.designWide * k)}px`;
       this.element.style.height = `${Math.round(this.designHigh * k)}px`;
-      this.element.style.setProperty('--scroll-bar', `${Math.max(8, Math.round(SCROLL_BAR * k))}px`);
+      this.element.style.setProperty('--scroll-bar', `${Math.max(8, Math.round(this.tables.scrollBarWidth * k))}px`);
       const area = this.area();
       const dpr = window.devicePixelRatio || 1;
       this.plot.width = Math.round(area.width * dpr);
@@ -177,6 +200,7 @@
     }
 
     // A control's design box, rounded as the desktop rounds it.
+    /** @param {TableControl} spec */
     box(spec) {
       const k = this.scale / this.tables.twipsPerPixel;
       const l = Math.round(spec.left * k);
@@ -186,6 +210,10 @@
       return { left: l, top: t, width: Math.max(1, r - l), height: Math.max(1, b - t) };
     }
 
+    /**
+     * @param {HTMLElement} el
+     * @param {PageBox} box
+     */
     place(el, box) {
       el.style.left = `${box.left}px`;
       el.style.top = `${box.top}px`;
@@ -194,6 +222,15 @@
     }
 
     // A line from (x1, y1) to (x2, y2), in twips times unit per design pixel.
+    /**
+     * @param {HTMLElement} el
+     * @param {number} x1
+     * @param {number} y1
+     * @param {number} x2
+     * @param {number} y2
+     * @param {number} lineWidth in design pixels
+     * @param {number} unit design pixels to one unit of the ends
+     */
     placeLine(el, x1, y1, x2, y2, lineWidth, unit) {
       const k = this.scale * unit;
       const ax = x1 * k;
@@ -207,6 +244,7 @@
       el.style.transform = `rotate(${Math.atan2(y2 * k - ay, x2 * k - ax)}rad)`;
     }
 
+    /** @param {PlacedControl} p */
     fit(p) {
       const s = p.spec;
       const font = fontOf(s.font, this.scale);
@@ -225,10 +263,11 @@
 
     // Where a label's caption may stand: its box, within the sheet and clear
     // of its edge (a centred caption about the box's centre).
+    /** @param {PlacedControl} p */
     room(p) {
       const box = this.box(p.spec);
       const area = this.area();
-      const clear = Math.round(EDGE_CLEARANCE * this.scale);
+      const clear = Math.round(this.tables.edgeClearance * this.scale);
       let left = Math.max(box.left, 0);
       let right = Math.min(box.left + box.width, area.width - clear);
       if (p.spec.align === 'centre') {
@@ -243,9 +282,10 @@
     // The axis lines and the tick labels, where the model's mapping puts
     // them; hidden until start-up has set it. They move only when the
     // mapping or the sheet's size does, not at every plot.
+    /** @param {ModelWindow} model */
     placeGraph(model) {
       const area = this.area();
-      const at = (x, y) => model.toPixel(x, y, area.width, area.height);
+      const at = (/** @type {number} */ x, /** @type {number} */ y) => model.toPixel(x, y, area.width, area.height);
       const axes = model.axes();
       const mapping = JSON.stringify([at(0, 0), at(1, 1), axes]);
       if (mapping === this.mapping) return;
@@ -273,8 +313,8 @@
         if (!shown) continue;
         const width = s.width * k;
         const height = s.height * k;
-        const left = s.tickAxis === 'x' ? unit.column - width / 2 : unit.column - TICK_BESIDE * k - width;
-        const top = s.tickAxis === 'x' ? unit.row + TICK_BELOW * k : unit.row - height / 2;
+        const left = s.tickAxis === 'x' ? unit.column - width / 2 : unit.column - this.tables.tickBeside * k - width;
+        const top = s.tickAxis === 'x' ? unit.row + this.tables.tickBelow * k : unit.row - height / 2;
         const box = { left: Math.round(left), top: Math.round(top), width: Math.round(width), height: Math.round(height) };
         this.place(p.element, box);
         fitCaption(p.element, box, fontOf(s.font, this.scale), 'centre', null);
@@ -283,6 +323,7 @@
 
     // The graph itself in CSS pixels of the sheet: x from -8 to 8, y from 6
     // down to -8, where the axes end.
+    /** @param {ModelWindow} model */
     graphArea(model) {
       const area = this.area();
       const from = model.toPixel(-8, 6, area.width, area.height);
@@ -292,6 +333,10 @@
 
     // The user x under a column of the sheet, and how many user units a
     // CSS pixel spans: the model's mapping read backwards.
+    /**
+     * @param {ModelWindow} model
+     * @param {number} column
+     */
     userX(model, column) {
       const area = this.area();
       const a = model.toPixel(-8, 0, area.width, area.height).column;
@@ -301,6 +346,7 @@
     }
 
     // Every box's text at this size in CSS pixels, whatever the scale.
+    /** @param {number} size */
     setBoxFontSize(size) {
       for (const input of this.boxes.values()) {
         input.dataset.fontSize = String(size);
@@ -308,12 +354,16 @@
       }
     }
 
-    setCaption(name, text) {
+    /**
+     * @param {string} name
+     * @param {string | undefined} text
+     */
+    setCaption(name, text = '') {
       const caption = this.banners.get(name);
       if (!caption || caption.textContent === text) return;
       caption.textContent = text;
       const p = this.placed.find((q) => q.spec.name === name);
-      this.fit(p);
+      if (p) this.fit(p);
     }
 
     // The boxes and buttons the tab key walks, in order.
@@ -324,4 +374,4 @@
   }
 
   Plandrix.Sheet = Sheet;
-}(self.Plandrix || (self.Plandrix = {})));
+}(self.Plandrix || (self.Plandrix = /** @type {PlandrixNamespace} */ ({}))));

@@ -3,26 +3,32 @@
 // under it, left to right; kept roots green with ✔, rejected ones red with
 // ✘, an error with ⚠; a button that copies them as text. Below them the
 // values table of the last plot, when it has one.
+// @ts-check
 'use strict';
-(function (Plandrix) {
+(function (/** @type {PlandrixNamespace} */ Plandrix) {
   const MARKS = ['', '✔ ', '✘ ', '⚠ '];  // by StepStatus: Plain, Kept, Rejected, Error
   const CLASSES = ['plain', 'kept', 'rejected', 'error'];
 
   class StepsPanel {
+    /**
+     * @param {HTMLElement} aside
+     * @param {TableSteps} texts
+     * @param {{onToggle(open: boolean): void, copyText(): string}} actions
+     */
     constructor(aside, texts, { onToggle, copyText }) {
       this.aside = aside;
       this.texts = texts;
       this.onToggle = onToggle;
       this.copyText = copyText;
-      this.list = aside.querySelector('.steps');
-      this.values = aside.querySelector('.values');
-      this.heading = aside.querySelector('h2');
+      this.list = /** @type {HTMLElement} */ (aside.querySelector('.steps'));
+      this.values = /** @type {HTMLElement} */ (aside.querySelector('.values'));
+      this.heading = /** @type {HTMLElement} */ (aside.querySelector('h2'));
       this.heading.textContent = texts.title;
       aside.setAttribute('aria-label', texts.title);
-      const copy = aside.querySelector('button.copy');
+      const copy = /** @type {HTMLButtonElement} */ (aside.querySelector('button.copy'));
       copy.textContent = texts.copy;
       copy.addEventListener('click', () => this.copy(copy));
-      const close = aside.querySelector('button.close');
+      const close = /** @type {HTMLButtonElement} */ (aside.querySelector('button.close'));
       close.textContent = texts.close;
       close.addEventListener('click', () => this.toggle(false));
       aside.addEventListener('keydown', (e) => {
@@ -40,6 +46,10 @@
 
     // Opened by the user, the panel takes the caret; opened as the settings
     // left it, at start-up, the caret stays where the sheet puts it.
+    /**
+     * @param {boolean} open
+     * @param {{focus?: boolean}} [options]
+     */
     toggle(open, { focus = true } = {}) {
       if (open === this.isOpen) return;
       this.aside.hidden = !open;
@@ -49,6 +59,7 @@
     }
 
     // steps: the model's [{status, arabic, englishWrapped}].
+    /** @param {ModelStep[]} steps */
     show(steps) {
       this.list.replaceChildren();
       document.body.dataset.steps = steps.length ? 'some' : 'none';  // printed only when some
@@ -68,6 +79,12 @@
       }
     }
 
+    /**
+     * @param {'ar' | 'en'} language
+     * @param {string} text
+     * @param {string} kind
+     * @param {string} mark
+     */
     line(language, text, kind, mark) {
       const p = document.createElement('p');
       p.className = `${language} ${kind}`;
@@ -78,9 +95,10 @@
     }
 
     // rows: [{x, y}] as the boxes write numbers; none hides the table.
+    /** @param {ValueRow[]} rows */
     showValues(rows) {
       this.values.hidden = rows.length === 0;
-      const body = this.values.querySelector('tbody');
+      const body = /** @type {HTMLElement} */ (this.values.querySelector('tbody'));
       body.replaceChildren();
       for (const row of rows) {
         const tr = document.createElement('tr');
@@ -91,11 +109,12 @@
           tr.appendChild(td);
         }
         // Where the function is undefined, why.
-        if (row.why) tr.lastChild.title = row.why;
+        if (row.why) /** @type {HTMLElement} */ (tr.lastChild).title = row.why;
         body.appendChild(tr);
       }
     }
 
+    /** @param {HTMLButtonElement} button */
     async copy(button) {
       const text = this.copyText();
       try {
@@ -107,6 +126,7 @@
         const range = document.createRange();
         range.selectNodeContents(this.list);
         const selection = getSelection();
+        if (!selection) return;
         selection.removeAllRanges();
         selection.addRange(range);
       }
@@ -114,4 +134,4 @@
   }
 
   Plandrix.StepsPanel = StepsPanel;
-}(self.Plandrix || (self.Plandrix = {})));
+}(self.Plandrix || (self.Plandrix = /** @type {PlandrixNamespace} */ ({}))));

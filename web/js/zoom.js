@@ -1,19 +1,26 @@
 // The opening and closing zoom: the model's rectangles drawn in order on a
 // canvas over the page, each filled white with a black outline and none
 // erased, as the desktop draws them on the screen; quick, then gone.
+// @ts-check
 'use strict';
-(function (Plandrix) {
+(function (/** @type {PlandrixNamespace} */ Plandrix) {
   const DURATION = 400;  // milliseconds for the whole run
   const HOLD = 60;       // the last rectangles stay this long before they go
 
   class Zoom {
+    /** @param {HTMLCanvasElement} canvas */
     constructor(canvas) {
       this.canvas = canvas;
       this.frame = 0;
+      /** @type {(() => void) | null} */
       this.finish = null;
     }
 
     // Resolves once the rectangles have been drawn and the overlay is gone.
+    /**
+     * @param {ScreenRect[]} rects
+     * @returns {Promise<void>}
+     */
     run(rects) {
       this.stop();
       if (!rects.length) return Promise.resolve();
@@ -22,13 +29,14 @@
       canvas.width = Math.round(window.innerWidth * dpr);
       canvas.height = Math.round(window.innerHeight * dpr);
       canvas.hidden = false;
-      const ctx = canvas.getContext('2d');
+      const ctx = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'));
       ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
       ctx.clearRect(0, 0, canvas.width, canvas.height);
       ctx.fillStyle = '#FFFFFF';
       ctx.strokeStyle = '#000000';
       ctx.lineWidth = 1;
       let done = 0;
+      /** @type {number | null} */
       let start = null;
       return new Promise((resolve) => {
         // A hidden page gets no animation frames: it must not wait for them.
@@ -41,6 +49,7 @@
           this.finish = null;
           resolve();
         };
+        /** @param {number} now */
         const step = (now) => {
           if (start === null) start = now;
           const share = Math.min(1, (now - start) / DURATION);
@@ -70,10 +79,14 @@
     }
   }
 
+  /**
+   * @param {ScreenRect} outer
+   * @param {ScreenRect} inner
+   */
   function contains(outer, inner) {
     return outer.left <= inner.left && outer.top <= inner.top &&
       outer.right >= inner.right && outer.bottom >= inner.bottom;
   }
 
   Plandrix.Zoom = Zoom;
-}(self.Plandrix || (self.Plandrix = {})));
+}(self.Plandrix || (self.Plandrix = /** @type {PlandrixNamespace} */ ({}))));

@@ -18,6 +18,19 @@ inline constexpr int kDesignWidth = 11880;
 inline constexpr int kDesignHeight = 8310;
 inline constexpr int kTwipsPerPixel = 15;
 
+// The least share of its design size a caption's, a button's or a box's
+// font is lowered to, and of its glyphs' width a caption is narrowed to:
+// smaller, a text is no longer read from the back of a classroom.
+inline constexpr double kLeastFontShare = 0.6;
+// How far the x axis's tick labels stand below it and the y axis's keep to
+// its left, in twips, wherever the mapping puts the axes.
+inline constexpr int kTickBelow = 120;
+inline constexpr int kTickBeside = 45;
+// How far a caption keeps from the sheet's right edge, and how wide the help
+// list's scroll bar is, in design pixels.
+inline constexpr int kEdgeClearance = 3;
+inline constexpr int kScrollBarWidth = 14;
+
 enum class ControlKind : unsigned char { TextBox, Label, Button, Line, List };
 enum class Align : unsigned char { Left, Centre, Right };
 

@@ -50,6 +50,10 @@ struct Traced {
 };
 std::optional<Traced> Trace(CurveKind kind, const Coefficients& coefficients, const Marks& marks,
                             double x, double snap);
+// How near the pointer a mark draws the trace to it, in screen pixels, and
+// how far an arrow key moves the trace, in user units: one step of its x.
+inline constexpr double kTraceSnapPixels = 3;
+inline constexpr double kTraceStep = 0.01;
 
 // The labels, each number its true value correctly rounded to 15 digits: a
 // root's x as the marks found it and its y 0, the intercept's y the

@@ -2,27 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
-#include "numtext/runerror.h"
-#include "support/raised.h"
+#include "support/conversion.h"
 #include "support/tables/convert.h"
 
 namespace plandrix {
 namespace {
 
 using tables::Converted;
-using tables::Refused;
 
-// The conversion's text, or what it raised, so that a failing row prints both.
 std::string Convert(const std::string& typed) {
-  try {
-    Steps steps;
-    return ConvertDecimalToFraction(typed, steps);
-  } catch (const RunError& e) {
-    return "raised " + std::string(KindName(e.kind())) + ": " + e.english();
-  }
+  return ShownOrRaised(ConvertDecimalToFraction, typed);
 }
 
 void ExpectAll(const Converted* begin, const Converted* end) {
@@ -49,25 +40,11 @@ TEST(ConvertDecimalToFraction, ReadsWhatTheBoxMayHold) {
 }
 
 TEST(ConvertDecimalToFraction, RefusesWhatIsNoDecimalOrDoesNotFit) {
-  for (const Refused& c : tables::kNoDecimalOrTooLong) {
-    SCOPED_TRACE(c.name);
-    SCOPED_TRACE(c.typed + " gave \"" + Convert(c.typed) + "\"");
-    ExpectRaised(RaisedBy([&] {
-                   Steps steps;
-                   ConvertDecimalToFraction(c.typed, steps);
-                 }),
-                 c.kind, "txtTop");
-  }
+  ExpectEachRefused(ConvertDecimalToFraction, tables::kNoDecimalOrTooLong);
 }
 
 TEST(ConvertDecimalToFraction, SaysWhichTextIsNotADecimal) {
-  try {
-    Steps steps;
-    ConvertDecimalToFraction("3.5abc", steps);
-    ADD_FAILURE() << "3.5abc was taken as a decimal";
-  } catch (const RunError& e) {
-    EXPECT_EQ(e.english(), "\"3.5abc\" is not a decimal");
-  }
+  ExpectRefusalSays(ConvertDecimalToFraction, "3.5abc", "\"3.5abc\" is not a decimal");
 }
 
 TEST(ConvertDecimalToFraction, LongTextsGiveTheFractionOrAnOverflow) {

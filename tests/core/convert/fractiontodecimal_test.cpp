@@ -2,29 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "convert/decimaltofraction.h"
 #include "numtext/numtext.h"
-#include "numtext/runerror.h"
-#include "support/raised.h"
+#include "support/conversion.h"
 #include "support/tables/convert.h"
 
 namespace plandrix {
 namespace {
 
 using tables::Converted;
-using tables::Refused;
 
-// The conversion's text, or what it raised, so that a failing row prints both.
 std::string Convert(const std::string& typed) {
-  try {
-    Steps steps;
-    return ConvertFractionToDecimal(typed, steps);
-  } catch (const RunError& e) {
-    return "raised " + std::string(KindName(e.kind())) + ": " + e.english();
-  }
+  return ShownOrRaised(ConvertFractionToDecimal, typed);
 }
 
 TEST(ConvertFractionToDecimal, GivesTheDecimalValue) {
@@ -34,34 +25,16 @@ TEST(ConvertFractionToDecimal, GivesTheDecimalValue) {
 }
 
 TEST(ConvertFractionToDecimal, RefusesWhatIsNoFraction) {
-  for (const Refused& c : tables::kNoFraction) {
-    SCOPED_TRACE(c.name);
-    SCOPED_TRACE(c.typed + " gave \"" + Convert(c.typed) + "\"");
-    ExpectRaised(RaisedBy([&] {
-                   Steps steps;
-                   ConvertFractionToDecimal(c.typed, steps);
-                 }),
-                 c.kind, "txtTop");
-  }
+  ExpectEachRefused(ConvertFractionToDecimal, tables::kNoFraction);
 }
 
 TEST(ConvertFractionToDecimal, SaysTheTextIsNoFraction) {
-  try {
-    Steps steps;
-    ConvertFractionToDecimal("1/2 3/4", steps);
-    ADD_FAILURE() << "1/2 3/4 was taken as a mixed number";
-  } catch (const RunError& e) {
-    EXPECT_EQ(e.english(), "\"1/2 3/4\" is not a fraction or a mixed number");
-  }
+  ExpectRefusalSays(ConvertFractionToDecimal, "1/2 3/4",
+                    "\"1/2 3/4\" is not a fraction or a mixed number");
 }
 
 std::string ToFraction(const std::string& decimal) {
-  try {
-    Steps steps;
-    return ConvertDecimalToFraction(decimal, steps);
-  } catch (const RunError& e) {
-    return "raised " + std::string(KindName(e.kind())) + ": " + e.english();
-  }
+  return ShownOrRaised(ConvertDecimalToFraction, decimal);
 }
 
 // Pressing one button and then the other on its result keeps the number: exact

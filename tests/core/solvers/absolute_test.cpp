@@ -11,6 +11,7 @@
 #include "numtext/numtext.h"
 #include "support/raised.h"
 #include "support/randomsets.h"
+#include "support/smallsets.h"
 #include "support/solved.h"
 #include "support/tables/absolute.h"
 
@@ -113,31 +114,19 @@ Expected CaseAnalysis(std::int64_t a, std::int64_t b, std::int64_t c, std::int64
 // boxes show exactly what the case analysis finds.
 TEST(SolveAbsoluteValue, AllSmallIntegerSetsMatchTheCaseAnalysis) {
   int wrong = 0;
-  for (int a = -3; a <= 3; ++a) {
-    for (int b = -3; b <= 3; ++b) {
-      for (int c = -3; c <= 3; ++c) {
-        for (int d = -3; d <= 3; ++d) {
-          for (int e = -3; e <= 3; ++e) {
-            const std::string t[] = {std::to_string(a), std::to_string(b), std::to_string(c),
-                                     std::to_string(d), std::to_string(e)};
-            const std::string equation =
-                t[0] + "|" + t[1] + "x + " + t[2] + "| = " + t[3] + "x + " + t[4];
-            const Expected want = CaseAnalysis(a, b, c, d, e);
-            try {
-              const Answer s = Solve(PanelId::Absolute, {t[0], t[1], t[2], t[3], t[4]}).answer;
-              if ((s[0] != want.text6 || s[1] != want.text7) && ++wrong <= 10) {
-                ADD_FAILURE() << equation << ": shows \"" << s[0] << "\" and \"" << s[1]
-                              << "\", expected \"" << want.text6 << "\" and \"" << want.text7
-                              << "\"";
-              }
-            } catch (const RunError& error) {
-              if (++wrong <= 10) ADD_FAILURE() << equation << ": raised " << Told(error);
-            }
-          }
-        }
+  ForEverySmallAbsoluteSet([&](const SmallAbsoluteSet& set) {
+    const auto& t = set.typed;
+    const Expected want = CaseAnalysis(set.a, set.b, set.c, set.d, set.e);
+    try {
+      const Answer s = Solve(PanelId::Absolute, {t[0], t[1], t[2], t[3], t[4]}).answer;
+      if ((s[0] != want.text6 || s[1] != want.text7) && ++wrong <= 10) {
+        ADD_FAILURE() << set.equation << ": shows \"" << s[0] << "\" and \"" << s[1]
+                      << "\", expected \"" << want.text6 << "\" and \"" << want.text7 << "\"";
       }
+    } catch (const RunError& error) {
+      if (++wrong <= 10) ADD_FAILURE() << set.equation << ": raised " << Told(error);
     }
-  }
+  });
   EXPECT_EQ(wrong, 0);
 }
 

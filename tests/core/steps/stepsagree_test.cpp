@@ -14,6 +14,7 @@
 #include "solvers/exponential.h"
 #include "solvers/logarithmic.h"
 #include "steps/step.h"
+#include "support/smallsets.h"
 #include "support/solved.h"
 
 namespace plandrix {
@@ -117,21 +118,12 @@ void ExpectAbsoluteStepsAgree(const Steps& steps, const std::string& text6,
 }
 
 TEST(StepsAgreeWithTheBoxes, AbsoluteValue) {
-  for (int a = -3; a <= 3; ++a) {
-    for (int b = -3; b <= 3; ++b) {
-      for (int c = -3; c <= 3; ++c) {
-        for (int d = -3; d <= 3; ++d) {
-          for (int e = -3; e <= 3; ++e) {
-            const std::string t[] = {std::to_string(a), std::to_string(b), std::to_string(c),
-                                     std::to_string(d), std::to_string(e)};
-            SCOPED_TRACE(t[0] + "|" + t[1] + "x + " + t[2] + "| = " + t[3] + "x + " + t[4]);
-            const Outcome s = Solve(PanelId::Absolute, {t[0], t[1], t[2], t[3], t[4]});
-            ExpectAbsoluteStepsAgree(s.steps, s.answer[0], s.answer[1]);
-          }
-        }
-      }
-    }
-  }
+  ForEverySmallAbsoluteSet([](const SmallAbsoluteSet& set) {
+    const auto& t = set.typed;
+    SCOPED_TRACE(set.equation);
+    const Outcome s = Solve(PanelId::Absolute, {t[0], t[1], t[2], t[3], t[4]});
+    ExpectAbsoluteStepsAgree(s.steps, s.answer[0], s.answer[1]);
+  });
 }
 
 TEST(StepsAgreeWithTheBoxes, Logarithmic) {

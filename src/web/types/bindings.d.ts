@@ -1,0 +1,125 @@
+// The contract of plandrix.js, the window model compiled to WebAssembly
+// (bindings.cpp): createPlandrix() and the Window it makes. The bindings and
+// this file change together; the page's type check holds the scripts to it.
+
+/** A value of an embind enum: an object, compared by identity, its number in value. */
+interface EnumValue {
+  readonly value: number;
+}
+
+interface ScreenRect {
+  left: number;
+  top: number;
+  right: number;
+  bottom: number;
+}
+
+/** What the model asks of the world and tells of its changes; each may be left out. */
+interface WindowCallbacks {
+  showMessage?(text: string): void;
+  showError?(kind: EnumValue, text: string): void;
+  beep?(): void;
+  windowRect?(): ScreenRect;
+  /** 'I' as the window opens, 'O' as it closes. */
+  drawOnScreen?(direction: 'I' | 'O', rects: ScreenRect[]): void;
+  closeWindow?(): void;
+  exitProgram?(): void;
+  boxChanged?(name: string): void;
+  captionChanged?(name: string): void;
+  plotChanged?(): void;
+  stepsChanged?(): void;
+  toolsChanged?(): void;
+  /** Follows showError at once: the caret goes back to this box. */
+  errorDismissed?(name: string): void;
+}
+
+interface PixelPoint {
+  column: number;
+  row: number;
+}
+
+interface UserLine {
+  x1: number;
+  y1: number;
+  x2: number;
+  y2: number;
+}
+
+interface PlotMark {
+  kind: 'root' | 'intercept' | 'pole';
+  x: number;
+  y: number;
+  visible: boolean;  // on the graph, so drawn
+  label: string;
+}
+
+/** A row of the values table, as the boxes write numbers; why where y is undefined. */
+interface ValueRow {
+  x: string;
+  y: string;
+  why?: string;
+}
+
+interface ModelTools {
+  digits: number;  // 0 Western, 1 as typed, 2 Eastern Arabic
+  marks: boolean;
+  tracing: boolean;
+  curveWidth: number;  // 1 to 3 design pixels
+}
+
+interface TracePoint {
+  x: number;
+  y: number;
+  label: string;
+}
+
+interface ModelStep {
+  kind: string;  // as the driver prints it: "equation", "root"
+  status: EnumValue;  // a StepStatus
+  arabic: string;
+  english: string;
+  englishWrapped: string;  // broken between words, never in a formula
+}
+
+/** A window of the model. Names it does not have are refused (false) or read as undefined. */
+interface ModelWindow {
+  raise(control: string, event: EnumValue, index: number): boolean;
+  setText(box: string, text: string): boolean;
+  text(box: string): string | undefined;
+  caption(label: string): string | undefined;
+  curveKind(): string;
+  bannerCount(): number;
+  running(): boolean;
+  /** x, y pairs: a view into the module's memory, good until the next call into it. */
+  plotPoints(): Float32Array;
+  /** Where each run of plotPoints begins, in points. */
+  plotRunStarts(): Uint32Array;
+  /** Column, row pairs on a graph of that size; a view like plotPoints. */
+  plotPixels(width: number, height: number): Float32Array;
+  toPixel(x: number, y: number, width: number, height: number): PixelPoint;
+  axes(): { x: UserLine; y: UserLine };
+  plotMarks(): PlotMark[];
+  valuesTable(): ValueRow[];
+  tools(): ModelTools;
+  traceAt(x: number, snap: number): TracePoint | undefined;
+  graphDescription(): Words;
+  panelButton(box: string): string | undefined;
+  steps(): ModelStep[];
+  stepsText(): string;
+  /** Frees the window. */
+  delete(): void;
+}
+
+interface PlandrixModule {
+  Window: {
+    new (callbacks: WindowCallbacks): ModelWindow;
+    /** The designer names of every box, and of the labels whose captions change. */
+    boxNames(): string[];
+    labelNames(): string[];
+  };
+  Event: { Load: EnumValue; Unload: EnumValue; Click: EnumValue; Tick: EnumValue };
+  ErrorKind: { NotANumber: EnumValue; DivisionByZero: EnumValue; Overflow: EnumValue; InvalidArgument: EnumValue };
+  StepStatus: { Plain: EnumValue; Kept: EnumValue; Rejected: EnumValue; Error: EnumValue };
+}
+
+declare function createPlandrix(): Promise<PlandrixModule>;

@@ -73,6 +73,12 @@ interface TracePoint {
   label: string;
 }
 
+/** One step's sentence in each language, as HTML with MathML formulas. */
+interface StepHtml {
+  arabic: string;
+  english: string;
+}
+
 interface ModelStep {
   kind: string;  // as the driver prints it: "equation", "root"
   status: EnumValue;  // a StepStatus
@@ -105,6 +111,9 @@ interface ModelWindow {
   graphDescription(): Words;
   panelButton(box: string): string | undefined;
   steps(): ModelStep[];
+  /** The last press's steps as HTML, each formula a MathML element (right to
+   * left in Arabic), in the order of steps(). */
+  stepsMathml(): StepHtml[];
   stepsText(): string;
   /** Frees the window. */
   delete(): void;

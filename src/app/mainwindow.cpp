@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/iconimage.h"
+#include "app/menustyle.h"
 #include "app/sheet.h"
 #include "app/stepsdialog.h"
 #include "app/style.h"
@@ -66,16 +67,19 @@ void MainWindow::Raise(Control control, Event event, int index) {
 void MainWindow::BuildMenus() {
   // Right to left like the captions: the first menu stands at the right.
   menuBar()->setLayoutDirection(Qt::RightToLeft);
+  menu_style_ = new MenuStyle(this);
   for (const MenuSpec& spec : Menus()) {
     QMenu* menu = menuBar()->addMenu(Q(spec.caption));
     menu->setObjectName(Q(spec.name));
     menu->setLayoutDirection(Qt::RightToLeft);
+    menu->setStyle(menu_style_);
     for (const MenuItemSpec& item : spec.items) AddMenuItem(menu, item);
     if (spec.name == "mnuHelp") {
       // Beyond the designed menus: how the last answer was reached.
       QAction* steps = menu->addAction(Q(kStepsMenuItem));
       steps->setObjectName(QStringLiteral("mnuSteps"));
       steps->setShortcut(QKeySequence(Qt::Key_F2));
+      steps->setShortcutContext(Qt::ApplicationShortcut);
       connect(steps, &QAction::triggered, this, [this] { OpenSteps(); });
     }
   }
@@ -116,6 +120,7 @@ void MainWindow::AddMenuItem(QMenu* menu, const MenuItemSpec& item) {
     if (!into) {
       into = menu->addMenu(Q(item.group));
       into->setLayoutDirection(Qt::RightToLeft);
+      into->setStyle(menu_style_);
       into->setObjectName(menu->objectName() + QLatin1Char('_') + name);
       auto* group = new QActionGroup(into);
       group->setExclusive(true);
@@ -126,6 +131,10 @@ void MainWindow::AddMenuItem(QMenu* menu, const MenuItemSpec& item) {
                                        : name + QLatin1Char('_') + QString::number(item.index));
   if (!item.keys.empty()) {
     action->setShortcut(QKeySequence(Q(item.keys), QKeySequence::PortableText));
+    // The function keys open the greeting, the steps and the values table
+    // from the steps' or the values' window as well; a modal message still
+    // holds them back.
+    if (item.keys.starts_with('F')) action->setShortcutContext(Qt::ApplicationShortcut);
   }
   action->setCheckable(item.kind != ItemKind::Command);
   if (item.kind == ItemKind::Choice) into->findChild<QActionGroup*>()->addAction(action);

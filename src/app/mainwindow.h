@@ -14,6 +14,7 @@ struct MenuItemSpec;
 
 namespace plandrix::app {
 
+class MenuStyle;
 class Sheet;
 class StepsDialog;
 class ValuesDialog;
@@ -67,6 +68,7 @@ class MainWindow : public QMainWindow, public ModelObserver {
 
   frmPlandrix& model_;
   Sheet* sheet_;
+  MenuStyle* menu_style_ = nullptr;  // the menus' and their submenus'
   StepsDialog* steps_ = nullptr;
   ValuesDialog* values_ = nullptr;
   bool keep_tools_ = false;

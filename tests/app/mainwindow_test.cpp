@@ -6,11 +6,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
 #include "app/fixture.h"
+#include "app/qtplatform.h"
 #include "app/sheet.h"
+#include "app/windowroles.h"
 #include "layout/layout.h"
 #include "shell/texts.h"
 
@@ -114,6 +118,28 @@ class MainWindowTest : public QObject {
     w_->Type("txtTop", "1 1/4");
     QTest::keyClick(w_->Edit("txtTop"), Qt::Key_Enter);
     QCOMPARE(w_->Edit("txtBottom")->text(), QString("1.25"));
+  }
+
+  // A message reads from the right as the window does, its one button
+  // captioned in Arabic at the left.
+  void messagesReadRightToLeft() {
+    QString seen;
+    QTimer::singleShot(0, [&seen] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || box->windowRole() != QLatin1String(kMessageRole)) {
+        seen = QStringLiteral("no message box");
+        return;
+      }
+      QAbstractButton* ok = box->buttons().value(0);
+      seen =
+          QStringLiteral("%1 %2 %3")
+              .arg(box->layoutDirection() == Qt::RightToLeft ? "rtl" : "ltr", ok->text(),
+                   ok->mapTo(box, ok->rect().center()).x() < box->width() / 2 ? "left" : "right");
+      box->accept();
+    });
+    ShowMessageBox(&w_->window, true,
+                   QString::fromUtf8(kAboutMessage.data(), kAboutMessage.size()));
+    QCOMPARE(seen, QStringLiteral("rtl موافق left"));
   }
 
   void menusChooseAndTell() {

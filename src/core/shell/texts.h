@@ -20,6 +20,8 @@ extern const std::string_view kNoStepsArabic;
 extern const std::string_view kNoStepsEnglish;
 extern const std::string_view kCopyStepsCaption;
 extern const std::string_view kCloseStepsCaption;
+// The message boxes' one button.
+extern const std::string_view kOkCaption;
 
 // A banner label's two captions: the first while the counter is below the
 // threshold, the second while it is above it.

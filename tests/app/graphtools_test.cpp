@@ -199,6 +199,28 @@ class GraphToolsTest : public QObject {
     QCOMPARE(thickness(), 3 * one);
   }
 
+  // Opened as narrow as it may be, the window widens to show each value whole.
+  void theValuesTableCutsNoValue() {
+    QSettings().setValue("valuesWindow/size", QSize(280, 400));
+    PlotHyperbola();  // -0.0909090909090909 at -8
+    ValuesDialog* dialog = w_->window.OpenValues();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QTableWidget* table = dialog->table();
+    const QFontMetrics metrics(table->font());
+    QVERIFY(table->columnWidth(0) + table->columnWidth(1) <= table->viewport()->width());
+    for (int r = 0; r < table->rowCount(); ++r) {
+      for (int c = 0; c < 2; ++c) {
+        const QTableWidgetItem* item = table->item(r, c);
+        const int need = metrics.horizontalAdvance(item->text());
+        QVERIFY2(table->visualItemRect(item).width() > need,
+                 qPrintable(QStringLiteral("%1 needs %2, has %3")
+                                .arg(item->text())
+                                .arg(need)
+                                .arg(table->visualItemRect(item).width())));
+      }
+    }
+  }
+
   void theValuesTableFollowsThePlot() {
     PlotPower("1", "1", "-3", "3", "0", "0");  // (x - 3)^3
     w_->Action("mnuValues")->trigger();

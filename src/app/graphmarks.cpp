@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/style.h"
+#include "plot/labelplace.h"
 
 namespace plandrix::app {
 namespace {
@@ -23,35 +24,14 @@ constexpr double kLabelPoints = 9;
 
 QFont LabelFont(double scale) { return SheetFont({"Arial", kLabelPoints, true}, scale); }
 
-// The label's box beside the dot: above right, or where it first clears the
-// labels already placed and stays inside the area. Above first, a line higher
-// at a time, for the tick labels stand below the x axis and would hide it.
-QRectF PlaceLabel(const GraphMapping& graph, QPointF dot, QSizeF text,
-                  const std::vector<QRectF>& taken) {
-  const double gap = kLabelGap * graph.scale;
-  const double r = kDotRadius * graph.scale;
+LabelFrame Frame(const GraphMapping& graph) {
   const QRectF area = graph.Area();
-  const double right = dot.x() + r + gap, left = dot.x() - r - gap - text.width();
-  const double above = dot.y() - r - gap - text.height(), below = dot.y() + r + gap;
-  const double line = text.height();
-  const QPointF corners[] = {
-      {right, above},
-      {left, above},
-      {right, above - line},
-      {left, above - line},
-      {right, above - 2 * line},
-      {left, above - 2 * line},
-      {right, below},
-      {left, below},
-  };
-  for (const QPointF& corner : corners) {
-    const QRectF box(corner, text);
-    const bool clear = std::none_of(taken.begin(), taken.end(),
-                                    [&box](const QRectF& t) { return t.intersects(box); });
-    if (clear && area.contains(box)) return box;
-  }
-  return QRectF(corners[0], text);
+  return {graph.size.width(), graph.size.height(),
+          PixelBox{area.left(), area.top(), area.width(), area.height()},
+          (kDotRadius + kLabelGap) * graph.scale};
 }
+
+QRectF ToQt(const PixelBox& box) { return QRectF(box.left, box.top, box.width, box.height); }
 
 }  // namespace
 
@@ -83,17 +63,24 @@ void PaintMarks(QPainter& painter, const GraphMapping& graph, std::span<const Sh
   }
   painter.setFont(LabelFont(graph.scale));
   const QFontMetricsF metrics(painter.font());
-  std::vector<QRectF> taken;
+  // Placed by the core, clear of the curve, the axes and each other.
+  std::vector<Mark> each;
+  std::vector<LabelSize> sizes;
   for (const ShownMark& shown : marks) {
+    each.push_back(shown.mark);
+    const QSizeF size = metrics.size(0, shown.label);
+    sizes.push_back({size.width(), size.height()});
+  }
+  const std::vector<PixelBox> boxes = PlaceMarkLabels(graph.canvas, Frame(graph), each, sizes);
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const ShownMark& shown = marks[i];
     if (shown.mark.kind == MarkKind::Pole || !Visible(shown.mark, graph.canvas.scale())) continue;
     const QPointF dot = graph.At(shown.mark.x, shown.mark.y);
     painter.setPen(QPen(Qt::black, graph.Pixel()));
     painter.setBrush(kMarkColour);
     painter.drawEllipse(DotRect(graph, dot));
-    const QRectF box = PlaceLabel(graph, dot, metrics.size(0, shown.label), taken);
-    taken.push_back(box);
     painter.setPen(kMarkColour);
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, shown.label);
+    painter.drawText(ToQt(boxes[i]), Qt::AlignLeft | Qt::AlignVCenter, shown.label);
   }
   painter.restore();
 }
@@ -108,11 +95,10 @@ TraceBoxes PlaceTrace(const GraphMapping& graph, UserPoint at, const QFont& font
   const QPointF dot = graph.At(at.x, at.y);
   const double pad = kLabelGap * graph.scale;
   const QSizeF text = QFontMetricsF(font).size(0, label) + QSizeF(2 * pad, pad);
-  QRectF box = PlaceLabel(graph, dot, text, {});
-  // Always whole on the sheet, even where the dot stands at its edge.
-  box.moveLeft(std::clamp(box.left(), 0.0, std::max(0.0, graph.size.width() - box.width())));
-  box.moveTop(std::clamp(box.top(), 0.0, std::max(0.0, graph.size.height() - box.height())));
-  return {DotRect(graph, dot), box};
+  // Beside its point and inside the graph, even where the curve leaves it.
+  const PixelBox box =
+      PlaceLabel(graph.canvas, Frame(graph), {dot.x(), dot.y()}, text.width(), text.height(), {});
+  return {DotRect(graph, dot), ToQt(box)};
 }
 
 }  // namespace

@@ -167,6 +167,42 @@ class GraphToolsTest : public QObject {
     QCOMPARE(trace->label(), QStringLiteral("(1.01, -4.02)"));
   }
 
+  // Where the curve runs off the graph, the label waits at its edge, above
+  // the point's x: not over the panels below.
+  void theTraceLabelStaysInsideTheGraph_data() {
+    QTest::addColumn<double>("x");
+    QTest::newRow("far below") << -4.0;  // (x - 3)^3 = -343
+    QTest::newRow("far above") << 7.5;   // 91.125
+    QTest::newRow("at the left end") << -8.0;
+  }
+  void theTraceLabelStaysInsideTheGraph() {
+    QFETCH(double, x);
+    QVERIFY(w_->SizeSheet(800, 562));
+    PlotPower("1", "1", "-3", "3", "0", "0");
+    Sheet* sheet = w_->sheet();
+    const QImage before = Grab();  // the panels' boxes have the trace's cream too
+    QVERIFY(sheet->TraceTo(x));
+    QVERIFY(sheet->trace()->at().has_value());
+    const QImage image = Grab();
+    const QRectF area = sheet->GraphArea().adjusted(-2, -2, 2, 2);
+    QRect cream;
+    for (int row = 0; row < image.height(); ++row) {
+      for (int column = 0; column < image.width(); ++column) {
+        if (image.pixel(column, row) == kTraceCream && before.pixel(column, row) != kTraceCream) {
+          cream |= QRect(column, row, 1, 1);
+        }
+      }
+    }
+    QVERIFY(!cream.isEmpty());
+    QVERIFY2(area.contains(QRectF(cream)),
+             qPrintable(QStringLiteral("the label spans %1,%2 to %3,%4")
+                            .arg(cream.left())
+                            .arg(cream.top())
+                            .arg(cream.right())
+                            .arg(cream.bottom())));
+    QVERIFY(std::abs(cream.center().x() - At(x, 0).x()) < 120);
+  }
+
   void noTraceWhereTheCurveIsUndefined() {
     PlotHyperbola();
     Sheet* sheet = w_->sheet();

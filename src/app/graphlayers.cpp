@@ -24,10 +24,15 @@ void MarksLayer::Show(std::vector<ShownMark> marks) {
   update();
 }
 
+void MarksLayer::SetCovers(std::vector<QRectF> covers) {
+  covers_ = std::move(covers);
+  update();
+}
+
 void MarksLayer::paintEvent(QPaintEvent*) {
   if (marks_.empty()) return;
   QPainter painter(this);
-  PaintMarks(painter, Graph(), marks_);
+  PaintMarks(painter, Graph(), marks_, covers_);
 }
 
 void TraceOverlay::Show(UserPoint at, const QString& label) {

@@ -34,12 +34,16 @@ class MarksLayer : public GraphLayer {
   MarksLayer(const Canvas& canvas, QWidget* parent) : GraphLayer(canvas, "marks", parent) {}
   void Show(std::vector<ShownMark> marks);
   const std::vector<ShownMark>& marks() const { return marks_; }
+  // What the sheet draws over the labels: the tick labels' boxes.
+  void SetCovers(std::vector<QRectF> covers);
+  const std::vector<QRectF>& covers() const { return covers_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
   std::vector<ShownMark> marks_;
+  std::vector<QRectF> covers_;
 };
 
 // The trace's dot and label, above every control of the sheet so that no

@@ -24,14 +24,13 @@ constexpr double kLabelPoints = 9;
 
 QFont LabelFont(double scale) { return SheetFont({"Arial", kLabelPoints, true}, scale); }
 
-LabelFrame Frame(const GraphMapping& graph) {
-  const QRectF area = graph.Area();
-  return {graph.size.width(), graph.size.height(),
-          PixelBox{area.left(), area.top(), area.width(), area.height()},
-          (kDotRadius + kLabelGap) * graph.scale};
-}
-
+PixelBox FromQt(const QRectF& r) { return {r.left(), r.top(), r.width(), r.height()}; }
 QRectF ToQt(const PixelBox& box) { return QRectF(box.left, box.top, box.width, box.height); }
+
+LabelFrame Frame(const GraphMapping& graph, std::span<const PixelBox> covers = {}) {
+  return {graph.size.width(), graph.size.height(), FromQt(graph.Area()),
+          (kDotRadius + kLabelGap) * graph.scale, covers};
+}
 
 }  // namespace
 
@@ -50,7 +49,8 @@ QRectF DotRect(const GraphMapping& graph, QPointF centre) {
   return QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
 }
 
-void PaintMarks(QPainter& painter, const GraphMapping& graph, std::span<const ShownMark> marks) {
+void PaintMarks(QPainter& painter, const GraphMapping& graph, std::span<const ShownMark> marks,
+                std::span<const QRectF> covers) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   const UserLine& y_axis = graph.canvas.y_axis();
@@ -71,7 +71,10 @@ void PaintMarks(QPainter& painter, const GraphMapping& graph, std::span<const Sh
     const QSizeF size = metrics.size(0, shown.label);
     sizes.push_back({size.width(), size.height()});
   }
-  const std::vector<PixelBox> boxes = PlaceMarkLabels(graph.canvas, Frame(graph), each, sizes);
+  std::vector<PixelBox> in_the_way;
+  for (const QRectF& cover : covers) in_the_way.push_back(FromQt(cover));
+  const std::vector<PixelBox> boxes =
+      PlaceMarkLabels(graph.canvas, Frame(graph, in_the_way), each, sizes);
   for (std::size_t i = 0; i < marks.size(); ++i) {
     const ShownMark& shown = marks[i];
     if (shown.mark.kind == MarkKind::Pole || !Visible(shown.mark, graph.canvas.scale())) continue;

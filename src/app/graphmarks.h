@@ -42,7 +42,9 @@ std::vector<ShownMark> MarksShown(const frmPlandrix& model);
 // line down the graph, each root and the intercept a dot with its label
 // beside it, kept clear of the labels already drawn. Marks off the area are
 // not drawn.
-void PaintMarks(QPainter& painter, const GraphMapping& graph, std::span<const ShownMark> marks);
+// covers are what is drawn over the labels (the tick labels), kept clear of.
+void PaintMarks(QPainter& painter, const GraphMapping& graph, std::span<const ShownMark> marks,
+                std::span<const QRectF> covers = {});
 
 // The trace: a dot on the curve at (x, y) and its label in a box of its own,
 // kept inside the area.

@@ -2,6 +2,7 @@
 
 #include <QEnterEvent>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -51,6 +52,13 @@ Qt::Alignment ToQt(Align align) {
       return Qt::AlignRight | Qt::AlignAbsolute;
   }
   return Qt::AlignLeft;
+}
+
+// Where a tick label's text stands in its box: the box itself is wider than
+// its one character, and a mark's label may stand beside that.
+QRectF InkBox(const ControlSpec& spec, QRect box, const QFont& font) {
+  return QFontMetricsF(font).boundingRect(QRectF(box), ToQt(spec.align) | Qt::AlignTop,
+                                          Q(spec.caption));
 }
 
 void Colour(QWidget* w, QPalette::ColorRole back_role, QColor back, QColor fore) {
@@ -241,6 +249,7 @@ void Sheet::PlaceGraph() {
 
 void Sheet::PlaceTicks() {
   const double k = scale_ / kTwipsPerPixel;
+  std::vector<QRectF> covers;
   for (const Placed& p : controls_) {
     const ControlSpec& s = *p.spec;
     if (s.tick_axis == Axis::None) continue;
@@ -258,8 +267,11 @@ void Sheet::PlaceTicks() {
                                ? QPointF(at.x() - width / 2, at.y() + kTickBelow * k)
                                : QPointF(at.x() - kTickBeside * k - width, at.y() - height / 2);
     const QRect box = QRectF(corner, QSizeF(width, height)).toRect();
-    static_cast<CaptionControl*>(p.widget)->Place(box, box, SheetFont(s.font, scale_));
+    const QFont font = SheetFont(s.font, scale_);
+    static_cast<CaptionControl*>(p.widget)->Place(box, box, font);
+    covers.push_back(InkBox(s, box, font));
   }
+  marks_->SetCovers(std::move(covers));
 }
 
 QRect Sheet::Box(const ControlSpec& spec) const {
@@ -371,6 +383,17 @@ void Sheet::LayOutPoints() {
 
 QRectF Sheet::GraphArea() const { return Mapping().Area(); }
 
+QRectF Sheet::LabelledGraphArea() const {
+  QRectF area = GraphArea();
+  double lowest = area.top();
+  for (const Placed& p : controls_) {
+    if (p.spec->tick_axis != Axis::Y || !p.widget->isVisibleTo(this)) continue;
+    lowest = std::max(lowest, static_cast<CaptionControl*>(p.widget)->geometry().bottom() + 1.0);
+  }
+  if (lowest > area.top()) area.setBottom(std::min(area.bottom(), lowest));
+  return area;
+}
+
 void Sheet::PaintGraph(QPainter& painter) {
   painter.save();
   painter.setClipRect(DesignArea(), Qt::IntersectClip);
@@ -388,7 +411,7 @@ void Sheet::PaintGraph(QPainter& painter) {
   // The marks over the axis lines and beneath the tick labels, as the
   // window stacks them.
   render(true);
-  PaintMarks(painter, Mapping(), marks_->marks());
+  PaintMarks(painter, Mapping(), marks_->marks(), marks_->covers());
   render(false);
 }
 

@@ -61,6 +61,9 @@ class Sheet : public QWidget {
   // The graph's own area on this widget: x from -8 to 8, y from 6 (the
   // sheet's top) down to -8, where the axes end.
   QRectF GraphArea() const;
+  // The part of it that is labelled: down to the lowest of the y axis's tick
+  // labels, below which the panels cover the graph in the window.
+  QRectF LabelledGraphArea() const;
   // The graph alone in this widget's coordinates: the curve, then the axis
   // lines and the tick labels over it, as the window stacks them.
   void PaintGraph(QPainter& painter);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 namespace plandrix {
 namespace {
@@ -29,12 +30,14 @@ bool Crosses(PixelPoint a, PixelPoint b, const PixelBox& box) {
   return true;
 }
 
-// How much stands in a box's way: boxes taken weigh most, then the curve,
-// then an axis, so that a label gives way to the curve before the axis.
+// How much stands in a box's way: boxes taken and covers weigh most, then
+// the curve, then an axis, so that a label gives way to the curve before
+// the axis.
 double InTheWay(const Canvas& canvas, const LabelFrame& frame, const PixelBox& box,
                 std::span<const PixelBox> taken) {
   double cost = 0;
   for (const PixelBox& t : taken) cost += t.Intersects(box) ? 100 : 0;
+  for (const PixelBox& t : frame.covers) cost += t.Intersects(box) ? 100 : 0;
   const auto pixel = [&](UserPoint p) { return canvas.ToPixel(p, frame.width, frame.height); };
   for (std::size_t r = 0; r < canvas.run_count(); ++r) {
     const std::span<const UserPoint> run = canvas.run(r);
@@ -77,25 +80,30 @@ PixelBox PlaceLabel(const Canvas& canvas, const LabelFrame& frame, PixelPoint do
   const PixelBox& area = frame.area;
   dot.column = std::clamp(dot.column, area.left, area.right());
   dot.row = std::clamp(dot.row, area.top, area.bottom());
-  const double c = frame.clearance;
-  const double right = dot.column + c, left = dot.column - c - width;
-  const double middle_x = dot.column - width / 2, middle_y = dot.row - height / 2;
-  const double above = dot.row - c - height, below = dot.row + c;
-  const PixelBox sides[] = {
-      {right, middle_y, width, height}, {middle_x, above, width, height},
-      {left, middle_y, width, height},  {middle_x, below, width, height},
-      {right, above, width, height},    {left, above, width, height},
-      {right, below, width, height},    {left, below, width, height},
-  };
-  const PixelBox* best = nullptr;
+  std::optional<PixelBox> best;
   double least = 0;
-  for (const PixelBox& side : sides) {
-    // Off the area counts for more than anything inside it.
-    const double cost = InTheWay(canvas, frame, side, taken) + (area.Contains(side) ? 0 : 1000);
-    if (cost == 0) return side;
-    if (!best || cost < least) {
-      best = &side;
-      least = cost;
+  // Beside the dot first, then a line further out at a time, where an axis
+  // or a tick label stands right beside it.
+  for (int ring = 0; ring < 3; ++ring) {
+    const double c = frame.clearance + ring * height;
+    const double right = dot.column + c, left = dot.column - c - width;
+    const double middle_x = dot.column - width / 2, middle_y = dot.row - height / 2;
+    const double above = dot.row - c - height, below = dot.row + c;
+    const PixelBox sides[] = {
+        {right, middle_y, width, height}, {middle_x, above, width, height},
+        {left, middle_y, width, height},  {middle_x, below, width, height},
+        {right, above, width, height},    {left, above, width, height},
+        {right, below, width, height},    {left, below, width, height},
+    };
+    for (const PixelBox& side : sides) {
+      // Off the area counts for more than anything inside it; further out
+      // a little more than beside.
+      const double cost = InTheWay(canvas, frame, side, taken) + (area.Contains(side) ? 0 : 1000);
+      if (cost == 0) return side;
+      if (!best || cost + ring < least) {
+        best = side;
+        least = cost + ring;
+      }
     }
   }
   return Inside(*best, area);

@@ -20,17 +20,20 @@ struct PixelBox {
 
 // Where labels may stand on a canvas drawn in a client area of width x
 // height pixels: within area, at least clearance from the centre of the dot
-// they name (its radius and a gap).
+// they name (its radius and a gap), and off what the front end draws over
+// them (the axes' tick labels).
 struct LabelFrame {
   double width = 0, height = 0;
   PixelBox area;
   double clearance = 0;
+  std::span<const PixelBox> covers = {};
 };
 
 // The box for a label of width x height beside the dot: right of it, above,
 // left or below (then the corners between), the first side that the curve,
 // the axes and the boxes already taken leave clear. Where none is clear, the
-// side with the least in its way; kept inside the area in any case, even
+// side with the least in its way (a label taken or a cover weighs more than
+// the curve, the curve more than an axis); kept inside the area in any case, even
 // where the dot stands outside it.
 PixelBox PlaceLabel(const Canvas& canvas, const LabelFrame& frame, PixelPoint dot, double width,
                     double height, std::span<const PixelBox> taken);

@@ -16,13 +16,24 @@ constexpr double kWidth = 1140, kHeight = 570;
 constexpr double kClearance = 6;
 constexpr LabelSize kLabel{84, 15};
 
-LabelFrame Frame(const Canvas& canvas) {
+// A digit under the x axis at each whole x, as the sheet draws its ticks.
+std::vector<PixelBox> TickLabels(const Canvas& canvas) {
+  std::vector<PixelBox> ticks;
+  for (int x = -7; x <= 7; ++x) {
+    if (x == 0) continue;
+    const PixelPoint at = canvas.ToPixel({float(x), 0}, kWidth, kHeight);
+    ticks.push_back({at.column - 5, at.row + 8, 10, 15});
+  }
+  return ticks;
+}
+
+LabelFrame Frame(const Canvas& canvas, std::span<const PixelBox> covers = {}) {
   const PixelPoint top_left = canvas.ToPixel({-8, 6}, kWidth, kHeight);
   const PixelPoint bottom_right = canvas.ToPixel({8, -8}, kWidth, kHeight);
   return {kWidth, kHeight,
           PixelBox{top_left.column, top_left.row, bottom_right.column - top_left.column,
                    bottom_right.row - top_left.row},
-          kClearance};
+          kClearance, covers};
 }
 
 // The curve sampled every 0.01 from -8 to 8, a run broken where it has no value.
@@ -96,18 +107,20 @@ TEST(PlaceMarkLabels, TakesASideThatTheCurveAndTheAxesLeaveClear) {
   for (const MarkCase& c : cases) {
     SCOPED_TRACE(c.name);
     const Canvas canvas = Plotted(c.f);
-    const LabelFrame frame = Frame(canvas);
+    const std::vector<PixelBox> ticks = TickLabels(canvas);
+    const LabelFrame frame = Frame(canvas, ticks);
     const Mark marks[] = {c.mark};
     const std::vector<PixelBox> boxes = PlaceMarkLabels(canvas, frame, marks, {&kLabel, 1});
     ASSERT_EQ(boxes.size(), 1u);
     const PixelBox& box = boxes[0];
     EXPECT_EQ(InTheWay(canvas, c.f, box), "");
     EXPECT_TRUE(frame.area.Contains(box));
-    // Beside the dot: an edge of the box within the clearance of it.
+    for (const PixelBox& tick : ticks) EXPECT_FALSE(tick.Intersects(box));
+    // Beside the dot: an edge of the box within two lines of it.
     const PixelPoint dot = canvas.ToPixel({float(c.mark.x), float(c.mark.y)}, kWidth, kHeight);
     const double dx = std::max({box.left - dot.column, dot.column - box.right(), 0.0});
     const double dy = std::max({box.top - dot.row, dot.row - box.bottom(), 0.0});
-    EXPECT_LE(std::hypot(dx, dy), kClearance * 1.5 + 0.01);
+    EXPECT_LE(std::hypot(dx, dy), (kClearance + 2 * kLabel.height) * 1.5);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -15,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/helpdialog.h"
 #include "app/iconimage.h"
 #include "app/menustyle.h"
 #include "app/sheet.h"
@@ -81,6 +83,10 @@ void MainWindow::BuildMenus() {
       steps->setShortcut(QKeySequence(Qt::Key_F2));
       steps->setShortcutContext(Qt::ApplicationShortcut);
       connect(steps, &QAction::triggered, this, [this] { OpenSteps(); });
+      // The help list, readable at any size of the sheet.
+      QAction* help = menu->addAction(Q(kHelpMenuItem));
+      help->setObjectName(QStringLiteral("mnuHelpList"));
+      connect(help, &QAction::triggered, this, [this] { OpenHelp(); });
     }
   }
   ToolsChanged();
@@ -168,6 +174,10 @@ void MainWindow::WireControls() {
       const Control control = *spec.control;
       connect(static_cast<QAbstractButton*>(placed.widget), &QAbstractButton::clicked, this,
               [this, control] { Raise(control, Event::Click); });
+    } else if (spec.kind == ControlKind::List) {
+      // A line clicked opens the list whole, at a size that reads.
+      connect(static_cast<QListWidget*>(placed.widget), &QListWidget::itemClicked, this,
+              [this] { OpenHelp(); });
     } else if (spec.box) {
       auto* edit = static_cast<QLineEdit*>(placed.widget);
       const Box b = *spec.box;
@@ -301,6 +311,14 @@ StepsDialog* MainWindow::OpenSteps() {
   steps_->raise();
   steps_->activateWindow();
   return steps_;
+}
+
+HelpDialog* MainWindow::OpenHelp() {
+  if (!help_) help_ = new HelpDialog(this);
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
+  return help_;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -14,6 +14,7 @@ struct MenuItemSpec;
 
 namespace plandrix::app {
 
+class HelpDialog;
 class MenuStyle;
 class Sheet;
 class StepsDialog;
@@ -45,6 +46,8 @@ class MainWindow : public QMainWindow, public ModelObserver {
   StepsDialog* OpenSteps();
   // The values table of the last plot, in its own window (made on first use).
   ValuesDialog* OpenValues();
+  // The help list whole, in its own window (made on first use).
+  HelpDialog* OpenHelp();
 
   // The Tools menu's choices as the last run left them, and from now on
   // kept for the next (QSettings).
@@ -71,6 +74,7 @@ class MainWindow : public QMainWindow, public ModelObserver {
   MenuStyle* menu_style_ = nullptr;  // the menus' and their submenus'
   StepsDialog* steps_ = nullptr;
   ValuesDialog* values_ = nullptr;
+  HelpDialog* help_ = nullptr;
   bool keep_tools_ = false;
   FileCommands file_commands_;
   QTimer timer3_;

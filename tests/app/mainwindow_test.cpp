@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/fixture.h"
+#include "app/helpdialog.h"
 #include "app/qtplatform.h"
 #include "app/sheet.h"
 #include "app/windowroles.h"
@@ -140,6 +141,37 @@ class MainWindowTest : public QObject {
     ShowMessageBox(&w_->window, true,
                    QString::fromUtf8(kAboutMessage.data(), kAboutMessage.size()));
     QCOMPARE(seen, QStringLiteral("rtl موافق left"));
+  }
+
+  // However small the sheet's one-line list, a click opens the whole help at
+  // a size that reads from the back of a classroom, no line cut.
+  void theHelpReadsAtEverySize_data() { AddScreenRows(); }
+  void theHelpReadsAtEverySize() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    if (!w_->SizeSheet(width, height)) QSKIP("the window system keeps the window's size");
+    auto* sheet_list = qobject_cast<QListWidget*>(sheet()->Control("List1"));
+    QVERIFY(sheet_list);
+    const QRect first = sheet_list->visualItemRect(sheet_list->item(0));
+    QTest::mouseClick(sheet_list->viewport(), Qt::LeftButton, {}, first.center());
+    auto* help = w_->window.findChild<HelpDialog*>();
+    QVERIFY(help && help->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QListWidget* list = help->list();
+    QCOMPARE(list->count(), int(HelpLines().size()));
+    QCOMPARE(list->item(3)->text(),
+             QString::fromUtf8(HelpLines()[3].data(), int(HelpLines()[3].size())).trimmed());
+    QVERIFY(QFontInfo(list->font()).pixelSize() >= 20);
+    const int room = list->viewport()->width();
+    for (int i = 0; i < list->count(); ++i) {
+      const QRect item = list->visualItemRect(list->item(i));
+      QVERIFY2(item.width() <= room, qPrintable(list->item(i)->text()));
+    }
+    // The Help menu opens the same window.
+    help->hide();
+    w_->Action("mnuHelpList")->trigger();
+    QCOMPARE(w_->window.findChild<HelpDialog*>(), help);
+    QVERIFY(help->isVisible());
   }
 
   void menusChooseAndTell() {

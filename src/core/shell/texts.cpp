@@ -27,6 +27,8 @@ const std::string_view kNoStepsEnglish =
     "No steps yet: type the coefficients and press a solve or convert button.";
 const std::string_view kCopyStepsCaption = "نسخ — Copy";
 const std::string_view kCloseStepsCaption = "إغلاق — Close";
+const std::string_view kHelpMenuItem = "طريقة الاستخدام (How to use)";
+const std::string_view kHelpTitle = "طريقة الاستخدام — How to use";
 const std::string_view kOkCaption = "موافق";
 
 const BannerCaptions kBannerCaptions[] = {

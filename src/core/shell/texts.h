@@ -20,6 +20,9 @@ extern const std::string_view kNoStepsArabic;
 extern const std::string_view kNoStepsEnglish;
 extern const std::string_view kCopyStepsCaption;
 extern const std::string_view kCloseStepsCaption;
+// The help list in a window of its own, read at any size of the sheet.
+extern const std::string_view kHelpMenuItem;
+extern const std::string_view kHelpTitle;
 // The message boxes' one button.
 extern const std::string_view kOkCaption;
 

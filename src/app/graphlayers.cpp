@@ -18,6 +18,12 @@ void GraphLayer::Place(QSizeF area, double scale) {
   update();
 }
 
+void GraphLayer::SetShownBottom(std::optional<double> bottom) {
+  if (bottom == shown_bottom_) return;
+  shown_bottom_ = bottom;
+  update();
+}
+
 void MarksLayer::Show(std::vector<ShownMark> marks) {
   if (marks.empty() && marks_.empty()) return;
   marks_ = std::move(marks);

@@ -18,13 +18,16 @@ class GraphLayer : public QWidget {
 
   // The area it covers, from its top-left corner, and one design pixel.
   void Place(QSizeF area, double scale);
+  // Where the panels begin to cover the graph (GraphMapping::shown_bottom).
+  void SetShownBottom(std::optional<double> bottom);
 
  protected:
-  GraphMapping Graph() const { return {canvas_, size(), scale_}; }
+  GraphMapping Graph() const { return {canvas_, size(), scale_, shown_bottom_}; }
 
  private:
   const Canvas& canvas_;
   double scale_ = 1;
+  std::optional<double> shown_bottom_;
 };
 
 // The marks, in a layer of their own over the curve and the axis lines and

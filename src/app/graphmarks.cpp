@@ -40,7 +40,13 @@ QPointF GraphMapping::At(double x, double y) const {
   return {p.column, p.row};
 }
 
-QRectF GraphMapping::Area() const { return QRectF(At(-8, 6), At(8, -8)).normalized(); }
+QRectF GraphMapping::Area() const {
+  QRectF area = QRectF(At(-8, 6), At(8, -8)).normalized();
+  if (shown_bottom && *shown_bottom > area.top()) {
+    area.setBottom(std::min(area.bottom(), *shown_bottom));
+  }
+  return area;
+}
 
 double GraphMapping::Pixel() const { return std::max(1.0, std::round(scale)); }
 

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -19,10 +20,13 @@ struct GraphMapping {
   const Canvas& canvas;
   QSizeF size;       // the client area, from the painter's origin
   double scale = 1;  // logical pixels per design pixel
+  // Where the window's panels begin to cover the graph, in pixels: below its
+  // lowest tick label. None: where the axes end.
+  std::optional<double> shown_bottom = {};
 
   QPointF At(double x, double y) const;
   // The graph itself: x from -8 to 8, y from the sheet's top (6) down to -8,
-  // where the axes end. Labels stay inside it.
+  // where the axes end, or to the shown bottom. Labels stay inside it.
   QRectF Area() const;
   // One design pixel as whole screen pixels, at least one.
   double Pixel() const;

@@ -83,7 +83,7 @@ void Picture::SetScale(double scale) {
     size_ = sheet_->size();
     return;
   }
-  const QRectF graph = sheet_->LabelledGraphArea();
+  const QRectF graph = sheet_->GraphArea();
   const double margin = kGraphMargin * scale;
   const double width = graph.width() + 2 * margin;
   const double caption =
@@ -121,7 +121,7 @@ void Picture::PaintGraph(QPainter& painter) {
   const QFont font = caption_ ? CaptionFont(scale_, *caption_, width - 2 * margin) : QFont();
   const double line = caption_ ? LineHeight(font, true) : 0;
   const double top = caption_ ? 2 * line + 2 * margin : margin;
-  const QRectF graph = sheet_->LabelledGraphArea();
+  const QRectF graph = sheet_->GraphArea();
   const QPointF offset(margin - graph.left(), top - graph.top());
   // Cut where the sheet's top cuts the y axis, and below the lowest tick
   // label, where the window's panels cover the rest.

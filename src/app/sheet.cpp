@@ -250,6 +250,7 @@ void Sheet::PlaceGraph() {
 void Sheet::PlaceTicks() {
   const double k = scale_ / kTwipsPerPixel;
   std::vector<QRectF> covers;
+  std::optional<double> lowest;
   for (const Placed& p : controls_) {
     const ControlSpec& s = *p.spec;
     if (s.tick_axis == Axis::None) continue;
@@ -270,8 +271,13 @@ void Sheet::PlaceTicks() {
     const QFont font = SheetFont(s.font, scale_);
     static_cast<CaptionControl*>(p.widget)->Place(box, box, font);
     covers.push_back(InkBox(s, box, font));
+    if (s.tick_axis == Axis::Y) lowest = std::max(lowest.value_or(0), covers.back().bottom() + 1);
   }
   marks_->SetCovers(std::move(covers));
+  // Below the y axis's lowest tick label the panels cover the graph.
+  shown_bottom_ = lowest;
+  marks_->SetShownBottom(lowest);
+  trace_->SetShownBottom(lowest);
 }
 
 QRect Sheet::Box(const ControlSpec& spec) const {
@@ -382,17 +388,6 @@ void Sheet::LayOutPoints() {
 }
 
 QRectF Sheet::GraphArea() const { return Mapping().Area(); }
-
-QRectF Sheet::LabelledGraphArea() const {
-  QRectF area = GraphArea();
-  double lowest = area.top();
-  for (const Placed& p : controls_) {
-    if (p.spec->tick_axis != Axis::Y || !p.widget->isVisibleTo(this)) continue;
-    lowest = std::max(lowest, static_cast<CaptionControl*>(p.widget)->geometry().bottom() + 1.0);
-  }
-  if (lowest > area.top()) area.setBottom(std::min(area.bottom(), lowest));
-  return area;
-}
 
 void Sheet::PaintGraph(QPainter& painter) {
   painter.save();

@@ -284,6 +284,7 @@ void MainWindow::KeepToolsBetweenRuns() {
 ValuesDialog* MainWindow::OpenValues() {
   if (!values_) {
     values_ = new ValuesDialog([this](double step) { return model_.ValuesTable(step); }, this);
+    values_->setWindowRole(QLatin1String(kValuesRole));
   }
   values_->Refresh();
   values_->show();
@@ -305,7 +306,10 @@ void MainWindow::ErrorDismissed(Box box) {
 }
 
 StepsDialog* MainWindow::OpenSteps() {
-  if (!steps_) steps_ = new StepsDialog(this);
+  if (!steps_) {
+    steps_ = new StepsDialog(this);
+    steps_->setWindowRole(QLatin1String(kStepsRole));
+  }
   steps_->Show(model_.steps());
   steps_->show();
   steps_->raise();
@@ -314,7 +318,10 @@ StepsDialog* MainWindow::OpenSteps() {
 }
 
 HelpDialog* MainWindow::OpenHelp() {
-  if (!help_) help_ = new HelpDialog(this);
+  if (!help_) {
+    help_ = new HelpDialog(this);
+    help_->setWindowRole(QLatin1String(kHelpRole));
+  }
   help_->show();
   help_->raise();
   help_->activateWindow();

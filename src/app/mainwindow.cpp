@@ -175,9 +175,11 @@ void MainWindow::WireControls() {
       connect(static_cast<QAbstractButton*>(placed.widget), &QAbstractButton::clicked, this,
               [this, control] { Raise(control, Event::Click); });
     } else if (spec.kind == ControlKind::List) {
-      // A line clicked opens the list whole, at a size that reads.
-      connect(static_cast<QListWidget*>(placed.widget), &QListWidget::itemClicked, this,
-              [this] { OpenHelp(); });
+      // A line clicked, or Enter on it, opens the list whole, at a size that reads.
+      auto* list = static_cast<QListWidget*>(placed.widget);
+      list->setToolTip(Q(kHelpListTip));
+      connect(list, &QListWidget::itemClicked, this, [this] { OpenHelp(); });
+      connect(list, &QListWidget::itemActivated, this, [this] { OpenHelp(); });
     } else if (spec.box) {
       auto* edit = static_cast<QLineEdit*>(placed.widget);
       const Box b = *spec.box;

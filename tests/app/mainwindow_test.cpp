@@ -167,7 +167,12 @@ class MainWindowTest : public QObject {
       const QRect item = list->visualItemRect(list->item(i));
       QVERIFY2(item.width() <= room, qPrintable(list->item(i)->text()));
     }
-    // The Help menu opens the same window.
+    // Enter on the list from the keyboard, and the Help menu, open the same window.
+    help->hide();
+    sheet_list->setFocus();
+    sheet_list->setCurrentRow(0);
+    QTest::keyClick(sheet_list, Qt::Key_Return);
+    QVERIFY(help->isVisible());
     help->hide();
     w_->Action("mnuHelpList")->trigger();
     QCOMPARE(w_->window.findChild<HelpDialog*>(), help);

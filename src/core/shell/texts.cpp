@@ -29,6 +29,7 @@ const std::string_view kCopyStepsCaption = "نسخ — Copy";
 const std::string_view kCloseStepsCaption = "إغلاق — Close";
 const std::string_view kHelpMenuItem = "طريقة الاستخدام (How to use)";
 const std::string_view kHelpTitle = "طريقة الاستخدام — How to use";
+const std::string_view kHelpListTip = "انقر لقراءة القائمة كاملة — Click to read the whole list";
 const std::string_view kOkCaption = "موافق";
 
 const BannerCaptions kBannerCaptions[] = {

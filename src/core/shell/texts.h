@@ -23,6 +23,8 @@ extern const std::string_view kCloseStepsCaption;
 // The help list in a window of its own, read at any size of the sheet.
 extern const std::string_view kHelpMenuItem;
 extern const std::string_view kHelpTitle;
+// The sheet's help list says that a click opens it whole.
+extern const std::string_view kHelpListTip;
 // The message boxes' one button.
 extern const std::string_view kOkCaption;
 

@@ -37,6 +37,9 @@ class KeyboardTest : public QObject {
 
   std::unique_ptr<WindowFixture> w_;
 
+  // By name: the program's dialogs share QDialog's type information.
+  QDialog* Dialog(const char* name) { return w_->window.findChild<QDialog*>(QLatin1String(name)); }
+
  private slots:
   void init() {
     w_ = std::make_unique<WindowFixture>();
@@ -122,11 +125,9 @@ class KeyboardTest : public QObject {
       QCOMPARE(w_->platform.calls,
                std::vector<std::string>{"message: " + std::string(kAboutMessage)});
     } else if (key == Qt::Key_F2) {
-      QTRY_VERIFY(w_->window.findChild<StepsDialog*>() &&
-                  w_->window.findChild<StepsDialog*>()->isVisible());
+      QTRY_VERIFY(Dialog("stepsDialog") && Dialog("stepsDialog")->isVisible());
     } else {
-      QTRY_VERIFY(w_->window.findChild<ValuesDialog*>() &&
-                  w_->window.findChild<ValuesDialog*>()->isVisible());
+      QTRY_VERIFY(Dialog("valuesDialog") && Dialog("valuesDialog")->isVisible());
     }
   }
 

@@ -154,7 +154,8 @@ class MainWindowTest : public QObject {
     QVERIFY(sheet_list);
     const QRect first = sheet_list->visualItemRect(sheet_list->item(0));
     QTest::mouseClick(sheet_list->viewport(), Qt::LeftButton, {}, first.center());
-    auto* help = w_->window.findChild<HelpDialog*>();
+    // By name: the program's dialogs share QDialog's type information.
+    auto* help = static_cast<HelpDialog*>(w_->window.findChild<QDialog*>("helpDialog"));
     QVERIFY(help && help->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(help));
     QListWidget* list = help->list();
@@ -175,7 +176,7 @@ class MainWindowTest : public QObject {
     QVERIFY(help->isVisible());
     help->hide();
     w_->Action("mnuHelpList")->trigger();
-    QCOMPARE(w_->window.findChild<HelpDialog*>(), help);
+    QCOMPARE(w_->window.findChild<QDialog*>("helpDialog"), help);
     QVERIFY(help->isVisible());
   }
 

@@ -18,16 +18,27 @@ void GraphLayer::Place(QSizeF area, double scale) {
   update();
 }
 
+void GraphLayer::SetShownBottom(std::optional<double> bottom) {
+  if (bottom == shown_bottom_) return;
+  shown_bottom_ = bottom;
+  update();
+}
+
 void MarksLayer::Show(std::vector<ShownMark> marks) {
   if (marks.empty() && marks_.empty()) return;
   marks_ = std::move(marks);
   update();
 }
 
+void MarksLayer::SetCovers(std::vector<QRectF> covers) {
+  covers_ = std::move(covers);
+  update();
+}
+
 void MarksLayer::paintEvent(QPaintEvent*) {
   if (marks_.empty()) return;
   QPainter painter(this);
-  PaintMarks(painter, Graph(), marks_);
+  PaintMarks(painter, Graph(), marks_, covers_);
 }
 
 void TraceOverlay::Show(UserPoint at, const QString& label) {

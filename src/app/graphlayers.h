@@ -22,14 +22,17 @@ class GraphLayer : public QWidget {
     theme_ = theme;
     update();
   }
+  // Where the panels begin to cover the graph (GraphMapping::shown_bottom).
+  void SetShownBottom(std::optional<double> bottom);
 
  protected:
-  GraphMapping Graph() const { return {canvas_, size(), scale_, theme_}; }
+  GraphMapping Graph() const { return {canvas_, size(), scale_, theme_, shown_bottom_}; }
 
  private:
   const Canvas& canvas_;
   double scale_ = 1;
   Theme theme_ = Theme::Dark;
+  std::optional<double> shown_bottom_;
 };
 
 // The marks, in a layer of their own over the curve and the axis lines and
@@ -39,12 +42,16 @@ class MarksLayer : public GraphLayer {
   MarksLayer(const Canvas& canvas, QWidget* parent) : GraphLayer(canvas, "marks", parent) {}
   void Show(std::vector<ShownMark> marks);
   const std::vector<ShownMark>& marks() const { return marks_; }
+  // What the sheet draws over the labels: the tick labels' boxes.
+  void SetCovers(std::vector<QRectF> covers);
+  const std::vector<QRectF>& covers() const { return covers_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
   std::vector<ShownMark> marks_;
+  std::vector<QRectF> covers_;
 };
 
 // The trace's dot and label, above every control of the sheet so that no

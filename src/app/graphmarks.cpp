@@ -8,6 +8,7 @@
 
 #include "app/style.h"
 #include "layout/theme.h"
+#include "plot/labelplace.h"
 
 namespace plandrix::app {
 namespace {
@@ -20,34 +21,12 @@ constexpr double kLabelPoints = 9;
 
 QFont LabelFont(double scale) { return SheetFont({"Arial", kLabelPoints, true}, scale); }
 
-// The label's box beside the dot: above right, or where it first clears the
-// labels already placed and stays inside the area. Above first, a line higher
-// at a time, for the tick labels stand below the x axis and would hide it.
-QRectF PlaceLabel(const GraphMapping& graph, QPointF dot, QSizeF text,
-                  const std::vector<QRectF>& taken) {
-  const double gap = kLabelGap * graph.scale;
-  const double r = kDotRadius * graph.scale;
-  const QRectF area = graph.Area();
-  const double right = dot.x() + r + gap, left = dot.x() - r - gap - text.width();
-  const double above = dot.y() - r - gap - text.height(), below = dot.y() + r + gap;
-  const double line = text.height();
-  const QPointF corners[] = {
-      {right, above},
-      {left, above},
-      {right, above - line},
-      {left, above - line},
-      {right, above - 2 * line},
-      {left, above - 2 * line},
-      {right, below},
-      {left, below},
-  };
-  for (const QPointF& corner : corners) {
-    const QRectF box(corner, text);
-    const bool clear = std::none_of(taken.begin(), taken.end(),
-                                    [&box](const QRectF& t) { return t.intersects(box); });
-    if (clear && area.contains(box)) return box;
-  }
-  return QRectF(corners[0], text);
+PixelBox FromQt(const QRectF& r) { return {r.left(), r.top(), r.width(), r.height()}; }
+QRectF ToQt(const PixelBox& box) { return QRectF(box.left, box.top, box.width, box.height); }
+
+LabelFrame Frame(const GraphMapping& graph, std::span<const PixelBox> covers = {}) {
+  return {graph.size.width(), graph.size.height(), FromQt(graph.Area()),
+          (kDotRadius + kLabelGap) * graph.scale, covers};
 }
 
 }  // namespace
@@ -58,7 +37,13 @@ QPointF GraphMapping::At(double x, double y) const {
   return {p.column, p.row};
 }
 
-QRectF GraphMapping::Area() const { return QRectF(At(-8, 6), At(8, -8)).normalized(); }
+QRectF GraphMapping::Area() const {
+  QRectF area = QRectF(At(-8, 6), At(8, -8)).normalized();
+  if (shown_bottom && *shown_bottom > area.top()) {
+    area.setBottom(std::min(area.bottom(), *shown_bottom));
+  }
+  return area;
+}
 
 double GraphMapping::Pixel() const { return std::max(1.0, std::round(scale)); }
 
@@ -67,7 +52,8 @@ QRectF DotRect(const GraphMapping& graph, QPointF centre) {
   return QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
 }
 
-void PaintMarks(QPainter& painter, const GraphMapping& graph, std::span<const ShownMark> marks) {
+void PaintMarks(QPainter& painter, const GraphMapping& graph, std::span<const ShownMark> marks,
+                std::span<const QRectF> covers) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   const UserLine& y_axis = graph.canvas.y_axis();
@@ -80,17 +66,27 @@ void PaintMarks(QPainter& painter, const GraphMapping& graph, std::span<const Sh
   }
   painter.setFont(LabelFont(graph.scale));
   const QFontMetricsF metrics(painter.font());
-  std::vector<QRectF> taken;
+  // Placed by the core, clear of the curve, the axes and each other.
+  std::vector<Mark> each;
+  std::vector<LabelSize> sizes;
   for (const ShownMark& shown : marks) {
+    each.push_back(shown.mark);
+    const QSizeF size = metrics.size(0, shown.label);
+    sizes.push_back({size.width(), size.height()});
+  }
+  std::vector<PixelBox> in_the_way;
+  for (const QRectF& cover : covers) in_the_way.push_back(FromQt(cover));
+  const std::vector<PixelBox> boxes =
+      PlaceMarkLabels(graph.canvas, Frame(graph, in_the_way), each, sizes);
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const ShownMark& shown = marks[i];
     if (shown.mark.kind == MarkKind::Pole || !Visible(shown.mark, graph.canvas.scale())) continue;
     const QPointF dot = graph.At(shown.mark.x, shown.mark.y);
     painter.setPen(QPen(InkOn(graph, Ink::MarkOutline), graph.Pixel()));
     painter.setBrush(InkOn(graph, Ink::Mark));
     painter.drawEllipse(DotRect(graph, dot));
-    const QRectF box = PlaceLabel(graph, dot, metrics.size(0, shown.label), taken);
-    taken.push_back(box);
     painter.setPen(InkOn(graph, Ink::Mark));
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, shown.label);
+    painter.drawText(ToQt(boxes[i]), Qt::AlignLeft | Qt::AlignVCenter, shown.label);
   }
   painter.restore();
 }
@@ -105,11 +101,10 @@ TraceBoxes PlaceTrace(const GraphMapping& graph, UserPoint at, const QFont& font
   const QPointF dot = graph.At(at.x, at.y);
   const double pad = kLabelGap * graph.scale;
   const QSizeF text = QFontMetricsF(font).size(0, label) + QSizeF(2 * pad, pad);
-  QRectF box = PlaceLabel(graph, dot, text, {});
-  // Always whole on the sheet, even where the dot stands at its edge.
-  box.moveLeft(std::clamp(box.left(), 0.0, std::max(0.0, graph.size.width() - box.width())));
-  box.moveTop(std::clamp(box.top(), 0.0, std::max(0.0, graph.size.height() - box.height())));
-  return {DotRect(graph, dot), box};
+  // Beside its point and inside the graph, even where the curve leaves it.
+  const PixelBox box =
+      PlaceLabel(graph.canvas, Frame(graph), {dot.x(), dot.y()}, text.width(), text.height(), {});
+  return {DotRect(graph, dot), ToQt(box)};
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -20,10 +21,13 @@ struct GraphMapping {
   QSizeF size;       // the client area, from the painter's origin
   double scale = 1;  // logical pixels per design pixel
   Theme theme = Theme::Dark;
+  // Where the window's panels begin to cover the graph, in pixels: below its
+  // lowest tick label. None: where the axes end.
+  std::optional<double> shown_bottom = {};
 
   QPointF At(double x, double y) const;
   // The graph itself: x from -8 to 8, y from the sheet's top (6) down to -8,
-  // where the axes end. Labels stay inside it.
+  // where the axes end, or to the shown bottom. Labels stay inside it.
   QRectF Area() const;
   // One design pixel as whole screen pixels, at least one.
   double Pixel() const;
@@ -43,7 +47,9 @@ std::vector<ShownMark> MarksShown(const frmPlandrix& model);
 // line down the graph, each root and the intercept a dot with its label
 // beside it, kept clear of the labels already drawn. Marks off the area are
 // not drawn.
-void PaintMarks(QPainter& painter, const GraphMapping& graph, std::span<const ShownMark> marks);
+// covers are what is drawn over the labels (the tick labels), kept clear of.
+void PaintMarks(QPainter& painter, const GraphMapping& graph, std::span<const ShownMark> marks,
+                std::span<const QRectF> covers = {});
 
 // The trace: a dot on the curve at (x, y) and its label in a box of its own,
 // kept inside the area.

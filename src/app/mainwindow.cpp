@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -17,7 +18,9 @@
 #include <vector>
 
 #include "app/boxcontrol.h"
+#include "app/helpdialog.h"
 #include "app/iconimage.h"
+#include "app/menustyle.h"
 #include "app/sheet.h"
 #include "app/stepsdialog.h"
 #include "app/style.h"
@@ -72,17 +75,24 @@ void MainWindow::Raise(Control control, Event event, int index) {
 void MainWindow::BuildMenus() {
   // Right to left like the captions: the first menu stands at the right.
   menuBar()->setLayoutDirection(Qt::RightToLeft);
+  menu_style_ = new MenuStyle(this);
   for (const MenuSpec& spec : Menus()) {
     QMenu* menu = menuBar()->addMenu(Q(spec.caption));
     menu->setObjectName(Q(spec.name));
     menu->setLayoutDirection(Qt::RightToLeft);
+    menu->setStyle(menu_style_);
     for (const MenuItemSpec& item : spec.items) AddMenuItem(menu, item);
     if (spec.name == "mnuHelp") {
       // Beyond the designed menus: how the last answer was reached.
       QAction* steps = menu->addAction(Q(kStepsMenuItem));
       steps->setObjectName(QStringLiteral("mnuSteps"));
       steps->setShortcut(QKeySequence(Qt::Key_F2));
+      steps->setShortcutContext(Qt::ApplicationShortcut);
       connect(steps, &QAction::triggered, this, [this] { OpenSteps(); });
+      // The help list, readable at any size of the sheet.
+      QAction* help = menu->addAction(Q(kHelpMenuItem));
+      help->setObjectName(QStringLiteral("mnuHelpList"));
+      connect(help, &QAction::triggered, this, [this] { OpenHelp(); });
     }
   }
   ToolsChanged();
@@ -122,6 +132,7 @@ void MainWindow::AddMenuItem(QMenu* menu, const MenuItemSpec& item) {
     if (!into) {
       into = menu->addMenu(Q(item.group));
       into->setLayoutDirection(Qt::RightToLeft);
+      into->setStyle(menu_style_);
       into->setObjectName(menu->objectName() + QLatin1Char('_') + name);
       auto* group = new QActionGroup(into);
       group->setExclusive(true);
@@ -132,6 +143,10 @@ void MainWindow::AddMenuItem(QMenu* menu, const MenuItemSpec& item) {
                                        : name + QLatin1Char('_') + QString::number(item.index));
   if (!item.keys.empty()) {
     action->setShortcut(QKeySequence(Q(item.keys), QKeySequence::PortableText));
+    // The function keys open the greeting, the steps and the values table
+    // from the steps' or the values' window as well; a modal message still
+    // holds them back.
+    if (item.keys.starts_with('F')) action->setShortcutContext(Qt::ApplicationShortcut);
   }
   action->setCheckable(item.kind != ItemKind::Command);
   if (item.kind == ItemKind::Choice) into->findChild<QActionGroup*>()->addAction(action);
@@ -171,6 +186,12 @@ void MainWindow::WireControls() {
       const Control control = *spec.control;
       connect(static_cast<QAbstractButton*>(placed.widget), &QAbstractButton::clicked, this,
               [this, control] { Raise(control, Event::Click); });
+    } else if (spec.kind == ControlKind::List) {
+      // A line clicked, or Enter on it, opens the list whole, at a size that reads.
+      auto* list = static_cast<QListWidget*>(placed.widget);
+      list->setToolTip(Q(kHelpListTip));
+      connect(list, &QListWidget::itemClicked, this, [this] { OpenHelp(); });
+      connect(list, &QListWidget::itemActivated, this, [this] { OpenHelp(); });
     } else if (spec.box) {
       auto* edit = static_cast<QLineEdit*>(placed.widget);
       const Box b = *spec.box;
@@ -306,6 +327,7 @@ void MainWindow::KeepToolsBetweenRuns() {
 ValuesDialog* MainWindow::OpenValues() {
   if (!values_) {
     values_ = new ValuesDialog([this](double step) { return model_.ValuesTable(step); }, this);
+    values_->setWindowRole(QLatin1String(kValuesRole));
   }
   values_->Refresh();
   values_->show();
@@ -351,6 +373,7 @@ void MainWindow::ErrorDismissed(Box box) {
 StepsDialog* MainWindow::OpenSteps() {
   if (!steps_) {
     steps_ = new StepsDialog(this);
+    steps_->setWindowRole(QLatin1String(kStepsRole));
     steps_->SetRevealer(
         [this](Reveal how) { Raise(Control::mnuReveal, Event::Click, static_cast<int>(how)); });
   }
@@ -359,6 +382,17 @@ StepsDialog* MainWindow::OpenSteps() {
   steps_->raise();
   steps_->activateWindow();
   return steps_;
+}
+
+HelpDialog* MainWindow::OpenHelp() {
+  if (!help_) {
+    help_ = new HelpDialog(this);
+    help_->setWindowRole(QLatin1String(kHelpRole));
+  }
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
+  return help_;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

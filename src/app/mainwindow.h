@@ -14,6 +14,8 @@ struct MenuItemSpec;
 
 namespace plandrix::app {
 
+class HelpDialog;
+class MenuStyle;
 class Sheet;
 class StepsDialog;
 class ValuesDialog;
@@ -45,6 +47,8 @@ class MainWindow : public QMainWindow, public ModelObserver {
   StepsDialog* OpenSteps();
   // The values table of the last plot, in its own window (made on first use).
   ValuesDialog* OpenValues();
+  // The help list whole, in its own window (made on first use).
+  HelpDialog* OpenHelp();
 
   // The Tools menu's choices as the last run left them, and from now on
   // kept for the next (QSettings).
@@ -72,8 +76,10 @@ class MainWindow : public QMainWindow, public ModelObserver {
 
   frmPlandrix& model_;
   Sheet* sheet_;
+  MenuStyle* menu_style_ = nullptr;  // the menus' and their submenus'
   StepsDialog* steps_ = nullptr;
   ValuesDialog* values_ = nullptr;
+  HelpDialog* help_ = nullptr;
   bool keep_tools_ = false;
   FileCommands file_commands_;
   QTimer timer3_;

@@ -264,7 +264,8 @@ void Picture::PaintGraph(QPainter& painter) {
   const double top = caption_ ? 2 * line + 2 * margin : margin;
   const QRectF graph = sheet_->GraphArea();
   const QPointF offset(margin - graph.left(), top - graph.top());
-  // Cut where the sheet's top cuts the y axis, and where the axes end below.
+  // Cut where the sheet's top cuts the y axis, and below the lowest tick
+  // label, where the window's panels cover the rest.
   const QRectF shown = graph.adjusted(-margin, 0, margin, 0);
   painter.save();
   painter.translate(offset);

@@ -4,11 +4,13 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPushButton>
 #include <QScreen>
 
 #include "app/style.h"
 #include "app/windowroles.h"
 #include "app/zoomoverlay.h"
+#include "shell/texts.h"
 
 namespace plandrix::app {
 void ShowMessageBox(QWidget* window, bool warning, const QString& text) {
@@ -17,6 +19,9 @@ void ShowMessageBox(QWidget* window, bool warning, const QString& text) {
   QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::NoIcon, QString(), text,
                   QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
+  // Read as the window reads: the text from the right, the button at the left.
+  box.setLayoutDirection(Qt::RightToLeft);
+  box.button(QMessageBox::Ok)->setText(Q(kOkCaption));
   box.setWindowRole(QLatin1String(kMessageRole));
   box.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QEnterEvent>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -40,6 +41,13 @@ Qt::Alignment ToQt(Align align) {
       return Qt::AlignRight | Qt::AlignAbsolute;
   }
   return Qt::AlignLeft;
+}
+
+// Where a tick label's text stands in its box: the box itself is wider than
+// its one character, and a mark's label may stand beside that.
+QRectF InkBox(const ControlSpec& spec, QRect box, const QFont& font) {
+  return QFontMetricsF(font).boundingRect(QRectF(box), ToQt(spec.align) | Qt::AlignTop,
+                                          Q(spec.caption));
 }
 
 void Colour(QWidget* w, QPalette::ColorRole back_role, QColor back, QColor fore) {
@@ -230,6 +238,8 @@ void Sheet::PlaceGraph() {
 
 void Sheet::PlaceTicks() {
   const double k = scale_ / kTwipsPerPixel;
+  std::vector<QRectF> covers;
+  std::optional<double> lowest;
   for (const Placed& p : controls_) {
     const ControlSpec& s = *p.spec;
     if (s.tick_axis == Axis::None) continue;
@@ -247,8 +257,16 @@ void Sheet::PlaceTicks() {
                                ? QPointF(at.x() - width / 2, at.y() + kTickBelow * k)
                                : QPointF(at.x() - kTickBeside * k - width, at.y() - height / 2);
     const QRect box = QRectF(corner, QSizeF(width, height)).toRect();
-    static_cast<CaptionControl*>(p.widget)->Place(box, box, SheetFont(s.font, scale_));
+    const QFont font = SheetFont(s.font, scale_);
+    static_cast<CaptionControl*>(p.widget)->Place(box, box, font);
+    covers.push_back(InkBox(s, box, font));
+    if (s.tick_axis == Axis::Y) lowest = std::max(lowest.value_or(0), covers.back().bottom() + 1);
   }
+  marks_->SetCovers(std::move(covers));
+  // Below the y axis's lowest tick label the panels cover the graph.
+  shown_bottom_ = lowest;
+  marks_->SetShownBottom(lowest);
+  trace_->SetShownBottom(lowest);
 }
 
 QRect Sheet::Box(const ControlSpec& spec) const {
@@ -377,7 +395,7 @@ void Sheet::PaintGraph(QPainter& painter) {
   // The marks over the axis lines and beneath the tick labels, as the
   // window stacks them.
   render(true);
-  PaintMarks(painter, Mapping(), marks_->marks());
+  PaintMarks(painter, Mapping(), marks_->marks(), marks_->covers());
   render(false);
 }
 

@@ -59,7 +59,8 @@ class Sheet : public QWidget {
   QPointF ToWidget(UserPoint p) const;
 
   // The graph's own area on this widget: x from -8 to 8, y from 6 (the
-  // sheet's top) down to -8, where the axes end.
+  // sheet's top) down to the y axis's lowest tick label, below which the
+  // panels cover it.
   QRectF GraphArea() const;
   // The graph alone in this widget's coordinates: the curve, then the axis
   // lines and the tick labels over it, as the window stacks them.
@@ -121,7 +122,9 @@ class Sheet : public QWidget {
   QRect CaptionRoom(const Placed& placed, QRect box) const;
   void Fit(const Placed& placed);
   void FitList(QListWidget& list, QFont font) const;
-  GraphMapping Mapping() const { return {canvas_, DesignArea().size(), scale_, theme_}; }
+  GraphMapping Mapping() const {
+    return {canvas_, DesignArea().size(), scale_, theme_, shown_bottom_};
+  }
   // The pointer at this position of the sheet: the trace where it is over the graph.
   void PointerAt(QPointF at);
   void ClearTrace();
@@ -138,6 +141,7 @@ class Sheet : public QWidget {
   Theme theme_ = Theme::Dark;
   bool laid_out_ = false;
   std::optional<UserScale> ticks_scale_;  // the mapping the ticks were placed for
+  std::optional<double> shown_bottom_;    // where the panels cover the graph, in pixels
   ScrollBarStyle* scroll_style_;          // the help list's, owned by this widget
   CurvePainting curve_;
   MarksLayer* marks_;

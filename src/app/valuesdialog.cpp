@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/dialogparts.h"
 #include "app/style.h"
@@ -63,7 +65,11 @@ ValuesDialog::ValuesDialog(Rows rows, QWidget* parent)
   table_->setHorizontalHeaderLabels({QStringLiteral("س"), QStringLiteral("د(س)")});
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->verticalHeader()->setVisible(false);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // Each column as wide as its longest text, and the last takes what is
+  // left: a value is never cut to "...".
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->setTextElideMode(Qt::ElideNone);
   table_->setLayoutDirection(Qt::RightToLeft);
   table_->setAccessibleName(QStringLiteral("جدول القيم — Table of values"));
 
@@ -115,6 +121,27 @@ void ValuesDialog::Refresh() {
     table_->setItem(r, 0, x);
     table_->setItem(r, 1, value);
   }
+  FitColumns();
+}
+
+void ValuesDialog::FitColumns() {
+  // The window grows, as far as its screen allows, to hold both columns
+  // whole beside the scroll bar; it cannot then be made narrower.
+  QHeaderView* header = table_->horizontalHeader();
+  // Measured unstretched, each column at its contents' width.
+  header->setStretchLastSection(false);
+  table_->resizeColumnsToContents();
+  const int columns = header->length();
+  header->setStretchLastSection(true);
+  const int table =
+      columns + 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
+  const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+  int need = table + margins.left() + margins.right();
+  if (const QScreen* screen = this->screen()) {
+    need = std::min(need, screen->availableGeometry().width());
+  }
+  setMinimumWidth(std::max(280, need));
+  if (width() < need) resize(need, height());
 }
 
 QString ValuesDialog::PlainText() const { return Q(TableText(shown_)); }

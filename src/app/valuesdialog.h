@@ -36,6 +36,7 @@ class ValuesDialog : public QDialog {
 
  private:
   void SaveChoices() const;
+  void FitColumns();
 
   Rows rows_;
   std::vector<ValueRow> shown_;

@@ -7,5 +7,8 @@ namespace plandrix::app {
 inline constexpr char kMainWindowRole[] = "plandrix-main";
 inline constexpr char kMessageRole[] = "plandrix-message";
 inline constexpr char kZoomRole[] = "plandrix-zoom";
+inline constexpr char kStepsRole[] = "plandrix-steps";
+inline constexpr char kValuesRole[] = "plandrix-values";
+inline constexpr char kHelpRole[] = "plandrix-help";
 
 }  // namespace plandrix::app

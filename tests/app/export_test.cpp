@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "app/curvepainting.h"
 #include "app/fixture.h"
@@ -218,6 +220,30 @@ class ExportTest : public QObject {
     const QRect below(0, band.bottom() + 1, image.width(), image.height());
     QVERIFY(CountOf(image, below, Olive) > image.height());
     QVERIFY(CountOf(image, below, Green) > 100);
+  }
+
+  // The graph leaves the window as the window shows it: below the y axis's
+  // lowest tick label the panels cover it, so the picture ends there too.
+  void theGraphEndsAtItsLowestTickLabel() {
+    const QImage image = Picture(w_->model, PictureKind::Graph, 1).Image();
+    // The y axis: the column with the most olive.
+    int axis = 0, most = 0;
+    for (int x = 0; x < image.width(); ++x) {
+      const int olive = CountOf(image, QRect(x, 0, 1, image.height()), Olive);
+      if (olive > most) std::tie(axis, most) = std::pair(x, olive);
+    }
+    int line_end = 0, label_end = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (!Olive(image.pixel(x, y))) continue;
+        (std::abs(x - axis) <= 2 ? line_end : label_end) = y;
+      }
+    }
+    const int unit = image.width() / 16;
+    QVERIFY2(line_end - label_end < unit / 2,
+             qPrintable(QStringLiteral("the axis runs on to %1, its last label ends at %2")
+                            .arg(line_end)
+                            .arg(label_end)));
   }
 
   // The caption names the curve drawn, even when a box has been edited since

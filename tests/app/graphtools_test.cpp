@@ -167,6 +167,42 @@ class GraphToolsTest : public QObject {
     QCOMPARE(trace->label(), QStringLiteral("(1.01, -4.02)"));
   }
 
+  // Where the curve runs off the graph, the label waits at its edge, above
+  // the point's x: not over the panels below.
+  void theTraceLabelStaysInsideTheGraph_data() {
+    QTest::addColumn<double>("x");
+    QTest::newRow("far below") << -4.0;  // (x - 3)^3 = -343
+    QTest::newRow("far above") << 7.5;   // 91.125
+    QTest::newRow("at the left end") << -8.0;
+  }
+  void theTraceLabelStaysInsideTheGraph() {
+    QFETCH(double, x);
+    QVERIFY(w_->SizeSheet(800, 562));
+    PlotPower("1", "1", "-3", "3", "0", "0");
+    Sheet* sheet = w_->sheet();
+    const QImage before = Grab();  // the panels' boxes have the trace's cream too
+    QVERIFY(sheet->TraceTo(x));
+    QVERIFY(sheet->trace()->at().has_value());
+    const QImage image = Grab();
+    const QRectF area = sheet->GraphArea().adjusted(-2, -2, 2, 2);
+    QRect cream;
+    for (int row = 0; row < image.height(); ++row) {
+      for (int column = 0; column < image.width(); ++column) {
+        if (image.pixel(column, row) == kTraceCream && before.pixel(column, row) != kTraceCream) {
+          cream |= QRect(column, row, 1, 1);
+        }
+      }
+    }
+    QVERIFY(!cream.isEmpty());
+    QVERIFY2(area.contains(QRectF(cream)),
+             qPrintable(QStringLiteral("the label spans %1,%2 to %3,%4")
+                            .arg(cream.left())
+                            .arg(cream.top())
+                            .arg(cream.right())
+                            .arg(cream.bottom())));
+    QVERIFY(std::abs(cream.center().x() - At(x, 0).x()) < 120);
+  }
+
   void noTraceWhereTheCurveIsUndefined() {
     PlotHyperbola();
     Sheet* sheet = w_->sheet();
@@ -197,6 +233,28 @@ class GraphToolsTest : public QObject {
     w_->model.Raise(Control::mnuWidth, Event::Click, 3);
     QCOMPARE(w_->Action("mnuWidth_3")->isChecked(), true);
     QCOMPARE(thickness(), 3 * one);
+  }
+
+  // Opened as narrow as it may be, the window widens to show each value whole.
+  void theValuesTableCutsNoValue() {
+    QSettings().setValue("valuesWindow/size", QSize(280, 400));
+    PlotHyperbola();  // -0.0909090909090909 at -8
+    ValuesDialog* dialog = w_->window.OpenValues();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QTableWidget* table = dialog->table();
+    const QFontMetrics metrics(table->font());
+    QVERIFY(table->columnWidth(0) + table->columnWidth(1) <= table->viewport()->width());
+    for (int r = 0; r < table->rowCount(); ++r) {
+      for (int c = 0; c < 2; ++c) {
+        const QTableWidgetItem* item = table->item(r, c);
+        const int need = metrics.horizontalAdvance(item->text());
+        QVERIFY2(table->visualItemRect(item).width() > need,
+                 qPrintable(QStringLiteral("%1 needs %2, has %3")
+                                .arg(item->text())
+                                .arg(need)
+                                .arg(table->visualItemRect(item).width())));
+      }
+    }
   }
 
   void theValuesTableFollowsThePlot() {

@@ -1,17 +1,27 @@
 #include <QApplication>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "app/fixture.h"
 #include "app/stepsdialog.h"
+#include "app/valuesdialog.h"
 #include "shell/texts.h"
 
 using namespace plandrix;
 using namespace plandrix::app;
 
 namespace {
+
+// The colour most of a row of pixels has: the menu's own, under its texts.
+QRgb Background(const QImage& image, int y) {
+  QHash<QRgb, int> seen;
+  for (int x = 0; x < image.width(); ++x) ++seen[image.pixel(x, y)];
+  return std::max_element(seen.begin(), seen.end()).key();
+}
 
 QString OpenMenu() {
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -26,6 +36,9 @@ class KeyboardTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<WindowFixture> w_;
+
+  // By name: the program's dialogs share QDialog's type information.
+  QDialog* Dialog(const char* name) { return w_->window.findChild<QDialog*>(QLatin1String(name)); }
 
  private slots:
   void init() {
@@ -76,6 +89,73 @@ class KeyboardTest : public QObject {
     QTest::keyClick(focused, Qt::Key_F2);
     auto* steps = w_->window.findChild<StepsDialog*>();
     QVERIFY(steps && steps->isVisible());
+  }
+
+  // Each key from the main window, the steps window and the values table,
+  // but for the key that opened the window it is pressed in.
+  void functionKeysWorkFromEveryWindow_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    for (const QString from : {"main", "steps", "values"}) {
+      for (int key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3}) {
+        if ((from == "steps" && key == Qt::Key_F2) || (from == "values" && key == Qt::Key_F3)) {
+          continue;
+        }
+        const QString row = QStringLiteral("%1 F%2").arg(from).arg(key - Qt::Key_F1 + 1);
+        QTest::newRow(qPrintable(row)) << from << key;
+      }
+    }
+  }
+  void functionKeysWorkFromEveryWindow() {
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QWidget* window = &w_->window;
+    if (from == "steps") window = w_->window.OpenSteps();
+    if (from == "values") window = w_->window.OpenValues();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // Each opened window is hidden again, so that the key is seen to open it.
+    for (QDialog* dialog : w_->window.findChildren<QDialog*>()) {
+      if (dialog != window) dialog->hide();
+    }
+    // Through the window system, as a key pressed reaches the program: a key
+    // sent to a widget would find shortcuts of any window.
+    QTest::keyClick(window->windowHandle(), Qt::Key(key));
+    if (key == Qt::Key_F1) {
+      QCOMPARE(w_->platform.calls,
+               std::vector<std::string>{"message: " + std::string(kAboutMessage)});
+    } else if (key == Qt::Key_F2) {
+      QTRY_VERIFY(Dialog("stepsDialog") && Dialog("stepsDialog")->isVisible());
+    } else {
+      QTRY_VERIFY(Dialog("valuesDialog") && Dialog("valuesDialog")->isVisible());
+    }
+  }
+
+  // Right to left, a caption stands against the right edge and its shortcut
+  // towards the left, clear of the border.
+  void menuItemsStandFromTheRight() {
+    auto* file = w_->window.menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile"));
+    file->popup(w_->window.mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(file));
+    const QImage image = file->grab().toImage();
+    int items = 0;
+    for (QAction* action : file->actions()) {
+      if (action->shortcut().isEmpty()) continue;
+      ++items;
+      // Within the menu's frame, whose lines would count as ink.
+      const QRect item = file->actionGeometry(action).adjusted(2, 2, -2, -2);
+      const int row = item.center().y();
+      const QRgb back = Background(image, row);
+      const QRect ink = InkRect(image.copy(item), back).translated(item.topLeft());
+      QVERIFY2(!ink.isEmpty(), qPrintable(action->text()));
+      QVERIFY2(ink.right() >= image.width() - 40,
+               qPrintable(action->text() + " ends at " + QString::number(ink.right()) + " of " +
+                          QString::number(image.width())));
+      QVERIFY2(ink.left() >= item.left() + 4,
+               qPrintable(action->shortcut().toString() + " starts at " +
+                          QString::number(ink.left() - item.left())));
+    }
+    QVERIFY(items > 0);
   }
 
   void theMenusReadRightToLeft() {

@@ -6,11 +6,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
 #include "app/fixture.h"
+#include "app/helpdialog.h"
+#include "app/qtplatform.h"
 #include "app/sheet.h"
+#include "app/windowroles.h"
 #include "layout/layout.h"
 #include "shell/texts.h"
 
@@ -114,6 +119,65 @@ class MainWindowTest : public QObject {
     w_->Type("txtTop", "1 1/4");
     QTest::keyClick(w_->Edit("txtTop"), Qt::Key_Enter);
     QCOMPARE(w_->Edit("txtBottom")->text(), QString("1.25"));
+  }
+
+  // A message reads from the right as the window does, its one button
+  // captioned in Arabic at the left.
+  void messagesReadRightToLeft() {
+    QString seen;
+    QTimer::singleShot(0, [&seen] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || box->windowRole() != QLatin1String(kMessageRole)) {
+        seen = QStringLiteral("no message box");
+        return;
+      }
+      QAbstractButton* ok = box->buttons().value(0);
+      seen =
+          QStringLiteral("%1 %2 %3")
+              .arg(box->layoutDirection() == Qt::RightToLeft ? "rtl" : "ltr", ok->text(),
+                   ok->mapTo(box, ok->rect().center()).x() < box->width() / 2 ? "left" : "right");
+      box->accept();
+    });
+    ShowMessageBox(&w_->window, true,
+                   QString::fromUtf8(kAboutMessage.data(), kAboutMessage.size()));
+    QCOMPARE(seen, QStringLiteral("rtl موافق left"));
+  }
+
+  // However small the sheet's one-line list, a click opens the whole help at
+  // a size that reads from the back of a classroom, no line cut.
+  void theHelpReadsAtEverySize_data() { AddScreenRows(); }
+  void theHelpReadsAtEverySize() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    if (!w_->SizeSheet(width, height)) QSKIP("the window system keeps the window's size");
+    auto* sheet_list = qobject_cast<QListWidget*>(sheet()->Control("List1"));
+    QVERIFY(sheet_list);
+    const QRect first = sheet_list->visualItemRect(sheet_list->item(0));
+    QTest::mouseClick(sheet_list->viewport(), Qt::LeftButton, {}, first.center());
+    // By name: the program's dialogs share QDialog's type information.
+    auto* help = static_cast<HelpDialog*>(w_->window.findChild<QDialog*>("helpDialog"));
+    QVERIFY(help && help->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QListWidget* list = help->list();
+    QCOMPARE(list->count(), int(HelpLines().size()));
+    QCOMPARE(list->item(3)->text(),
+             QString::fromUtf8(HelpLines()[3].data(), int(HelpLines()[3].size())).trimmed());
+    QVERIFY(QFontInfo(list->font()).pixelSize() >= 20);
+    const int room = list->viewport()->width();
+    for (int i = 0; i < list->count(); ++i) {
+      const QRect item = list->visualItemRect(list->item(i));
+      QVERIFY2(item.width() <= room, qPrintable(list->item(i)->text()));
+    }
+    // Enter on the list from the keyboard, and the Help menu, open the same window.
+    help->hide();
+    sheet_list->setFocus();
+    sheet_list->setCurrentRow(0);
+    QTest::keyClick(sheet_list, Qt::Key_Return);
+    QVERIFY(help->isVisible());
+    help->hide();
+    w_->Action("mnuHelpList")->trigger();
+    QCOMPARE(w_->window.findChild<QDialog*>("helpDialog"), help);
+    QVERIFY(help->isVisible());
   }
 
   void menusChooseAndTell() {

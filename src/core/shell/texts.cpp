@@ -27,6 +27,10 @@ const std::string_view kNoStepsEnglish =
     "No steps yet: type the coefficients and press a solve or convert button.";
 const std::string_view kCopyStepsCaption = "نسخ — Copy";
 const std::string_view kCloseStepsCaption = "إغلاق — Close";
+const std::string_view kHelpMenuItem = "طريقة الاستخدام (How to use)";
+const std::string_view kHelpTitle = "طريقة الاستخدام — How to use";
+const std::string_view kHelpListTip = "انقر لقراءة القائمة كاملة — Click to read the whole list";
+const std::string_view kOkCaption = "موافق";
 
 const BannerCaptions kBannerCaptions[] = {
     {Label::Label4, 40, "مع تحيات الأستاذ / Zelvanu مدرس الرياضيات", ""},

@@ -26,6 +26,13 @@ extern const std::string_view kRevealHintEnglish;
 // How many of the steps show: %1 of %2.
 extern const std::string_view kRevealCountArabic;
 extern const std::string_view kRevealCountEnglish;
+// The help list in a window of its own, read at any size of the sheet.
+extern const std::string_view kHelpMenuItem;
+extern const std::string_view kHelpTitle;
+// The sheet's help list says that a click opens it whole.
+extern const std::string_view kHelpListTip;
+// The message boxes' one button.
+extern const std::string_view kOkCaption;
 
 // A banner label's two captions: the first while the counter is below the
 // threshold, the second while it is above it.

@@ -94,15 +94,27 @@ struct Scaled {
   return {{hi, w.lo * TwoTo(-e)}, exp + e};
 }
 
-// Up to this whole exponent, the powers are computed without moving hi back
-// to [0.5, 1) after each step: from factors in [0.5, 1) no value strays
-// beyond 2^±500, where each step's rounding is what it is scaled, so the
-// bits are those of the scaled steps, for less work a sample.
+// Up to this whole exponent, hi is not moved back to [0.5, 1) after each
+// step, which saves a sample a third of its power. From at most eight
+// factors in [0.5, 1), a root and a reciprocal, the high parts stay within
+// 2^±10 and the least nonzero low part above about 2^-900, far from the
+// subnormals: each step rounds as it would scaled, so the bits are those of
+// the scaled steps.
 constexpr std::uint64_t kUnscaled = 8;
 
+[[gnu::always_inline]] inline Scaled Rescaled(const Wide& w, std::int64_t exp, bool scaled) {
+  return scaled ? Normal(w, exp) : Scaled{w, exp};
+}
+
 [[gnu::always_inline]] inline Scaled Times(const Scaled& x, const Scaled& y, bool scaled) {
-  const Wide w = Times(x.w, y.w);
-  return scaled ? Normal(w, x.exp + y.exp) : Scaled{w, x.exp + y.exp};
+  return Rescaled(Times(x.w, y.w), x.exp + y.exp, scaled);
+}
+
+// x², where exact tells that x.lo is 0: then x.hi² is the exact pair that
+// Times would give, bit for bit (its high part the rounded square, its low
+// part the error), and its high part is ready before the low one.
+[[gnu::always_inline]] inline Scaled Squared(const Scaled& x, bool exact, bool scaled) {
+  return exact ? Rescaled(Product(x.w.hi, x.w.hi), 2 * x.exp, scaled) : Times(x, x, scaled);
 }
 
 // |base|^count by squaring, count ≥ 1. The first factor is taken as it is:
@@ -112,13 +124,16 @@ Scaled WholePower(double base, std::uint64_t count) {
   int e = 0;
   const double m = Split(base, e);
   Scaled square{{m, 0}, e};
+  bool exact = true;  // square is still m
   while ((count & 1) == 0) {
-    square = Times(square, square, scaled);
+    square = Squared(square, exact, scaled);
+    exact = false;
     count >>= 1;
   }
   Scaled result = square;
   for (count >>= 1; count != 0; count >>= 1) {
-    square = Times(square, square, scaled);
+    square = Squared(square, exact, scaled);
+    exact = false;
     if (count & 1) result = Times(result, square, scaled);
   }
   return result;

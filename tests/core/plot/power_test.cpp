@@ -102,6 +102,8 @@ TEST(Power, FailsAsThePowerOfTheBoxesDoes) {
       {-2, 0.5, ErrorKind::InvalidArgument}, {-2, 2.5, ErrorKind::InvalidArgument},
       {10, 400, ErrorKind::Overflow},        {-10, 401, ErrorKind::Overflow},
       {1e-5, -70, ErrorKind::Overflow},      {1.001, 1e6, ErrorKind::Overflow},
+      {-1e200, 2, ErrorKind::Overflow},      {-1e-310, -1, ErrorKind::Overflow},
+      {-0.0, -1, ErrorKind::DivisionByZero}, {-4, -0.5, ErrorKind::InvalidArgument},
   };
   for (const auto& f : kFailures) {
     const Checked got = TryPower(f.base, f.n);
@@ -114,6 +116,24 @@ TEST(Power, FailsAsThePowerOfTheBoxesDoes) {
   EXPECT_EQ(TryPower(-1, 1e6).value(), 1);
   EXPECT_EQ(TryPower(2, -1074).value(), std::numeric_limits<double>::denorm_min());
   EXPECT_EQ(TryPower(3, -1000).value(), 0);
+}
+
+// The exponents that take one operation give what pow gives, to the sign of
+// a zero: -0 to an odd power is -0, to any other +0.
+TEST(Power, OneOperationPowersKeepPowsSigns) {
+  const struct {
+    double base, n, power;
+  } kCases[] = {
+      {-3, 0, 1},      {-0.0, 0, 1},    {0, 0, 1},        {-3, 1, -3},
+      {-0.0, 1, -0.0}, {-0.0, 2, 0},    {-0.0, 0.5, 0},   {-0.0, 3, -0.0},
+      {-4, 2, 16},     {-4, -1, -0.25}, {6.25, 0.5, 2.5}, {1e-310, 0.5, std::sqrt(1e-310)},
+  };
+  for (const auto& c : kCases) {
+    const Checked got = TryPower(c.base, c.n);
+    ASSERT_TRUE(got.ok()) << c.base << "^" << c.n;
+    EXPECT_EQ(got.value(), c.power) << c.base << "^" << c.n;
+    EXPECT_EQ(std::signbit(got.value()), std::signbit(c.power)) << c.base << "^" << c.n;
+  }
 }
 
 }  // namespace

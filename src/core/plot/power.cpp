@@ -95,7 +95,7 @@ struct Scaled {
 }
 
 // Up to this whole exponent, hi is not moved back to [0.5, 1) after each
-// step, which saves a sample a third of its power. From at most eight
+// step, which saves about a quarter of a cube's time. From at most eight
 // factors in [0.5, 1), a root and a reciprocal, the high parts stay within
 // 2^±10 and the least nonzero low part above about 2^-900, far from the
 // subnormals: each step rounds as it would scaled, so the bits are those of

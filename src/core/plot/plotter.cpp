@@ -25,7 +25,7 @@ Checked Lift(Checked a, Checked b) {
 Checked Plus(Checked a, Checked b) { return Lift<TryAdd>(a, b); }
 Checked Minus(Checked a, Checked b) { return Lift<TrySub>(a, b); }
 Checked Times(Checked a, Checked b) { return Lift<TryMul>(a, b); }
-Checked Power(Checked base, Checked exponent) { return Lift<TryPower>(base, exponent); }
+Checked Raise(Checked base, const Power& power) { return base.ok() ? power(base.value()) : base; }
 
 Checked AbsOf(Checked a) { return a.ok() ? Checked(std::fabs(a.value())) : a; }
 
@@ -37,14 +37,15 @@ double Size(Checked a) { return a.ok() ? std::fabs(a.value()) : 0; }
 // Each formula also gives the size of the terms that its last steps add, so
 // that the marks can tell a true 0 from what the terms' rounding leaves
 // where they cancel. The coefficients are copied, so that the sampling keeps
-// them in registers.
+// them in registers, and the power's kind is decided once for all samples.
 
 // y = a·(b·x + c)^n + d·x + e.
 struct PowerOfLinear {
-  double a, b, c, d, e, n;
+  double a, b, c, d, e;
+  Power n;
   explicit PowerOfLinear(const Coefficients& k) : a(k.a), b(k.b), c(k.c), d(k.d), e(k.e), n(k.n) {}
   Checked operator()(double x, double& size) const {
-    Checked power = Norm(Times(a, Power(Plus(Times(b, x), c), n)));
+    Checked power = Norm(Times(a, Raise(Plus(Times(b, x), c), n)));
     if (!power.ok()) return power;
     const Checked slope = Times(d, x);
     size = std::max({Size(power), Size(slope), std::fabs(e)});
@@ -54,10 +55,11 @@ struct PowerOfLinear {
 
 // y = |u^n|·a + d·x + e with u = b·x + c.
 struct AbsolutePower {
-  double a, b, c, d, e, n;
+  double a, b, c, d, e;
+  Power n;
   explicit AbsolutePower(const Coefficients& k) : a(k.a), b(k.b), c(k.c), d(k.d), e(k.e), n(k.n) {}
   Checked operator()(double x, double& size) const {
-    Checked scaled = Times(AbsOf(Power(Norm(Plus(Times(b, x), c)), n)), a);
+    Checked scaled = Times(AbsOf(Raise(Norm(Plus(Times(b, x), c)), n)), a);
     if (!scaled.ok()) return scaled;
     const Checked slope = Times(d, x);
     size = std::max({Size(scaled), Size(slope), std::fabs(e)});

@@ -127,6 +127,18 @@ class MarkScanner::Refinery {
     }
   }
 
+  // The range's end, which the running x of the samples stops short of, as
+  // the sample after the last: a root at it or between the two, as the
+  // first sample finds at the range's start.
+  void LastStep(double last, double y) {
+    const Formula::Value end = f_.At(kRange);
+    if (!end.y.ok()) return;
+    if (end.zero) return StretchEnd({Lead::ZeroStarts, last, kRange, 0});
+    if ((y < 0) != (end.y.value() < 0)) {
+      Crossing({Lead::Crossing, last, kRange, std::min(std::abs(y), std::abs(end.y.value()))});
+    }
+  }
+
  private:
   // + 0.0: a mark at -0 is written at 0.
   void Root(double x, double lo, double hi) {
@@ -180,14 +192,27 @@ class MarkScanner::Refinery {
     Root(yhi <= ylo ? hi : lo, c.from, c.to);
   }
 
-  // The end of a stretch on the axis: the first (or last) x where the
-  // formula gives 0. Zeros where every term is 0 are no stretch on the axis
-  // but an underflow (x^-1000 far from its pole), which has no root.
+  // The end of a stretch on the axis that runs to an end of the range: the
+  // first (or last) x where the formula gives 0.
   void StretchEnd(const Candidate& c) {
     const bool starts = c.lead == Lead::ZeroStarts;
-    if (f_.At(starts ? c.to : c.from).size == 0) return;
+    const double zero = starts ? c.to : c.from;  // the sample on the stretch
+    if (f_.At(zero).size == 0) return AtRangeEnd(zero, starts ? kRange : -kRange);
     const auto [lo, hi] = Bisect(c.from, c.to, [this](double x) { return f_.Zero(x); });
     Root(starts ? hi : lo, c.from, c.to);
+  }
+
+  // Zeros where every term is 0, from the sample zero to the range's end:
+  // no stretch on the axis but an underflow (x^-1000 far from its pole),
+  // which has no root, unless the formula has one in closed form among them:
+  // x + 8 is 0 at -8 alone, (x - 8)^1000 from 7.5 on. Every term is 0 only
+  // where d = e = 0, and there the closed form exists. The root is the one
+  // as typed, not tidied along zeros that only underflow.
+  void AtRangeEnd(double zero, double end) {
+    const double from = std::min(zero, end), to = std::max(zero, end);
+    for (const double root : exact_) {
+      if (root >= from && root <= to) return Root(root, root, root);
+    }
   }
 
   // Where the curve begins or ends: a pole where the formula beyond divides
@@ -288,7 +313,11 @@ Marks MarkScanner::Refine(CurveKind kind, const Coefficients& coefficients,
   for (const Candidate& c : candidates_) refinery.Refine(c);
   // Zeros from the curve that run to the end of the range: a stretch on the
   // axis, whose root is where it begins.
-  if (zeros_ == ZerosFrom::Curve) refinery.Refine({Lead::ZeroStarts, zeros_from_, zeros_at_, 0});
+  if (zeros_ == ZerosFrom::Curve) {
+    refinery.Refine({Lead::ZeroStarts, zeros_from_, zeros_at_, 0});
+  } else if (seen_ > 0 && last_.ok && last_.y != 0) {
+    refinery.LastStep(last_.x, last_.y);
+  }
   if (const Checked y = f(0); y.ok()) marks.push_back({MarkKind::Intercept, 0, y.value()});
   if (evaluations) *evaluations += count;
   return InOrder(std::move(marks));

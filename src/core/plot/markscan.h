@@ -19,7 +19,8 @@ namespace plandrix {
 //   curve touches the axis), or in the middle of a stretch of zeros between
 //   non-zero samples (what rounding or underflow leaves around one root), or
 //   at the end of a stretch that lies on the axis up to an end of the range,
-//   or where the curve begins or ends at 0 beside a gap;
+//   at an end of the range itself where the curve is 0 there, or where the
+//   curve begins or ends at 0 beside a gap;
 // - a pole where |y| grows without bound between two samples: a sign change
 //   whose bisection finds |y| growing, a local maximum of |y| (whatever the
 //   neighbours' signs) that grows as it is narrowed, or a point where the

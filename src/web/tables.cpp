@@ -12,13 +12,16 @@
 // Usage: plandrix-tables OUT.js [MANIFEST ICON.txt]
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "controls/controls.h"
 #include "decor/icon.h"
 #include "layout/layout.h"
+#include "layout/theme.h"
 #include "panels/panel.h"
 #include "plot/canvas.h"
 #include "plot/plotter.h"
@@ -277,6 +280,43 @@ void WriteFamilies(Json& json) {
   json.End(']');
 }
 
+// The classroom's tables: each theme's palette (by Theme's index: the dark
+// sheet, then the white board), with every control's colours in the order
+// of "controls", the curve's and the inks of what the graph draws; and
+// teacher mode's hint under the steps.
+void WriteClassroom(Json& json) {
+  constexpr std::pair<Ink, std::string_view> kInkNames[] = {
+      {Ink::Sheet, "sheet"}, {Ink::Mark, "mark"},       {Ink::MarkOutline, "markOutline"},
+      {Ink::Pole, "pole"},   {Ink::Trace, "trace"},     {Ink::Caption, "caption"},
+      {Ink::BoxBorder, "boxBorder"}, {Ink::ButtonFocus, "buttonFocus"},
+  };
+  Canvas graph;
+  SetUpGraph(graph);
+  json.Key("themes").Begin('[');
+  for (const Theme theme : {Theme::Dark, Theme::Light}) {
+    json.Begin('{');
+    json.Key("plotColour").String(Colour(ForeOn(graph.colour(), theme)));
+    json.Key("inks").Begin('{');
+    for (const auto& [ink, name] : kInkNames) {
+      // An ink the theme does not draw is left out.
+      if (const std::optional<Rgb> c = InkOf(ink, theme)) json.Key(name).String(Colour(*c));
+    }
+    json.End('}');
+    json.Key("controls").Begin('[');
+    for (const ControlSpec& c : Controls()) {
+      const ControlSpec themed = Themed(c, theme);
+      json.Begin('{').Key("fore").String(Colour(themed.fore));
+      json.Key("back").String(Colour(themed.back)).End('}');
+    }
+    json.End(']');
+    json.End('}');
+  }
+  json.End(']');
+  json.Key("teacher").Begin('{');
+  json.Key("hintArabic").String(kRevealHintArabic).Key("hintEnglish").String(kRevealHintEnglish);
+  json.End('}');
+}
+
 std::string Tables() {
   Json json;
   json.Begin('{');
@@ -303,6 +343,7 @@ std::string Tables() {
   json.Key("noneArabic").String(kNoStepsArabic).Key("noneEnglish").String(kNoStepsEnglish);
   json.Key("copy").String(kCopyStepsCaption).Key("close").String(kCloseStepsCaption);
   json.End('}');
+  WriteClassroom(json);
   json.End('}');
   return json.text();
 }

@@ -45,6 +45,8 @@
         },
         copyText: () => (this.model ? this.model.stepsText() : ''),
       });
+      this.teacher = new Plandrix.Teacher(this, this.tables.teacher);
+      this.whiteboard = new Plandrix.Whiteboard(this.sheet, this.tables);
       this.timers = [];
       this.trace = null;  // the point the trace stands on: {x, y, label}
       this.spoken = [];   // what waits to be announced
@@ -122,8 +124,8 @@
         boxChanged: (name) => {
           this.showBox(name);
           const says = this.results.get(name);
-          const text = this.model.text(name);
-          if (says && text) this.announce(`${says.arabic}: ${text}`);
+          const text = this.model.shownText(name);
+          if (says && text && !this.model.hidden(name)) this.announce(`${says.arabic}: ${text}`);
         },
         captionChanged: (name) => this.sheet.setCaption(name, this.model.caption(name)),
         plotChanged: () => {
@@ -132,13 +134,20 @@
         },
         // The marks shown or not, the curve's width, tracing, the digits.
         toolsChanged: () => {
+          this.whiteboard.show(this.model.theme());
           this.showTools();
           // Kept between visits, as the desktop keeps them between runs.
-          if (this.keepTools) this.keep({ tools: { ...this.model.tools() } });
+          if (this.keepTools) this.keep({ tools: { ...this.model.tools(), theme: this.model.theme() } });
           this.drawGraph();
           this.describeGraph();
         },
-        stepsChanged: () => this.steps.show(this.model.steps()),
+        stepsChanged: () => this.teacher.stepsChanged(),
+        // Which answers are hidden and how many steps show.
+        teacherChanged: () => {
+          for (const name of this.module.Window.boxNames()) this.showBox(name);
+          this.teacher.showSteps();
+          this.showTools();
+        },
       };
     }
 
@@ -152,6 +161,7 @@
         const now = this.model.tools();
         if (Number.isInteger(saved.digits)) this.model.raise('mnuDigits', Click, saved.digits);
         if (Number.isInteger(saved.curveWidth)) this.model.raise('mnuWidth', Click, saved.curveWidth);
+        if (Number.isInteger(saved.theme)) this.model.raise('mnuTheme', Click, saved.theme);
         if (typeof saved.marks === 'boolean' && saved.marks !== now.marks) this.model.raise('mnuMarks', Click, 0);
         if (typeof saved.tracing === 'boolean' && saved.tracing !== now.tracing) this.model.raise('mnuTrace', Click, 0);
       }
@@ -186,6 +196,8 @@
         mnuTrace: () => tools.tracing,
         mnuDigits: (i) => tools.digits === i,
         mnuWidth: (i) => tools.curveWidth === i,
+        mnuTheme: (i) => this.model.theme() === i,
+        mnuTeacher: () => this.model.teacher(),
       };
       this.menus.showChecked((item) => Boolean(holds[item.name] && holds[item.name](item.index)));
       this.traceAt(this.trace && this.trace.x, 0);
@@ -195,7 +207,7 @@
     traceAt(x, snap) {
       const point = x === null || x === undefined || !this.model ? undefined : this.model.traceAt(x, snap);
       this.trace = point || null;
-      Plandrix.graph.drawTrace(this.sheet, this.model, this.sheet.traceCanvas, this.trace);
+      Plandrix.graph.drawTrace(this.sheet, this.model, this.sheet.traceCanvas, this.trace, this.whiteboard.inks);
       return Boolean(point);
     }
 
@@ -243,7 +255,7 @@
       for (const name of this.module.Window.labelNames()) {
         this.sheet.setCaption(name, this.model.caption(name));
       }
-      this.steps.show(this.model.steps());
+      this.teacher.showSteps();
       this.showTools();
       this.describeGraph();
     }
@@ -342,7 +354,7 @@
     showBox(name) {
       const input = this.sheet.boxes.get(name);
       if (!input || !this.model) return;
-      const text = this.model.text(name);
+      const text = this.teacher.shownText(input, name);
       if (input.value === text) return;
       input.value = text;
       // A written result shows from its first character, even in the box being edited.
@@ -354,7 +366,7 @@
     drawGraph() {
       if (!this.model) return;
       this.sheet.placeGraph(this.model);
-      Plandrix.graph.drawPlot(this.sheet, this.model, this.tables.plotColour);
+      Plandrix.graph.drawPlot(this.sheet, this.model, this.whiteboard.palette.plotColour, this.whiteboard.inks);
       this.steps.showValues(this.model.valuesTable());
       this.traceAt(this.trace && this.trace.x, 0);
     }

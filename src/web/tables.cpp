@@ -283,7 +283,7 @@ void WriteFamilies(Json& json) {
 // The classroom's tables: each theme's palette (by Theme's index: the dark
 // sheet, then the white board), with every control's colours in the order
 // of "controls", the curve's and the inks of what the graph draws; and
-// teacher mode's hint under the steps.
+// teacher mode's hint and buttons under the steps.
 void WriteClassroom(Json& json) {
   constexpr std::pair<Ink, std::string_view> kInkNames[] = {
       {Ink::Sheet, "sheet"}, {Ink::Mark, "mark"},       {Ink::MarkOutline, "markOutline"},
@@ -314,6 +314,8 @@ void WriteClassroom(Json& json) {
   json.End(']');
   json.Key("teacher").Begin('{');
   json.Key("hintArabic").String(kRevealHintArabic).Key("hintEnglish").String(kRevealHintEnglish);
+  json.Key("next").String(kRevealNextCaption).Key("back").String(kRevealBackCaption);
+  json.Key("all").String(kRevealAllCaption);
   json.End('}');
 }
 

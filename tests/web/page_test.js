@@ -875,10 +875,23 @@ test('teacher mode on a phone: "?" in the panel, the full-screen steps revealed 
   await page.getByRole('button', { name: 'إغلاق — Close', exact: true }).click();
   await page.getByRole('tabpanel').evaluate((panel) => panel.scrollIntoView({ block: 'end' }));
   await page.screenshot({ path: path.join(shots, 'web-teacher-390x844.png') });
+  // A thumb has the keys' buttons; each one that would do nothing is off.
   await page.keyboard.press('F2');
-  await page.keyboard.press('End');
-  assert.deepEqual((await teaching(page)).steps, total);
-  assert.deepEqual((await teaching(page)).boxes, [['4', true], ['-1', true]]);
+  const names = ['Previous step', 'Next step', 'All steps'];
+  const reveal = (name) => page.getByRole('button', { name, exact: false });
+  for (const [name, shown, off] of [['Previous step', 1, ['Previous step']], ['Next step', 2, []],
+    ['Next step', 3, []], ['All steps', total, ['Next step', 'All steps']]]) {
+    await reveal(name).click();
+    const now = await teaching(page);
+    assert.equal(now.steps, shown, name);
+    assert.deepEqual(now.boxes, shown === total ? [['4', true], ['-1', true]] : [['?', false], ['?', false]], name);
+    const disabled = [];
+    for (const n of names) if (await reveal(n).isDisabled()) disabled.push(n);
+    assert.deepEqual(disabled, off, `${name}: ${shown} of ${total}`);
+  }
+  // The caret stays in the steps when its button goes out: the keys still work.
+  await page.keyboard.press('ArrowRight');
+  assert.equal((await teaching(page)).steps, total - 1);
   assert.deepEqual(errors, []);
   await page.close();
 });

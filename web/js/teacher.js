@@ -5,6 +5,7 @@
 // of how many shows. Space or the arrow pointing the way the steps read
 // shows the next, the other arrow the one before, End all of them: the
 // model reveals, and the answer comes into its boxes with the last step.
+// Buttons under them do the same for a screen with no keys.
 'use strict';
 (function (Plandrix) {
   // mnuReveal's index: what a key asks the model to show.
@@ -25,7 +26,7 @@
   class Teacher {
     /**
      * @param {Front} app the page's front end
-     * @param {{hintArabic: string, hintEnglish: string}} texts
+     * @param {{hintArabic: string, hintEnglish: string, next: string, back: string, all: string}} texts
      */
     constructor(app, texts) {
       this.app = app;
@@ -34,11 +35,27 @@
       // Under the steps, before the values table.
       this.note = document.createElement('div');
       this.note.className = 'teaching';
-      this.note.setAttribute('role', 'status');
       this.note.hidden = true;
+      // Said as it changes; the buttons stand outside what is said.
+      const said = document.createElement('div');
+      said.setAttribute('role', 'status');
       this.arabic = line('ar', 'rtl');
       this.english = line('en', 'ltr');
-      this.note.append(this.arabic, this.english);
+      // Right to left as the steps read: the one before at the right.
+      const buttons = document.createElement('div');
+      buttons.className = 'reveal';
+      /** @type {[string, number][]} */
+      const kinds = [[texts.back, BACK], [texts.next, NEXT], [texts.all, ALL]];
+      this.buttons = kinds.map(([caption, how]) => {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.textContent = caption;
+        button.addEventListener('click', () => this.app.raise('mnuReveal', how));
+        buttons.appendChild(button);
+        return button;
+      });
+      said.append(this.arabic, this.english);
+      this.note.append(said, buttons);
       const list = aside.querySelector('.steps');
       if (list) list.after(this.note);
       // Whichever holds the caret in the panel: a button there would take
@@ -69,6 +86,12 @@
       const more = teaching.shown < teaching.total;
       this.arabic.textContent = teaching.arabic + (more ? ` — ${this.texts.hintArabic}` : '');
       this.english.textContent = teaching.english + (more ? ` — ${this.texts.hintEnglish}` : '');
+      const [back, next, all] = this.buttons;
+      back.disabled = teaching.shown <= 1;
+      next.disabled = !more;
+      all.disabled = !more;
+      // A button that went out keeps the keys in the panel.
+      if (this.buttons.some((b) => b.disabled && b === document.activeElement)) this.app.steps.heading.focus();
       // The step just revealed stays in sight.
       this.note.scrollIntoView({ block: 'nearest' });
     }

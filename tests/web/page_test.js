@@ -80,6 +80,8 @@ async function typeInto(page, first, texts) {
 }
 
 const value = (page, id) => page.locator(`#${id}`).inputValue();
+// A table's colour (#RRGGBB) as the page's computed style writes it.
+const rgb = (hex) => `rgb(${[1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16)).join(', ')})`;
 
 function ownFiles(requests) {
   return requests.filter((url) => !url.startsWith(pathToFileURL(site).href + '/') && !url.startsWith('data:'));
@@ -347,7 +349,16 @@ test('printing: the sheet on one landscape page, the steps on the next', async (
   const { page, errors } = await open();
   await typeInto(page, 1, ['1', '2', '-3', '0', '5']);
   await page.keyboard.press('Enter');
+  // The page as it is printed: on the white board, the screen's dark sheet after.
+  await page.evaluate(() => {
+    self.printed = [];
+    const seen = () => self.printed.push(getComputedStyle(document.getElementById('sheet')).backgroundColor);
+    addEventListener('beforeprint', seen);
+    addEventListener('afterprint', seen);
+  });
   const pdf = (await page.pdf({ preferCSSPageSize: true, printBackground: true })).toString('latin1');
+  const [dark, white] = await page.evaluate(() => Plandrix.tables.themes.map((t) => t.inks.sheet));
+  assert.deepEqual(await page.evaluate(() => self.printed), [rgb(white), rgb(dark)]);
   const pages = pdf.match(/\/Type\s*\/Page[^s]/g) || [];
   assert.equal(pages.length, 2);
   const box = /\/MediaBox\s*\[\s*0 0 ([\d.]+) ([\d.]+)\s*\]/.exec(pdf);
@@ -895,8 +906,6 @@ test('teacher mode on a phone: "?" in the panel, the full-screen steps revealed 
   assert.deepEqual(errors, []);
   await page.close();
 });
-
-const rgb = (hex) => `rgb(${[1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16)).join(', ')})`;
 
 // The sheet's ground and every box's, label's and button's colours as drawn,
 // with what the theme table gives them; the plot canvas' pixels by colour.

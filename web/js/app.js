@@ -299,8 +299,15 @@
       this.sheet.graph.addEventListener('keydown', (e) => this.traceKey(e));
       document.addEventListener('keydown', (e) => this.key(e));
       window.addEventListener('resize', () => this.layOut());
-      window.addEventListener('beforeprint', () => this.layOut(Plandrix.PRINT_WIDTH, Plandrix.PRINT_HEIGHT));
-      window.addEventListener('afterprint', () => this.layOut());
+      // Paper is printed on the white board, whatever the screen shows.
+      window.addEventListener('beforeprint', () => {
+        this.whiteboard.show(Plandrix.Whiteboard.PAPER);
+        this.layOut(Plandrix.PRINT_WIDTH, Plandrix.PRINT_HEIGHT);
+      });
+      window.addEventListener('afterprint', () => {
+        if (this.model) this.whiteboard.show(this.model.theme());
+        this.layOut();
+      });
       $('#restart').addEventListener('click', () => this.start());
     }
 

@@ -81,5 +81,9 @@
     style.color = c.fore;
   }
 
+  // The theme a page is printed in, by the model's index: the white board,
+  // for toner on paper.
+  Whiteboard.PAPER = 1;
+
   Plandrix.Whiteboard = Whiteboard;
 }(/** @type {any} */ (self).Plandrix || (/** @type {any} */ (self).Plandrix = {})));

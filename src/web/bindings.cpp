@@ -276,10 +276,12 @@ class Window {
     return list;
   }
 
-  // The steps as plain text, for copying: the Arabic lines, then the English.
+  // The steps as plain text, for copying: the Arabic lines, then the English;
+  // in teacher mode only those the class has seen, as the desktop copies them.
   std::string stepsText() const {
-    return FormatSteps(window_.steps(), Language::Arabic) + "\n" +
-           FormatSteps(window_.steps(), Language::English);
+    Steps shown = window_.steps();
+    shown.list.resize(window_.StepsShown());
+    return FormatSteps(shown, Language::Arabic) + "\n" + FormatSteps(shown, Language::English);
   }
 
   // The designer names of every box and of the labels whose captions change.

@@ -283,6 +283,8 @@ test('teacher mode through the bindings: "?" for a hidden answer, the steps coun
     assert.deepEqual(['Text6', 'Text7'].map((b) => [window.shownText(b), window.hidden(b)]),
       answered ? [['٤', false], ['-١', false]] : [['?', true], ['?', true]], `after ${how}`);
     assert.equal(window.text('Text6'), '٤');  // the model holds the answer all along
+    // A copy takes only the steps shown: the Arabic lines, a blank, the English.
+    assert.equal(window.stepsText().split('\n').filter(Boolean).length, 2 * shown, `after ${how}`);
   }
   assert.equal(window.hidden('Text1'), false);  // an input is never hidden
   assert.equal(window.shownText('Text99'), undefined);

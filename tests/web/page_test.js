@@ -601,6 +601,8 @@ test('a screen reader hears each result and error, and the graph in words after 
   await page.locator('#message[open]').waitFor({ timeout: WAIT });
   assert.match(await page.locator('#announce').textContent(), /\(Text1\)/);
   await page.keyboard.press('Enter');
+  // The next key waits until the message has let the model go.
+  await page.waitForFunction(() => !Plandrix.app.presenter.busy, null, UNTIL);
 
   const graph = page.getByRole('img', { name: 'The graph', exact: false });
   const words = async () => page.evaluate(() => {

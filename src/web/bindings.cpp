@@ -19,9 +19,11 @@
 
 #include "controls/controls.h"
 #include "math/mathml.h"
+#include "numtext/digits.h"
 #include "panels/lookup.h"
 #include "shell/frmplandrix.h"
 #include "shell/graphtext.h"
+#include "shell/texts.h"
 #include "steps/format.h"
 #include "steps/wrapping.h"
 
@@ -34,7 +36,7 @@ using emscripten::val;
 // text), beep(), windowRect() -> {left, top, right, bottom},
 // drawOnScreen(direction, rects), closeWindow(), exitProgram(),
 // boxChanged(name), captionChanged(name), plotChanged(), stepsChanged(),
-// toolsChanged(),
+// toolsChanged(), teacherChanged(),
 // errorDismissed(name). A page cannot wait in a message box, so
 // errorDismissed follows showError at once: the page returns the caret to
 // the box when its own dialog closes.
@@ -75,6 +77,7 @@ class Callbacks : public Platform, public ModelObserver {
   void PlotChanged() override { Call("plotChanged"); }
   void StepsChanged() override { Call("stepsChanged"); }
   void ToolsChanged() override { Call("toolsChanged"); }
+  void TeacherChanged() override { Call("teacherChanged"); }
   void ErrorDismissed(Box box) override { Call("errorDismissed", std::string(BoxName(box))); }
 
  private:
@@ -289,17 +292,60 @@ class Window {
     return list;
   }
 
-  // The steps as plain text, for copying: the Arabic lines, then the English.
+  // The steps as plain text, for copying: the Arabic lines, then the English;
+  // in teacher mode only those the class has seen, as the desktop copies them.
   std::string stepsText() const {
-    return FormatSteps(window_.steps(), Language::Arabic) + "\n" +
-           FormatSteps(window_.steps(), Language::English);
+    Steps shown = window_.steps();
+    shown.list.resize(window_.StepsShown());
+    return FormatSteps(shown, Language::Arabic) + "\n" + FormatSteps(shown, Language::English);
   }
 
   // The designer names of every box and of the labels whose captions change.
   static val boxNames() { return Names(kBoxNames); }
   static val labelNames() { return Names(kLabelNames); }
 
+  // The sheet's colours as the View menu chose them: 0 dark, 1 the white board.
+  int theme() const { return static_cast<int>(window_.tools().theme); }
+  bool teacher() const { return window_.teacher(); }
+  // What a box shows: its text, or "?" while teacher mode hides its answer.
+  val shownText(const std::string& name) const {
+    const auto box = FindBox(name);
+    return box ? val(std::string(window_.ShownText(*box))) : val::undefined();
+  }
+  bool hidden(const std::string& name) const {
+    const auto box = FindBox(name);
+    return box && window_.Hidden(*box);
+  }
+  // Teacher mode's steps: {shown, total, arabic, english}, the two lines
+  // that say which step of how many shows (the Arabic in the steps'
+  // digits); undefined outside the mode.
+  val teaching() const {
+    if (!window_.teacher()) return val::undefined();
+    const std::size_t shown = window_.StepsShown(), total = window_.steps().list.size();
+    const bool eastern = window_.steps().eastern_digits;
+    val o = val::object();
+    o.set("shown", static_cast<double>(shown));
+    o.set("total", static_cast<double>(total));
+    o.set("arabic", Count(kRevealCountArabic, shown, total, eastern));
+    o.set("english", Count(kRevealCountEnglish, shown, total, false));
+    return o;
+  }
+
  private:
+  // "%1 of %2" with the two numbers written in the digits asked for.
+  static std::string Count(std::string_view text, std::size_t shown, std::size_t total,
+                           bool eastern) {
+    std::string line(text);
+    const auto put = [&](std::string_view mark, std::size_t n) {
+      if (const auto at = line.find(mark); at != std::string::npos) {
+        line.replace(at, mark.size(), WriteDigits(std::to_string(n), eastern));
+      }
+    };
+    put("%1", shown);
+    put("%2", total);
+    return line;
+  }
+
   Callbacks callbacks_;
   frmPlandrix window_;
   std::vector<float> pixels_;
@@ -349,7 +395,12 @@ EMSCRIPTEN_BINDINGS(plandrix) {
       .function("stepsMathml", &Window::stepsMathml)
       .function("stepsText", &Window::stepsText)
       .class_function("boxNames", &Window::boxNames)
-      .class_function("labelNames", &Window::labelNames);
+      .class_function("labelNames", &Window::labelNames)
+      .function("theme", &Window::theme)
+      .function("teacher", &Window::teacher)
+      .function("shownText", &Window::shownText)
+      .function("hidden", &Window::hidden)
+      .function("teaching", &Window::teaching);
 }
 
 }  // namespace plandrix::web

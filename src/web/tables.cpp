@@ -13,13 +13,16 @@
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "controls/controls.h"
 #include "decor/icon.h"
 #include "layout/layout.h"
+#include "layout/theme.h"
 #include "panels/panel.h"
 #include "plot/canvas.h"
 #include "plot/plotter.h"
@@ -214,6 +217,46 @@ Json WriteFamilies() {
   return families;
 }
 
+// The classroom's tables: each theme's palette (by Theme's index: the dark
+// sheet, then the white board), with every control's colours in the order
+// of "controls", the curve's and the inks of what the graph draws.
+Json WriteThemes() {
+  constexpr std::pair<Ink, std::string_view> kInkNames[] = {
+      {Ink::Sheet, "sheet"},         {Ink::Mark, "mark"},
+      {Ink::MarkOutline, "markOutline"}, {Ink::Pole, "pole"},
+      {Ink::Trace, "trace"},         {Ink::Caption, "caption"},
+      {Ink::BoxBorder, "boxBorder"}, {Ink::ButtonFocus, "buttonFocus"},
+  };
+  Canvas graph;
+  SetUpGraph(graph);
+  Json themes = Json::array();
+  for (const Theme theme : {Theme::Dark, Theme::Light}) {
+    Json inks = Json::object();
+    for (const auto& [ink, name] : kInkNames) {
+      // An ink the theme does not draw is left out.
+      if (const std::optional<Rgb> c = InkOf(ink, theme)) inks[std::string(name)] = Colour(*c);
+    }
+    Json controls = Json::array();
+    for (const ControlSpec& c : Controls()) {
+      const ControlSpec themed = Themed(c, theme);
+      controls.push_back({{"fore", Colour(themed.fore)}, {"back", Colour(themed.back)}});
+    }
+    themes.push_back({{"plotColour", Colour(ForeOn(graph.colour(), theme))},
+                      {"inks", inks},
+                      {"controls", controls}});
+  }
+  return themes;
+}
+
+// Teacher mode's hint and buttons under the steps.
+Json WriteTeacher() {
+  return {
+      {"hintArabic", kRevealHintArabic}, {"hintEnglish", kRevealHintEnglish},
+      {"next", kRevealNextCaption},      {"back", kRevealBackCaption},
+      {"all", kRevealAllCaption},
+  };
+}
+
 Json Tables() {
   Canvas graph;
   SetUpGraph(graph);
@@ -248,6 +291,8 @@ Json Tables() {
            {"copy", kCopyStepsCaption},
            {"close", kCloseStepsCaption},
        }},
+      {"themes", WriteThemes()},
+      {"teacher", WriteTeacher()},
   };
 }
 

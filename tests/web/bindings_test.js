@@ -37,7 +37,7 @@ function openWindow() {
   };
   for (const name of ['showMessage', 'showError', 'beep', 'drawOnScreen', 'closeWindow',
     'exitProgram', 'boxChanged', 'captionChanged', 'plotChanged', 'stepsChanged', 'toolsChanged',
-    'errorDismissed']) {
+    'errorDismissed', 'teacherChanged']) {
     callbacks[name] = record(name);
   }
   const window = new plandrix.Window(callbacks);
@@ -302,5 +302,53 @@ test('the Tools as the model holds them; the trace and the graph\'s words follow
   assert.equal(window.traceAt(4, 0), undefined);
   // Eastern digits in the words too.
   assert.match(window.graphDescription().arabic, /٣/);
+  window.delete();
+});
+
+test('teacher mode through the bindings: "?" for a hidden answer, the steps counted as the model reveals them', () => {
+  const { window, calls } = openWindow();
+  assert.equal(window.teacher(), false);
+  assert.equal(window.teaching(), undefined);
+  click(window, 'mnuDigits', 2);  // the count's Arabic line in Eastern digits
+  click(window, 'mnuTeacher');
+  assert.equal(window.teacher(), true);
+  assert.equal(named(calls, 'teacherChanged').length, 1);
+  typeInto(window, 1, ['1', '2', '-3', '0', '5']);
+  click(window, 'Command1');
+  const total = window.steps().length;
+  const eastern = (n) => String(n).replace(/\d/g, (d) => '٠١٢٣٤٥٦٧٨٩'[d]);
+  // [reveal index or none, steps shown]
+  for (const [how, shown] of [[null, 1], [0, 2], [1, 1], [1, 1], [2, total], [1, total - 1], [0, total]]) {
+    if (how !== null) click(window, 'mnuReveal', how);
+    const answered = shown === total;
+    assert.deepEqual({ ...window.teaching() }, {
+      shown, total,
+      arabic: `وضع المعلم: الخطوة ${eastern(shown)} من ${eastern(total)}`,
+      english: `Teacher mode: step ${shown} of ${total}`,
+    }, `after ${how}`);
+    assert.deepEqual(['Text6', 'Text7'].map((b) => [window.shownText(b), window.hidden(b)]),
+      answered ? [['٤', false], ['-١', false]] : [['?', true], ['?', true]], `after ${how}`);
+    assert.equal(window.text('Text6'), '٤');  // the model holds the answer all along
+    // A copy takes only the steps shown: the Arabic lines, a blank, the English.
+    assert.equal(window.stepsText().split('\n').filter(Boolean).length, 2 * shown, `after ${how}`);
+  }
+  assert.equal(window.hidden('Text1'), false);  // an input is never hidden
+  assert.equal(window.shownText('Text99'), undefined);
+  assert.equal(window.hidden('Text99'), false);
+  click(window, 'mnuTeacher');
+  assert.equal(window.teaching(), undefined);
+  assert.equal(window.shownText('Text6'), '٤');
+  window.delete();
+});
+
+test('theme: the View menu\'s colours as the model holds them, an index it lacks refused', () => {
+  const { window, calls } = openWindow();
+  assert.equal(window.theme(), 0);
+  for (const [index, want] of [[1, 1], [2, 1], [-1, 1], [0, 0]]) {
+    const told = named(calls, 'toolsChanged').length;
+    window.raise('mnuTheme', plandrix.Event.Click, index);
+    assert.equal(window.theme(), want, `mnuTheme ${index}`);
+    assert.equal(named(calls, 'toolsChanged').length, told + (index === want ? 1 : 0), `mnuTheme ${index}`);
+  }
   window.delete();
 });

@@ -80,6 +80,8 @@ async function typeInto(page, first, texts) {
 }
 
 const value = (page, id) => page.locator(`#${id}`).inputValue();
+// A table's colour (#RRGGBB) as the page's computed style writes it.
+const rgb = (hex) => `rgb(${[1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16)).join(', ')})`;
 
 function ownFiles(requests) {
   return requests.filter((url) => !url.startsWith(pathToFileURL(site).href + '/') && !url.startsWith('data:'));
@@ -347,7 +349,16 @@ test('printing: the sheet on one landscape page, the steps on the next', async (
   const { page, errors } = await open();
   await typeInto(page, 1, ['1', '2', '-3', '0', '5']);
   await page.keyboard.press('Enter');
+  // The page as it is printed: on the white board, the screen's dark sheet after.
+  await page.evaluate(() => {
+    self.printed = [];
+    const seen = () => self.printed.push(getComputedStyle(document.getElementById('sheet')).backgroundColor);
+    addEventListener('beforeprint', seen);
+    addEventListener('afterprint', seen);
+  });
   const pdf = (await page.pdf({ preferCSSPageSize: true, printBackground: true })).toString('latin1');
+  const [dark, white] = await page.evaluate(() => Plandrix.tables.themes.map((t) => t.inks.sheet));
+  assert.deepEqual(await page.evaluate(() => self.printed), [rgb(white), rgb(dark)]);
   const pages = pdf.match(/\/Type\s*\/Page[^s]/g) || [];
   assert.equal(pages.length, 2);
   const box = /\/MediaBox\s*\[\s*0 0 ([\d.]+) ([\d.]+)\s*\]/.exec(pdf);
@@ -590,6 +601,8 @@ test('a screen reader hears each result and error, and the graph in words after 
   await page.locator('#message[open]').waitFor({ timeout: WAIT });
   assert.match(await page.locator('#announce').textContent(), /\(Text1\)/);
   await page.keyboard.press('Enter');
+  // The next key waits until the message has let the model go.
+  await page.waitForFunction(() => !Plandrix.app.presenter.busy, null, UNTIL);
 
   const graph = page.getByRole('img', { name: 'The graph', exact: false });
   const words = async () => page.evaluate(() => {
@@ -783,6 +796,218 @@ test('the Tools\' choices are kept for the next visit; an entry the model refuse
   await greeted({ page });
   assert.deepEqual(await page.evaluate(() => ({ ...Plandrix.app.model.tools() })),
     { digits: 0, marks: true, tracing: true, curveWidth: 1 });
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+// The absolute-value panel's two roots, as a screen reader names their boxes.
+const ROOT_BOXES = ['the root of the case b·x + c ≥ 0', 'the root of the case b·x + c < 0'];
+
+// What the page shows of teacher mode: the root boxes' texts and whether they
+// take typing, the steps listed and the line under them.
+async function teaching(page) {
+  const boxes = [];
+  for (const name of ROOT_BOXES) {
+    const box = page.getByRole('textbox', { name, exact: false });
+    boxes.push([await box.inputValue(), await box.isEditable()]);
+  }
+  const side = page.getByRole('complementary', { name: 'Solution steps', exact: false });
+  const steps = await side.getByRole('listitem').count();
+  const status = side.getByRole('status');
+  const line = await status.isVisible() ? await status.innerText() : '';
+  return { boxes, steps, line };
+}
+
+test('teacher mode (F4): the answers stay behind "?"; the steps show one by one with the keys, the answer with the last', async () => {
+  const { page, errors } = await open();
+  await page.keyboard.press('F4');
+  const item = page.getByRole('menuitemcheckbox', { name: 'Teacher mode', includeHidden: true, exact: false });
+  assert.equal(await item.getAttribute('aria-checked'), 'true');
+  await typeInto(page, 1, ['1', '2', '-3', '0', '5']);
+  await page.keyboard.press('Enter');
+  const total = await page.evaluate(() => Plandrix.app.model.steps().length);
+  assert.ok(total >= 3, `${total} steps`);
+  // The press opens the steps with its first step, the caret in them for the keys.
+  const side = page.getByRole('complementary', { name: 'Solution steps', exact: false });
+  await side.waitFor({ timeout: WAIT });
+  assert.ok(await side.evaluate((s) => s.contains(document.activeElement)));
+  const hidden = [['?', false], ['?', false]];
+  const answered = [['4', true], ['-1', true]];
+  const first = await teaching(page);
+  assert.deepEqual(first.boxes, hidden);
+  assert.equal(first.steps, 1);
+  assert.match(first.line, new RegExp(`step 1 of ${total} — Space or ←`));
+  assert.match(first.line, new RegExp(`الخطوة 1 من ${total} — المسافة`));
+  // The page holds no hidden answer, not even for a copy.
+  assert.equal(await page.evaluate(() => [...document.querySelectorAll('input')].some((i) => i.value === '4')), false);
+
+  // Right to left: ← shows the next step, → the one before; the first stays.
+  const keys = [
+    ['Space', 2], ['ArrowLeft', 3], ['ArrowRight', 2], ['ArrowRight', 1], ['ArrowRight', 1],
+    ['End', total], ['ArrowRight', total - 1], ['Space', total], ['Space', total],
+  ];
+  for (const [key, shown] of keys) {
+    await page.keyboard.press(key);
+    const now = await teaching(page);
+    assert.equal(now.steps, shown, `after ${key}`);
+    assert.deepEqual(now.boxes, shown === total ? answered : hidden, `after ${key}, ${shown} of ${total}`);
+    assert.match(now.line, new RegExp(`step ${shown} of ${total}${shown < total ? ' — ' : '$'}`), now.line);
+  }
+  // A typed key over a hidden answer changes nothing: the box takes none.
+  await page.keyboard.press('ArrowRight');
+  const box = page.getByRole('textbox', { name: ROOT_BOXES[0], exact: false });
+  await box.focus();
+  await page.keyboard.type('7');
+  assert.equal(await box.inputValue(), '?');
+  assert.equal(await page.evaluate(() => Plandrix.app.model.text('Text6')), '4');
+
+  // F4 again: every answer and every step, and no line under them.
+  await page.keyboard.press('F4');
+  assert.deepEqual(await teaching(page), { boxes: answered, steps: total, line: '' });
+  assert.equal(await item.getAttribute('aria-checked'), 'false');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('teacher mode on a phone: "?" in the panel, the full-screen steps revealed by the keys', async () => {
+  const { page, errors } = await open({ width: 390, height: 844 });
+  await page.getByRole('menuitem', { name: 'عرض' }).click();
+  await page.getByRole('menuitemcheckbox', { name: 'Teacher mode', exact: false }).click();
+  await page.getByRole('tab', { name: 'معادلة المقياس', exact: true }).click();
+  await typeInto(page, 1, ['1', '2', '-3', '0', '5']);
+  await page.getByRole('button', { name: 'solve the absolute-value equation', exact: false }).click();
+  const side = await page.getByRole('complementary', { name: 'Solution steps', exact: false }).boundingBox();
+  assert.deepEqual([side.x, side.width], [0, 390]);
+  const total = await page.evaluate(() => Plandrix.app.model.steps().length);
+  await page.keyboard.press('ArrowLeft');
+  const now = await teaching(page);
+  assert.deepEqual([now.boxes, now.steps], [[['?', false], ['?', false]], 2]);
+  assert.deepEqual((await thumbCheck(page)).tiny, []);
+  await page.screenshot({ path: path.join(shots, 'web-teacher-390x844-steps.png') });
+  // Closed, the steps leave the panel with its answers still behind "?".
+  await page.getByRole('button', { name: 'إغلاق — Close', exact: true }).click();
+  await page.getByRole('tabpanel').evaluate((panel) => panel.scrollIntoView({ block: 'end' }));
+  await page.screenshot({ path: path.join(shots, 'web-teacher-390x844.png') });
+  // A thumb has the keys' buttons; each one that would do nothing is off.
+  await page.keyboard.press('F2');
+  const names = ['Previous step', 'Next step', 'All steps'];
+  const reveal = (name) => page.getByRole('button', { name, exact: false });
+  for (const [name, shown, off] of [['Previous step', 1, ['Previous step']], ['Next step', 2, []],
+    ['Next step', 3, []], ['All steps', total, ['Next step', 'All steps']]]) {
+    await reveal(name).click();
+    const now = await teaching(page);
+    assert.equal(now.steps, shown, name);
+    assert.deepEqual(now.boxes, shown === total ? [['4', true], ['-1', true]] : [['?', false], ['?', false]], name);
+    const disabled = [];
+    for (const n of names) if (await reveal(n).isDisabled()) disabled.push(n);
+    assert.deepEqual(disabled, off, `${name}: ${shown} of ${total}`);
+  }
+  // The caret stays in the steps when its button goes out: the keys still work.
+  await page.keyboard.press('ArrowRight');
+  assert.equal((await teaching(page)).steps, total - 1);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+// The sheet's ground and every box's, label's and button's colours as drawn,
+// with what the theme table gives them; the plot canvas' pixels by colour.
+async function drawnColours(page) {
+  return page.evaluate(() => {
+    const { sheet, tables } = Plandrix.app;
+    const controls = sheet.placed.map((p, i) => {
+      const el = p.spec.kind === 'label' ? p.element.querySelector('.caption') : p.element;
+      const style = getComputedStyle(p.element);
+      return { name: el.id || p.element.id, kind: p.spec.kind, i,
+        back: style.backgroundColor, fore: p.spec.kind === 'line' ? style.backgroundColor : getComputedStyle(el).color };
+    }).filter((c) => c.kind !== 'line');
+    const copy = document.createElement('canvas');
+    copy.width = sheet.plot.width;
+    copy.height = sheet.plot.height;
+    const ctx = copy.getContext('2d', { willReadFrequently: true });
+    ctx.drawImage(sheet.plot, 0, 0);
+    const data = ctx.getImageData(0, 0, copy.width, copy.height).data;
+    const pixels = {};
+    for (let i = 0; i < data.length; i += 4) {
+      const key = `rgb(${data[i]}, ${data[i + 1]}, ${data[i + 2]})`;
+      pixels[key] = (pixels[key] || 0) + 1;
+    }
+    return { sheet: getComputedStyle(sheet.element).backgroundColor, page: getComputedStyle(document.body).backgroundColor,
+      controls, pixels, themes: tables.themes };
+  });
+}
+
+// How many pixels are the curve's colour at least half over the sheet's, as
+// the canvas blends a line's edges.
+function blended(counts, sheet, curve) {
+  const channels = (hex) => [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16));
+  const [from, to] = [channels(sheet), channels(curve)];
+  const widest = [0, 1, 2].reduce((a, c) => (Math.abs(to[c] - from[c]) > Math.abs(to[a] - from[a]) ? c : a), 0);
+  let n = 0;
+  for (const [key, count] of counts) {
+    const pixel = key.match(/\d+/g).map(Number);
+    const t = (pixel[widest] - from[widest]) / (to[widest] - from[widest]);
+    const on = [0, 1, 2].every((c) => Math.abs(from[c] + t * (to[c] - from[c]) - pixel[c]) <= 3);
+    if (on && t >= 0.5 && t <= 1.01) n += count;
+  }
+  return n;
+}
+
+async function checkTheme(page, index) {
+  const drawn = await drawnColours(page);
+  const theme = drawn.themes[index];
+  assert.equal(drawn.sheet, rgb(theme.inks.sheet));
+  assert.equal(drawn.page, rgb(theme.inks.sheet));
+  for (const c of drawn.controls) {
+    const want = theme.controls[c.i];
+    assert.deepEqual([c.name, c.back, c.fore], [c.name, rgb(want.back), rgb(want.fore)]);
+  }
+  // The canvas: mostly the sheet, the curve in the theme's colour; the other
+  // sheet's colour only in the few pixels of the marks' dots and labels.
+  const other = drawn.themes[1 - index];
+  const counts = Object.entries(drawn.pixels).sort((a, b) => b[1] - a[1]);
+  const all = counts.reduce((n, [, k]) => n + k, 0);
+  assert.equal(counts[0][0], rgb(theme.inks.sheet));
+  assert.ok(blended(counts, theme.inks.sheet, theme.plotColour) > 100, JSON.stringify(counts.slice(0, 8)));
+  // On white no blend of the light curve comes near the dark one's green
+  // (on black the dark green's edges pass through the light one's).
+  if (index === 1) assert.equal(blended(counts, theme.inks.sheet, other.plotColour), 0, JSON.stringify(counts.slice(0, 8)));
+  assert.ok((drawn.pixels[rgb(other.inks.sheet)] || 0) < all / 100, JSON.stringify(counts.slice(0, 4)));
+  return drawn;
+}
+
+test('the white board: the sheet, the boxes and the curve in the table\'s light colours, kept after a reload', async () => {
+  const { page, errors } = await open({ width: 1366, height: 768 });
+  const view = page.getByRole('menuitem', { name: 'عرض' });
+  const choice = (name) => page.getByRole('menuitemradio', { name, includeHidden: true, exact: false });
+  await plotCubic(page);
+  const dark = await checkTheme(page, 0);
+  // The two palettes differ where it matters: the sheet, the symbols, the buttons.
+  assert.notEqual(dark.themes[0].inks.sheet, dark.themes[1].inks.sheet);
+  assert.ok(dark.themes[0].controls.some((c, i) => c.fore !== dark.themes[1].controls[i].fore));
+  assert.equal(await choice('Dark sheet').getAttribute('aria-checked'), 'true');
+  await view.click();
+  await choice('Whiteboard').click();
+  await checkTheme(page, 1);
+  assert.deepEqual([await choice('Whiteboard').getAttribute('aria-checked'), await choice('Dark sheet').getAttribute('aria-checked')],
+    ['true', 'false']);
+  // Each box has its border in the table's ink, where the dark sheet has none of its own.
+  const border = await page.getByRole('textbox', { name: ROOT_BOXES[0], exact: false }).evaluate((b) => getComputedStyle(b).borderTopColor);
+  assert.equal(border, rgb(dark.themes[1].inks.boxBorder));
+  await typeInto(page, 1, ['1', '2', '-3', '0', '5']);
+  await page.keyboard.press('Enter');
+  await page.locator('#txtTop').fill('0.666666666666667');
+  await page.getByRole('button', { name: 'convert the decimal to a fraction', exact: false }).click();
+  await page.waitForFunction(() => document.getElementById('Label4').textContent !== '', null, UNTIL);
+  await page.screenshot({ path: path.join(shots, 'web-whiteboard-1366x768.png') });
+
+  await page.reload();
+  await greeted({ page });
+  assert.equal(await page.evaluate(() => Plandrix.app.model.theme()), 1);
+  await plotCubic(page);
+  await checkTheme(page, 1);
+  await view.click();
+  await choice('Dark sheet').click();
+  await checkTheme(page, 0);
   assert.deepEqual(errors, []);
   await page.close();
 });

@@ -58,6 +58,8 @@
         },
         copyText: () => (this.model ? this.model.stepsText() : ''),
       });
+      this.teacher = new Plandrix.Teacher(this, this.tables.teacher);
+      this.whiteboard = new Plandrix.Whiteboard(this.sheet, this.tables);
       /** @type {number[]} */
       this.timers = [];
       /** @type {TracePoint | null} */
@@ -143,8 +145,8 @@
         boxChanged: (name) => {
           this.showBox(name);
           const says = this.results.get(name);
-          const text = this.live.text(name);
-          if (says && text) this.announce(`${says.arabic}: ${text}`);
+          const text = this.live.shownText(name);
+          if (says && text && !this.live.hidden(name)) this.announce(`${says.arabic}: ${text}`);
         },
         captionChanged: (name) => this.sheet.setCaption(name, this.live.caption(name)),
         plotChanged: () => {
@@ -153,13 +155,20 @@
         },
         // The marks shown or not, the curve's width, tracing, the digits.
         toolsChanged: () => {
+          this.whiteboard.show(this.live.theme());
           this.showTools();
           // Kept between visits, as the desktop keeps them between runs.
-          if (this.keepTools) this.keep({ tools: { ...this.live.tools() } });
+          if (this.keepTools) this.keep({ tools: { ...this.live.tools(), theme: this.live.theme() } });
           this.drawGraph();
           this.describeGraph();
         },
-        stepsChanged: () => this.steps.show(this.live.steps()),
+        stepsChanged: () => this.teacher.stepsChanged(),
+        // Which answers are hidden and how many steps show.
+        teacherChanged: () => {
+          for (const name of this.module.Window.boxNames()) this.showBox(name);
+          this.teacher.showSteps();
+          this.showTools();
+        },
       };
     }
 
@@ -171,9 +180,10 @@
       if (saved && typeof saved === 'object') {
         const Click = this.module.Event.Click;
         const now = this.live.tools();
-        const { digits, curveWidth } = saved;
+        const { digits, curveWidth, theme } = saved;
         if (typeof digits === 'number' && Number.isInteger(digits)) this.live.raise('mnuDigits', Click, digits);
         if (typeof curveWidth === 'number' && Number.isInteger(curveWidth)) this.live.raise('mnuWidth', Click, curveWidth);
+        if (typeof theme === 'number' && Number.isInteger(theme)) this.live.raise('mnuTheme', Click, theme);
         if (typeof saved.marks === 'boolean' && saved.marks !== now.marks) this.live.raise('mnuMarks', Click, 0);
         if (typeof saved.tracing === 'boolean' && saved.tracing !== now.tracing) this.live.raise('mnuTrace', Click, 0);
       }
@@ -210,6 +220,8 @@
         mnuTrace: () => tools.tracing,
         mnuDigits: (i) => tools.digits === i,
         mnuWidth: (i) => tools.curveWidth === i,
+        mnuTheme: (i) => this.live.theme() === i,
+        mnuTeacher: () => this.live.teacher(),
       };
       this.menus.showChecked((item) => Boolean(holds[item.name] && holds[item.name](item.index)));
       this.traceAt(this.trace && this.trace.x, 0);
@@ -223,7 +235,7 @@
     traceAt(x, snap) {
       const point = x === null || x === undefined || !this.model ? undefined : this.model.traceAt(x, snap ?? 0);
       this.trace = point || null;
-      Plandrix.graph.drawTrace(this.sheet, this.model, this.sheet.traceCanvas, this.trace);
+      Plandrix.graph.drawTrace(this.sheet, this.model, this.sheet.traceCanvas, this.trace, this.whiteboard.inks);
       return Boolean(point);
     }
 
@@ -274,7 +286,7 @@
       for (const name of this.module.Window.labelNames()) {
         this.sheet.setCaption(name, this.live.caption(name));
       }
-      this.steps.show(this.live.steps());
+      this.teacher.showSteps();
       this.showTools();
       this.describeGraph();
     }
@@ -318,8 +330,15 @@
       this.sheet.graph.addEventListener('keydown', (e) => this.traceKey(e));
       document.addEventListener('keydown', (e) => this.key(e));
       window.addEventListener('resize', () => this.layOut());
-      window.addEventListener('beforeprint', () => this.layOut(Plandrix.PRINT_WIDTH, Plandrix.PRINT_HEIGHT));
-      window.addEventListener('afterprint', () => this.layOut());
+      // Paper is printed on the white board, whatever the screen shows.
+      window.addEventListener('beforeprint', () => {
+        this.whiteboard.show(Plandrix.Whiteboard.PAPER);
+        this.layOut(Plandrix.PRINT_WIDTH, Plandrix.PRINT_HEIGHT);
+      });
+      window.addEventListener('afterprint', () => {
+        if (this.model) this.whiteboard.show(this.model.theme());
+        this.layOut();
+      });
       $('#restart').addEventListener('click', () => this.start());
     }
 
@@ -389,7 +408,7 @@
     showBox(name) {
       const input = this.sheet.boxes.get(name);
       if (!input || !this.model) return;
-      const text = this.model.text(name) ?? '';
+      const text = this.teacher.shownText(input, name);
       if (input.value === text) return;
       input.value = text;
       // A written result shows from its first character, even in the box being edited.
@@ -401,7 +420,7 @@
     drawGraph() {
       if (!this.model) return;
       this.sheet.placeGraph(this.model);
-      Plandrix.graph.drawPlot(this.sheet, this.model, this.tables.plotColour);
+      Plandrix.graph.drawPlot(this.sheet, this.model, this.whiteboard.palette.plotColour, this.whiteboard.inks);
       this.steps.showValues(this.model.valuesTable());
       this.traceAt(this.trace && this.trace.x, 0);
     }

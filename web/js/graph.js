@@ -9,9 +9,6 @@
   // longer and stays open, as on the desktop.
   const JOIN = 4;
 
-  // As the window draws them: white dots, olive dashed asymptotes like the axes.
-  const MARK_COLOURS = { root: '#FFFFFF', intercept: '#FFFFFF', pole: '#C0C000' };
-
   // The labels' font size and line height at scale, no smaller than least
   // (the column on a phone asks for 16 pixels).
   /**
@@ -97,8 +94,9 @@
    * @param {number} height
    * @param {number} scale
    * @param {number} least
+   * @param {TableInks} inks
    */
-  function drawMarks(ctx, marks, at, height, scale, least) {
+  function drawMarks(ctx, marks, at, height, scale, least, inks) {
     const size = Math.max(3, 3 * scale);
     const label = labelSizes(scale, least);
     const lineHeight = label.line;
@@ -109,7 +107,8 @@
     for (const mark of marks) {
       if (!mark.visible) continue;
       const p = at(mark.x, mark.y);
-      ctx.strokeStyle = MARK_COLOURS[mark.kind] || '#FFFFFF';
+      // In the theme's inks: dots and labels, and asymptotes like the axes.
+      ctx.strokeStyle = mark.kind === 'pole' ? inks.pole : inks.mark;
       ctx.fillStyle = ctx.strokeStyle;
       ctx.beginPath();
       if (mark.kind === 'pole') {
@@ -127,20 +126,21 @@
     }
   }
 
-  // Draws the model's plot on the sheet's canvas.
+  // Draws the model's plot on the sheet's canvas, in the theme's inks.
   /**
    * @param {PageSheet} sheet
    * @param {ModelWindow} model
    * @param {TableColour} colour
+   * @param {TableInks} inks
    */
-  function drawPlot(sheet, model, colour) {
+  function drawPlot(sheet, model, colour, inks) {
     const canvas = sheet.plot;
     const { width, height } = sheet.area();
     const dpr = canvas.width / Math.max(1, width);
-    // Opaque, black as the sheet: a printed page shows a transparent canvas white.
+    // Opaque, as the sheet: a printed page shows a transparent canvas white.
     const ctx = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d', { alpha: false }));
     ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.fillStyle = '#000000';
+    ctx.fillStyle = inks.sheet;
     ctx.fillRect(0, 0, canvas.width, canvas.height);
     ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
     const scale = sheet.scale;
@@ -152,10 +152,8 @@
     ctx.strokeStyle = colour;
     const starts = model.plotRunStarts();
     drawCurve(ctx, model.plotPixels(width, height), starts, width, height, JOIN * Math.max(1, scale));
-    if (tools.marks) drawMarks(ctx, model.plotMarks(), (x, y) => model.toPixel(x, y, width, height), height, scale, sheet.leastText);
+    if (tools.marks) drawMarks(ctx, model.plotMarks(), (x, y) => model.toPixel(x, y, width, height), height, scale, sheet.leastText, inks);
   }
-
-  const TRACE_COLOUR = '#FFFFC0';
 
   // The trace on its own canvas over the plot: a dot on the curve at the
   // model's point and its label in a box, kept whole on the graph. None
@@ -165,8 +163,9 @@
    * @param {ModelWindow} model
    * @param {HTMLCanvasElement} canvas
    * @param {TracePoint | null} point
+   * @param {TableInks} inks
    */
-  function drawTrace(sheet, model, canvas, point) {
+  function drawTrace(sheet, model, canvas, point, inks) {
     const { width, height } = sheet.area();
     const dpr = window.devicePixelRatio || 1;
     if (canvas.width !== Math.round(width * dpr) || canvas.height !== Math.round(height * dpr)) {
@@ -187,9 +186,9 @@
     ctx.lineWidth = pen;
     ctx.beginPath();
     ctx.arc(p.column, p.row, size, 0, 2 * Math.PI);
-    ctx.fillStyle = TRACE_COLOUR;
+    ctx.fillStyle = inks.trace;
     ctx.fill();
-    ctx.strokeStyle = '#000000';
+    ctx.strokeStyle = inks.markOutline;
     ctx.stroke();
     const label = labelSizes(scale, sheet.leastText);
     ctx.font = `bold ${label.size}px "Liberation Sans", Arial, sans-serif`;
@@ -202,11 +201,11 @@
     if (left + boxWidth > width) left = p.column - size - pad - boxWidth;
     left = Math.min(Math.max(0, left), Math.max(0, width - boxWidth));
     top = Math.min(Math.max(0, top), Math.max(0, height - boxHeight));
-    ctx.fillStyle = '#000000';
+    ctx.fillStyle = inks.sheet;
     ctx.fillRect(left, top, boxWidth, boxHeight);
-    ctx.strokeStyle = TRACE_COLOUR;
+    ctx.strokeStyle = inks.trace;
     ctx.strokeRect(left, top, boxWidth, boxHeight);
-    ctx.fillStyle = TRACE_COLOUR;
+    ctx.fillStyle = inks.trace;
     ctx.textAlign = 'center';
     ctx.fillText(point.label, left + boxWidth / 2, top + boxHeight / 2);
   }

@@ -48,5 +48,8 @@ const std::string_view kRevealHintEnglish =
     "Space or ← shows the next step, → the one before, End all of them";
 const std::string_view kRevealCountArabic = "وضع المعلم: الخطوة %1 من %2";
 const std::string_view kRevealCountEnglish = "Teacher mode: step %1 of %2";
+const std::string_view kRevealNextCaption = "الخطوة التالية — Next step";
+const std::string_view kRevealBackCaption = "الخطوة السابقة — Previous step";
+const std::string_view kRevealAllCaption = "كل الخطوات — All steps";
 
 }  // namespace plandrix

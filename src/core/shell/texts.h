@@ -33,6 +33,11 @@ extern const std::string_view kHelpTitle;
 extern const std::string_view kHelpListTip;
 // The message boxes' one button.
 extern const std::string_view kOkCaption;
+// Its buttons under the steps on a page, for a screen with no keys (a
+// tablet, a phone): what Space, the arrows and End do.
+extern const std::string_view kRevealNextCaption;
+extern const std::string_view kRevealBackCaption;
+extern const std::string_view kRevealAllCaption;
 
 // A banner label's two captions: the first while the counter is below the
 // threshold, the second while it is above it.

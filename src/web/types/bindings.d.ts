@@ -29,6 +29,8 @@ interface WindowCallbacks {
   plotChanged?(): void;
   stepsChanged?(): void;
   toolsChanged?(): void;
+  /** Teacher mode turned on or off, or a step revealed: which answers are hidden and how many steps show. */
+  teacherChanged?(): void;
   /** Follows showError at once: the caret goes back to this box. */
   errorDismissed?(name: string): void;
 }
@@ -79,6 +81,14 @@ interface StepHtml {
   english: string;
 }
 
+/** How many of the steps show, and the two lines that say so. */
+interface TeachingCount {
+  shown: number;
+  total: number;
+  arabic: string;
+  english: string;
+}
+
 interface ModelStep {
   kind: string;  // as the driver prints it: "equation", "root"
   status: EnumValue;  // a StepStatus
@@ -115,6 +125,14 @@ interface ModelWindow {
    * left in Arabic), in the order of steps(). */
   stepsMathml(): StepHtml[];
   stepsText(): string;
+  /** The sheet's colours as the View menu chose them: 0 dark, 1 the white board. */
+  theme(): number;
+  teacher(): boolean;
+  /** What a box shows: its text, or "?" while teacher mode hides its answer. */
+  shownText(box: string): string | undefined;
+  hidden(box: string): boolean;
+  /** Teacher mode's count of the steps shown; undefined outside the mode. */
+  teaching(): TeachingCount | undefined;
   /** Frees the window. */
   delete(): void;
 }

@@ -3,7 +3,21 @@
 
 interface PageSettings {
   stepsOpen: boolean;
-  tools?: Partial<ModelTools>;
+  /** The Tools' choices, and the View menu's theme, as the last visit left them. */
+  tools?: Partial<ModelTools & { theme: number }>;
+}
+
+interface PageTeacher {
+  stepsChanged(): void;
+  showSteps(): void;
+  shownText(input: HTMLInputElement, name: string): string;
+}
+
+interface PageWhiteboard {
+  /** Repaints the sheet in a theme's palette (by Theme's index). */
+  show(theme: number): void;
+  readonly inks: TableInks;
+  readonly palette: TableTheme;
 }
 
 /** A menu item as the page's menu bar shows it: the tables' own, or one the page adds. */
@@ -124,9 +138,9 @@ interface PlandrixNamespace {
     fitBoxText(input: HTMLInputElement): void;
   };
   graph: {
-    drawPlot(sheet: PageSheet, model: ModelWindow, colour: TableColour): void;
+    drawPlot(sheet: PageSheet, model: ModelWindow, colour: TableColour, inks: TableInks): void;
     drawTrace(sheet: PageSheet, model: ModelWindow | null, canvas: HTMLCanvasElement,
-      point: TracePoint | null): void;
+      point: TracePoint | null, inks: TableInks): void;
   };
   settings: { load(): PageSettings; save(settings: PageSettings): void };
   matchesShortcut(keys: string, event: KeyboardEvent): boolean;
@@ -139,6 +153,10 @@ interface PlandrixNamespace {
     onChoose: (item: PageMenuItem) => void) => PageMenus;
   StepsPanel: new (aside: HTMLElement, texts: TableSteps,
     actions: { onToggle(open: boolean): void; copyText(): string }) => PageStepsPanel;
+  /** Teacher mode on the page (teacher.js): the steps shown one at a time, hidden answers as "?". */
+  Teacher: new (app: unknown, texts: TableTeacher) => PageTeacher;
+  /** The sheet's colours from the theme table (theme.js); PAPER is the theme printed. */
+  Whiteboard: { new (sheet: PageSheet, tables: Tables): PageWhiteboard; PAPER: number };
   /** The running page (app.js), for the browser test to reach. */
   app: unknown;
   PRINT_WIDTH: number;

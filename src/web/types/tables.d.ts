@@ -105,6 +105,27 @@ interface TableSteps {
   close: string;
 }
 
+/** What the graph draws in a theme's inks, by name: sheet, mark, markOutline,
+ * pole, trace, caption, boxBorder, buttonFocus; an ink the theme does not draw
+ * is left out. */
+type TableInks = Record<string, TableColour>;
+
+/** One theme's palette: the curve's colour, the graph's inks and each control's colours, in the order of "controls". */
+interface TableTheme {
+  plotColour: TableColour;
+  inks: TableInks;
+  controls: { fore: TableColour; back: TableColour }[];
+}
+
+/** Teacher mode's hint under the steps and its buttons' captions. */
+interface TableTeacher {
+  hintArabic: string;
+  hintEnglish: string;
+  next: string;
+  back: string;
+  all: string;
+}
+
 interface Tables {
   /** The design client area, in twips. */
   designWidth: number;
@@ -129,4 +150,7 @@ interface Tables {
   panels: TablePanel[];
   families: TableFamily[];
   steps: TableSteps;
+  /** By Theme's index: the dark sheet, then the white board. */
+  themes: TableTheme[];
+  teacher: TableTeacher;
 }

@@ -1,0 +1,157 @@
+// @ts-check
+// Teacher mode on the page, as the model holds it: a hidden result box is an
+// empty frame with "?" that takes no typing; the steps open at a press and
+// show as many steps as the model says, with the line that says which step
+// of how many shows. Space or the arrow pointing the way the steps read
+// shows the next, the other arrow the one before, End all of them: the
+// model reveals, and the answer comes into its boxes with the last step.
+// Buttons under them do the same for a screen with no keys.
+'use strict';
+(function (Plandrix) {
+  // mnuReveal's index: what a key asks the model to show.
+  const NEXT = 0;
+  const BACK = 1;
+  const ALL = 2;
+
+  /**
+   * @typedef {{shown: number, total: number, arabic: string, english: string}} Teaching
+   * @typedef {{
+   *   model: any,
+   *   steps: {aside: HTMLElement, heading: HTMLElement, isOpen: boolean,
+   *     show(steps: object[]): void, toggle(open: boolean): void},
+   *   raise(control: string, index?: number): void,
+   * }} Front
+   */
+
+  class Teacher {
+    /**
+     * @param {Front} app the page's front end
+     * @param {{hintArabic: string, hintEnglish: string, next: string, back: string, all: string}} texts
+     */
+    constructor(app, texts) {
+      this.app = app;
+      this.texts = texts;
+      const aside = app.steps.aside;
+      // Under the steps, before the values table.
+      this.note = document.createElement('div');
+      this.note.className = 'teaching';
+      this.note.hidden = true;
+      // Said as it changes; the buttons stand outside what is said.
+      const said = document.createElement('div');
+      said.setAttribute('role', 'status');
+      this.arabic = line('ar', 'rtl');
+      this.english = line('en', 'ltr');
+      // Right to left as the steps read: the one before at the right.
+      const buttons = document.createElement('div');
+      buttons.className = 'reveal';
+      /** @type {[string, number][]} */
+      const kinds = [[texts.back, BACK], [texts.next, NEXT], [texts.all, ALL]];
+      this.buttons = kinds.map(([caption, how]) => {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.textContent = caption;
+        button.addEventListener('click', () => this.app.raise('mnuReveal', how));
+        buttons.appendChild(button);
+        return button;
+      });
+      said.append(this.arabic, this.english);
+      this.note.append(said, buttons);
+      const list = aside.querySelector('.steps');
+      if (list) list.after(this.note);
+      // Whichever holds the caret in the panel: a button there would take
+      // Space for a click, so its key up is taken too.
+      aside.addEventListener('keydown', (e) => this.key(e), true);
+      aside.addEventListener('keyup', (e) => {
+        if (this.teaching && e.key === ' ') e.preventDefault();
+      }, true);
+    }
+
+    get teaching() {
+      return Boolean(this.app.model && this.app.model.teacher());
+    }
+
+    /**
+     * The panel's steps as the model shows them now: in teacher mode as many
+     * as it has revealed, and the count under them.
+     */
+    showSteps() {
+      const model = this.app.model;
+      if (!model) return;
+      const steps = model.steps();
+      /** @type {Teaching | undefined} */
+      const teaching = model.teaching();
+      this.app.steps.show(teaching ? steps.slice(0, teaching.shown) : steps);
+      this.note.hidden = !teaching || teaching.total === 0;
+      if (!teaching || this.note.hidden) return;
+      const more = teaching.shown < teaching.total;
+      this.arabic.textContent = teaching.arabic + (more ? ` — ${this.texts.hintArabic}` : '');
+      this.english.textContent = teaching.english + (more ? ` — ${this.texts.hintEnglish}` : '');
+      const [back, next, all] = this.buttons;
+      back.disabled = teaching.shown <= 1;
+      next.disabled = !more;
+      all.disabled = !more;
+      // A button that went out keeps the keys in the panel.
+      if (this.buttons.some((b) => b.disabled && b === document.activeElement)) this.app.steps.heading.focus();
+      // The step just revealed stays in sight.
+      this.note.scrollIntoView({ block: 'nearest' });
+    }
+
+    // A press's new steps: in teacher mode they are what the class looks at
+    // next, so the panel opens with the caret in it for the keys.
+    stepsChanged() {
+      this.showSteps();
+      if (!this.teaching) return;
+      const steps = this.app.steps;
+      if (steps.isOpen) steps.heading.focus(); else steps.toggle(true);
+    }
+
+    /**
+     * A box as the model shows it: "?" in an empty frame, read-only, while
+     * its answer is hidden.
+     * @param {HTMLInputElement} input
+     * @param {string} name
+     * @returns {string} the text it shows
+     */
+    shownText(input, name) {
+      const model = this.app.model;
+      const hidden = Boolean(model.hidden(name));
+      input.readOnly = hidden;
+      input.toggleAttribute('data-hidden', hidden);
+      return model.shownText(name);
+    }
+
+    /**
+     * The reveal keys, in teacher mode only.
+     * @param {KeyboardEvent} e
+     */
+    key(e) {
+      if (!this.teaching || e.ctrlKey || e.altKey || e.metaKey) return;
+      // The steps read right to left: the left arrow points to the next one.
+      const rtl = getComputedStyle(this.app.steps.aside).direction === 'rtl';
+      const how = {
+        ' ': NEXT,
+        [rtl ? 'ArrowLeft' : 'ArrowRight']: NEXT,
+        [rtl ? 'ArrowRight' : 'ArrowLeft']: BACK,
+        End: ALL,
+      }[e.key];
+      if (how === undefined) return;
+      e.preventDefault();
+      e.stopPropagation();
+      this.app.raise('mnuReveal', how);
+    }
+  }
+
+  /**
+   * @param {string} language
+   * @param {string} dir
+   */
+  function line(language, dir) {
+    const p = document.createElement('p');
+    p.lang = language;
+    p.dir = dir;
+    p.className = language;
+    return p;
+  }
+
+  Plandrix.Teacher = Teacher;
+}(/** @type {any} */ (self).Plandrix || (/** @type {any} */ (self).Plandrix = {})));

@@ -8,6 +8,7 @@
 #include "app/mainwindow.h"
 #include "app/picture.h"
 #include "app/qtplatform.h"
+#include "numtext/quote.h"
 #include "script/interpreter.h"
 
 namespace plandrix::app {
@@ -16,7 +17,7 @@ int RunScriptMode(const CommandLine& command_line) {
   const std::string source = command_line.script().toStdString();
   std::optional<std::ifstream> in = OpenScript(source);
   if (!in) {
-    std::cerr << "plandrix: cannot read '" << source << "'\n";
+    std::cerr << "plandrix: cannot read '" << QuotedText(source) << "'\n";
     return 2;
   }
   QtPlatform platform;

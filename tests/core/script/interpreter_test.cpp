@@ -1,0 +1,81 @@
+#include "script/interpreter.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "support/fakeplatform.h"
+
+namespace plandrix {
+namespace {
+
+// A script run on a window of its own: what it printed and where it stopped.
+struct Ran {
+  std::string out;
+  std::optional<ScriptFailure> failure;
+};
+
+Ran RunText(const std::string& text) {
+  FakePlatform platform;
+  frmPlandrix window(platform);
+  window.Raise(Control::frmPlandrix, Event::Load);
+  std::ostringstream out;
+  ScriptInterpreter script(window, out);
+  std::istringstream in(text);
+  Ran ran;
+  ran.failure = RunScript(script, in);
+  ran.out = out.str();
+  return ran;
+}
+
+TEST(RunScript, SkipsAByteOrderMarkAtTheStart) {
+  for (const char* end : {"\n", "\r\n"}) {
+    const std::string line = std::string("menu mnuFunc 1") + end + "show CurveKind" + end;
+    const Ran ran = RunText("\xEF\xBB\xBF" + line);
+    EXPECT_FALSE(ran.failure) << ran.failure->message;
+    EXPECT_EQ(ran.out, "CurveKind=x^2\n");
+  }
+  // A comment may follow the mark too.
+  EXPECT_FALSE(RunText("\xEF\xBB\xBF# a comment\n").failure);
+}
+
+TEST(RunScript, AByteOrderMarkAfterTheStartIsNoCommand) {
+  const Ran ran = RunText("show CurveKind\n\xEF\xBB\xBFshow CurveKind\n");
+  ASSERT_TRUE(ran.failure);
+  EXPECT_EQ(ran.failure->line, 2);
+  EXPECT_EQ(ran.failure->message, "unknown command 'U+FEFFshow CurveKind'");
+}
+
+struct Refused {
+  const char* name;
+  std::string line;
+  std::string message;
+};
+
+// Every message that quotes the script quotes it safely and briefly.
+const Refused kRefused[] = {
+    {"a command with an escape", "\x1B[2Jclear", "unknown command 'U+001B[2Jclear'"},
+    {"a box with a mark", "type Text1\u200F 5", "unknown box 'Text1U+200F'"},
+    {"a menu index with NUL", std::string("menu mnuFunc 1\0", 15),
+     "menu index '1U+0000' is not a whole number"},
+    {"a tick count of bad bytes", "tick Timer3 \xFF\xFE", "tick count '\uFFFD\uFFFD' is not a count"},
+    {"a timer with a tab", "tick Timer\t3", "unknown timer 'TimerU+00093'"},
+    {"a label with an isolate", "show \u2066Label4", "unknown box or label 'U+2066Label4'"},
+    {"a button with a zero-width space", "click Command\u200B1", "unknown button 'CommandU+200B1'"},
+    {"a menu item", "menu mnu\u200EFunc 1", "unknown menu item 'mnuU+200EFunc 1'"},
+    {"a long line", "x" + std::string(1'000'000, 'y'),
+     "unknown command 'x" + std::string(39, 'y') + "…'"},
+};
+
+TEST(RunScript, QuotesWhatItRefusesSafely) {
+  for (const Refused& r : kRefused) {
+    const Ran ran = RunText(r.line + "\n");
+    ASSERT_TRUE(ran.failure) << r.name;
+    EXPECT_EQ(ran.failure->message, r.message) << r.name;
+  }
+}
+
+}  // namespace
+}  // namespace plandrix

@@ -27,11 +27,13 @@ double ReadBox(const BoxText& typed) {
   }
 }
 
-// ToNumber of a box's text; a failure names the box.
-inline double ReadNumber(const BoxText& typed) { return ReadBox<ToNumber>(typed); }
+// ToNumber of a box's text, a number too small to compute with refused
+// (ToOperand); a failure names the box.
+inline double ReadNumber(const BoxText& typed) { return ReadBox<ToOperand>(typed); }
 
-// ValOf of a box's text; a number beyond the double range names the box.
-inline double ReadLenient(const BoxText& typed) { return ReadBox<ValOf>(typed); }
+// ValOf of a box's text, a number too small to compute with refused
+// (ValOfOperand); a number beyond either end of the range names the box.
+inline double ReadLenient(const BoxText& typed) { return ReadBox<ValOfOperand>(typed); }
 
 // Raises RunError of the step's kind, tagged with the box that caused it.
 [[noreturn]] inline void Fail(ErrorKind kind, Bilingual detail, std::optional<Box> box = {}) {

@@ -70,5 +70,119 @@ TEST(ValOf, ReadsBackEveryTextOfToText) {
   }
 }
 
+// Marks that come along with a pasted number are dropped wherever they stand,
+// by both readers alike.
+const Reading kMarked[] = {
+    {"right-to-left mark before", "\u200F5", 5},
+    {"left-to-right mark after", "5\u200E", 5},
+    {"mark between sign and digits", "-\u200F3.5", -3.5},
+    {"Arabic letter mark", "\u061C-2", -2},
+    {"isolate around", "\u2066-1.5\u2069", -1.5},
+    {"right-to-left isolate and blanks", " \u2067 7 \u2069 ", 7},
+    {"first strong isolate", "\u20689\u2069", 9},
+    {"zero-width space inside", "1\u200B000", 1000},
+    {"zero-width joiners", "\u200C\u200D9", 9},
+    {"byte order mark", "\uFEFF12", 12},
+    {"inside the exponent", "1E\u200F-5", 1e-5},
+    {"with Eastern digits", "\u200F٣٫٥", 3.5},
+};
+
+TEST(Readers, DropTheDirectionalAndZeroWidthMarks) {
+  for (const Reading& r : kMarked) {
+    try {
+      EXPECT_EQ(ToNumber(r.text), r.value) << r.name;
+    } catch (const RunError& e) {
+      ADD_FAILURE() << r.name << " raised " << e.what();
+    }
+    EXPECT_EQ(ValOf(r.text), r.value) << r.name;
+  }
+  // A mark alone is an empty box, not a number.
+  try {
+    ToNumber("\u200F");
+    ADD_FAILURE() << "a mark alone read as a number";
+  } catch (const RunError& e) {
+    EXPECT_EQ(e.english(), "the box is empty");
+  }
+}
+
+TEST(Readers, QuoteTheTextTheyRefuseSafely) {
+  const std::string huge = "x" + std::string(10'000'000, '5');
+  const struct {
+    std::string text;
+    std::string words;
+  } cases[] = {
+      {"\u202E5", "\"U+202E5\" is not a number"},
+      {"\x1B[31m7", "\"U+001B[31m7\" is not a number"},
+      {huge, "\"x" + std::string(39, '5') + "…\" is not a number"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ToNumber(c.text);
+      ADD_FAILURE() << c.words;
+    } catch (const RunError& e) {
+      EXPECT_EQ(e.english(), c.words);
+      EXPECT_NE(e.arabic().find(c.words.substr(0, c.words.rfind('"') + 1)), std::string::npos)
+          << e.arabic();
+    }
+  }
+}
+
+std::string TinyAfterZeros(int zeros) { return "0." + std::string(zeros, '0') + "1"; }
+
+// A number to compute with, as the boxes are read: one typed as more than 0
+// that the doubles keep only as 0 or as a subnormal is refused.
+TEST(Operands, RefuseANumberTooSmallToComputeWith) {
+  const std::string refused[] = {
+      "1e-400",
+      TinyAfterZeros(9'999),
+      "1e-320",
+      "-1E-310",
+      "4.9406564584124654E-324",  // the smallest subnormal
+      "2.4703282292062327E-324",  // rounds to 0
+      "2.2250738585072009E-308",  // the largest subnormal
+      "٠٫٠٠١E-٤٠٠",
+  };
+  for (const std::string& text : refused) {
+    for (double (*read)(std::string_view) : {&ToOperand, &ValOfOperand}) {
+      try {
+        const double v = read(text);
+        ADD_FAILURE() << text.substr(0, 40) << " read as " << v;
+      } catch (const RunError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::Overflow) << text.substr(0, 40);
+        EXPECT_NE(std::string(e.english()).find("too small to compute with"), std::string::npos)
+            << e.english();
+        EXPECT_FALSE(e.arabic().empty());
+      }
+    }
+  }
+  try {
+    ValOfOperand("1e-400 metres");
+    ADD_FAILURE() << "a tiny leading number read";
+  } catch (const RunError& e) {
+    EXPECT_EQ(e.kind(), ErrorKind::Overflow);
+  }
+}
+
+TEST(Operands, ReadZerosAndTheNormalNumbersAsTheReadersDo) {
+  const std::string zeros_then_one = TinyAfterZeros(300);
+  const Reading kept[] = {
+      {"zero", "0", 0},
+      {"zero with decimals", "0.000", 0},
+      {"negative zero", "-0", 0},
+      {"zero with a tiny exponent", "0e-400", 0},
+      {"zero with a huge exponent", "0.0E+5000", 0},
+      {"the smallest normal", "2.2250738585072014E-308", 2.2250738585072014e-308},
+      {"small but normal", "1e-307", 1e-307},
+      {"many zeros, then a normal size", zeros_then_one.c_str(), 1e-301},
+  };
+  for (const Reading& r : kept) {
+    EXPECT_EQ(ToOperand(r.text), r.value) << r.name;
+    EXPECT_EQ(ValOfOperand(r.text), r.value) << r.name;
+  }
+  EXPECT_EQ(ValOfOperand(""), 0);
+  EXPECT_EQ(ValOfOperand("abc"), 0);
+  EXPECT_TRUE(std::signbit(ToOperand("-0")));
+}
+
 }  // namespace
 }  // namespace plandrix

@@ -39,6 +39,10 @@ TEST(Digits, AHalfLinesBoundaryGoesIntoAnIsolate) {
   EXPECT_EQ(WriteDigits("س > \u200E-1.5", true), "س > \u2066-١٫٥\u2069");
   EXPECT_EQ(WriteDigits("س ≥ \u200E1", true), "س ≥ \u2066١\u2069");
   EXPECT_EQ(WriteDigits("س > \u200E-1.5", false), "س > \u200E-1.5");
+  // An exponent's letter, sign and digits are the number's too: outside the
+  // isolate they would run right to left after it.
+  EXPECT_EQ(WriteDigits("س > \u200E-1.5E-05", true), "س > \u2066-١٫٥E-٠٥\u2069");
+  EXPECT_EQ(WriteDigits("س < \u200E2E+20", true), "س < \u2066٢E+٢٠\u2069");
 }
 
 TEST(Digits, ShortTexts) {

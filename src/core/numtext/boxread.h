@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,14 +45,18 @@ inline double ReadLenient(const BoxText& typed) { return ReadBox<ValOfOperand>(t
 
 // Normalize(raw) for a stored step built from sums, products and quotients of
 // finite numbers: a step that left the double range leaves raw infinite or
-// NaN, and raises overflow naming the quantity (what).
-inline double NormalizeStep(double raw, std::string_view what) {
+// NaN, and raises overflow naming the quantity (what) and, when given, the
+// boxes it is made from, in the order the quantity names them.
+inline double NormalizeStep(double raw, std::string_view what,
+                            std::initializer_list<Box> from = {}) {
   if (std::isfinite(raw)) {
     Checked n = TryNormalize(raw);
     if (n.ok()) return n.value();
   }
-  Fail(ErrorKind::Overflow, {std::string(what) + " أكبر مما تتسع له الأعداد",
-                             std::string(what) + " is too large for a number"});
+  RunError e(ErrorKind::Overflow, {std::string(what) + " أكبر مما تتسع له الأعداد",
+                                   std::string(what) + " is too large for a number"});
+  if (from.size() != 0) e.AtBoxes(from);
+  throw e;
 }
 
 }  // namespace plandrix

@@ -149,14 +149,19 @@ Answer SolveAbsoluteValue(Inputs in, Steps& steps) {
   // Where a product and the number it meets agree to 15 digits, as the boxes
   // would show them, their difference is only the doubles' own error
   // (0.1·3 − 0.3 is 5.55E-17): the x terms cancel, or the right side is 0.
-  const double ba = NormalizeStep(b * a, "b·a");
-  const double ca = NormalizeStep(c * a, "c·a");
-  const double shown_d = NormalizeStep(d, "d");
-  const double shown_e = NormalizeStep(e, "e");
-  const double n1 = ca == shown_e ? 0 : NormalizeStep(e - c * a, "e − c·a");
-  const double d1 = ba == shown_d ? 0 : NormalizeStep(b * a - d, "b·a − d");
-  const double n2 = -ca == shown_e ? 0 : NormalizeStep(e + c * a, "e + c·a");
-  const double d2 = -ba == shown_d ? 0 : NormalizeStep(b * -a - d, "−b·a − d");
+  const auto [ia, ib, ic, id, ie] = Take<5>(in);
+  const double ba = NormalizeStep(b * a, "b·a", {ib.box, ia.box});
+  const double ca = NormalizeStep(c * a, "c·a", {ic.box, ia.box});
+  const double shown_d = NormalizeStep(d, "d", {id.box});
+  const double shown_e = NormalizeStep(e, "e", {ie.box});
+  const double n1 =
+      ca == shown_e ? 0 : NormalizeStep(e - c * a, "e − c·a", {ie.box, ic.box, ia.box});
+  const double d1 =
+      ba == shown_d ? 0 : NormalizeStep(b * a - d, "b·a − d", {ib.box, ia.box, id.box});
+  const double n2 =
+      -ca == shown_e ? 0 : NormalizeStep(e + c * a, "e + c·a", {ie.box, ic.box, ia.box});
+  const double d2 =
+      -ba == shown_d ? 0 : NormalizeStep(b * -a - d, "−b·a − d", {ib.box, ia.box, id.box});
   Case first{1, q.ta, n1, d1, Bound::Everywhere, {}};
   Case second{2, ToText(-a), n2, d2, Bound::Everywhere, {}};
   std::string first_box, second_box;

@@ -255,7 +255,7 @@ TEST(AbsoluteSteps, AFailureKeepsTheStepsBeforeIt) {
   ExpectRaised(RaisedBy([&] {
                  Solve(PanelId::Absolute, {"1E300", "1E300", "0", "0", "1"}, steps);
                }),
-               ErrorKind::Overflow, "");
+               ErrorKind::Overflow, "Text2");
   ASSERT_EQ(steps.list.size(), 1u);
   EXPECT_EQ(steps.list[0].parts, Parts({"1E+300|1E+300x| = 1"}));
 

@@ -110,7 +110,7 @@ inline const AbsoluteRefused kAbsoluteRefused[] = {
     {"letters in c", {"1", "2", "x", "0", "5"}, ErrorKind::NotANumber, "Text3"},
     {"empty d", {"1", "2", "-3", " ", "5"}, ErrorKind::NotANumber, "Text4"},
     {"trailing text in e", {"1", "2", "-3", "0", "5cm"}, ErrorKind::NotANumber, "Text5"},
-    {"too large", {"1E300", "1E300", "0", "0", "1"}, ErrorKind::Overflow, ""},
+    {"too large", {"1E300", "1E300", "0", "0", "1"}, ErrorKind::Overflow, "Text2"},
     {"a root too large", {"1", "1E-300", "0", "0", "1E300"}, ErrorKind::Overflow, ""},
 };
 

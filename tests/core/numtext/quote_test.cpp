@@ -70,7 +70,8 @@ const Quoting kCut[] = {
     {"41 Arabic letters lose the last", Repeat("س", 41), Repeat("س", 40) + "…"},
     {"marks count as one character each", std::string(39, '1') + "\u200F\u200F",
      std::string(39, '1') + "U+200F…"},
-    {"a bad byte counts as one", std::string(39, '1') + "\xFF\xFF", std::string(39, '1') + "\uFFFD…"},
+    {"a bad byte counts as one", std::string(39, '1') + "\xFF\xFF",
+     std::string(39, '1') + "\uFFFD…"},
 };
 
 TEST(QuotedText, CutsALongTextAtFortyCharacters) {

@@ -147,9 +147,8 @@ TEST(PanelTable, EachOperationTakesItsPanelsInputsAndFillsItsResults) {
 }
 
 // The marks a pasted number brings along, which every box drops.
-constexpr std::string_view kMarks[] = {"\u200E", "\u200F", "\u061C", "\u2066", "\u2067",
-                                       "\u2068", "\u2069", "\u200B", "\u200C", "\u200D",
-                                       "\uFEFF"};
+constexpr std::string_view kMarks[] = {"\u200E", "\u200F", "\u061C", "\u2066", "\u2067", "\u2068",
+                                       "\u2069", "\u200B", "\u200C", "\u200D", "\uFEFF"};
 
 // The answer's texts, or the error it raised, for a comparison that prints.
 std::string AnswerOf(Control button, const Typed& texts) {
@@ -246,8 +245,8 @@ TEST(EveryFamily, RefusesABoxTooSmallToComputeWith) {
       Canvas canvas;
       ASSERT_TRUE(PlotFamily(family.kind, boxes, canvas)) << "the plain family";
       Put(boxes, tiny.box, "\u200F1e-400");
-      ExpectRaised(RaisedBy([&] { PlotFamily(family.kind, boxes, canvas); }),
-                   ErrorKind::Overflow, BoxName(tiny.box), "too small to compute with");
+      ExpectRaised(RaisedBy([&] { PlotFamily(family.kind, boxes, canvas); }), ErrorKind::Overflow,
+                   BoxName(tiny.box), "too small to compute with");
       Put(boxes, tiny.box, "\u200F1");
       EXPECT_TRUE(PlotFamily(family.kind, boxes, canvas)) << BoxName(tiny.box);
     }

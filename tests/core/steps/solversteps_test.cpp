@@ -265,6 +265,22 @@ TEST(AbsoluteSteps, AFailureKeepsTheStepsBeforeIt) {
   EXPECT_TRUE(steps.list.empty());
 }
 
+// A kept root is put back into both sides only where both can be computed:
+// at x = 1E+308, 0.5|x + 1E+308| is beyond the doubles though x is not, and
+// the steps show no check with an infinite side.
+TEST(AbsoluteSteps, NoCheckWhereASideCannotBeComputed) {
+  const Outcome s = Solve(PanelId::Absolute, {"0.5", "1", "1e308", "1", "0"});
+  EXPECT_EQ(s.answer[0], "1E+308");
+  EXPECT_EQ(s.answer[1], "");
+  const std::vector<const Step*> roots = OfKind(s.steps, StepKind::CaseRoot);
+  ASSERT_EQ(roots.size(), 2u) << Told(s.steps);
+  EXPECT_EQ(roots[0]->verdict, Verdict::Kept);
+  EXPECT_TRUE(OfKind(s.steps, StepKind::Check).empty()) << Told(s.steps);
+  const std::string told = Told(s.steps);
+  EXPECT_EQ(told.find("inf"), std::string::npos) << told;
+  EXPECT_EQ(OfKind(s.steps, StepKind::SolutionSet).front()->parts, Parts({"1E+308"}));
+}
+
 struct Recurring {
   Typed boxes;
   const char* root;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "numtext/numtext.h"
+#include "numtext/quote.h"
 #include "support/tables/numtext.h"
 
 namespace plandrix {
@@ -70,6 +71,32 @@ TEST(ValOf, ReadsBackEveryTextOfToText) {
   }
 }
 
+// Out of the range, a number's size is where its first significant digit
+// stands, whatever zeros lead it: before the point or after it.
+TEST(Readers, LeadingZerosDoNotHideANumbersSize) {
+  const std::string large = "01" + std::string(400, '0');
+  const std::string tiny = "0." + std::string(400, '0') + "1e5";
+  for (double (*read)(std::string_view) : {&ToNumber, &ValOf}) {
+    try {
+      const double v = read(large);
+      ADD_FAILURE() << "0 then 1 and 400 zeros read as " << v;
+    } catch (const RunError& e) {
+      EXPECT_NE(e.english().find("beyond the largest"), std::string::npos) << e.english();
+    }
+    try {
+      EXPECT_EQ(read(tiny), 0);
+    } catch (const RunError& e) {
+      ADD_FAILURE() << "0.(400 zeros)1e5 raised " << e.what();
+    }
+  }
+  try {
+    ToOperand(tiny);
+    ADD_FAILURE() << "0.(400 zeros)1e5 read to compute with";
+  } catch (const RunError& e) {
+    EXPECT_NE(e.english().find("too small"), std::string::npos) << e.english();
+  }
+}
+
 // Marks that come along with a pasted number are dropped wherever they stand,
 // by both readers alike.
 const Reading kMarked[] = {
@@ -123,6 +150,25 @@ TEST(Readers, QuoteTheTextTheyRefuseSafely) {
       EXPECT_EQ(e.english(), c.words);
       EXPECT_NE(e.arabic().find(c.words.substr(0, c.words.rfind('"') + 1)), std::string::npos)
           << e.arabic();
+    }
+  }
+}
+
+// A mark's first bytes at the end of a text are no mark, whatever follows the
+// text where it was cut from: the readers look at nothing beyond it.
+TEST(Readers, AMarkCutShortAtTheEndIsNoMark) {
+  const std::string whole[] = {"5\u200F", "5\u061C", "5\u2066", "5\uFEFF"};
+  for (const std::string& text : whole) {
+    EXPECT_EQ(ToNumber(text), 5) << QuotedText(text);
+    for (std::size_t cut = 2; cut < text.size(); ++cut) {
+      const std::string_view part(text.data(), cut);
+      try {
+        const double v = ToNumber(part);
+        ADD_FAILURE() << QuotedText(part) << " read as " << v;
+      } catch (const RunError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::NotANumber) << QuotedText(part);
+      }
+      EXPECT_EQ(ValOf(part), 5) << QuotedText(part);
     }
   }
 }

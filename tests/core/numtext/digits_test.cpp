@@ -43,6 +43,9 @@ TEST(Digits, AHalfLinesBoundaryGoesIntoAnIsolate) {
   // isolate they would run right to left after it.
   EXPECT_EQ(WriteDigits("س > \u200E-1.5E-05", true), "س > \u2066-١٫٥E-٠٥\u2069");
   EXPECT_EQ(WriteDigits("س < \u200E2E+20", true), "س < \u2066٢E+٢٠\u2069");
+  // Every digit is the number's; the isolate ends where the number does.
+  EXPECT_EQ(WriteDigits("س ≥ \u200E-90.9", true), "س ≥ \u2066-٩٠٫٩\u2069");
+  EXPECT_EQ(WriteDigits("س > \u200E-1.5 أو س < 2", true), "س > \u2066-١٫٥\u2069 أو س < ٢");
 }
 
 TEST(Digits, ShortTexts) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,93 @@ const Quoting kQuoted[] = {
 TEST(QuotedText, WritesWhatCannotBeSeenByItsCodePoint) {
   for (const Quoting& q : kQuoted) {
     EXPECT_EQ(QuotedText(q.text), q.shown) << q.name;
+  }
+}
+
+// Where valid UTF-8 begins and ends, at each length of sequence.
+const Quoting kEncodingEdges[] = {
+    {"last two-byte lead", "\xDF\xBF", "\xDF\xBF"},
+    {"first three-byte lead", "\xE0\xA4\x85", "\xE0\xA4\x85"},
+    {"a four-byte lead between the checked ones", "\xF1\x80\x80\x80", "\xF1\x80\x80\x80"},
+    {"the last code point", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
+    {"overlong four bytes", "\xF0\x8F\xBF\xBF", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+    {"a lead beyond the last", "\xF5\x80\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+    {"continuation bytes alone", "\x80\x80\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+    {"an ASCII byte after a lead", "\xC3\x7F", "\uFFFDU+007F"},
+    {"an ASCII byte third", "\xE2\x82\x7F", "\uFFFD\uFFFDU+007F"},
+};
+
+TEST(QuotedText, TakesOnlyValidUtf8) {
+  for (const Quoting& q : kEncodingEdges) {
+    EXPECT_EQ(QuotedText(q.text), q.shown) << q.name;
+  }
+  // A sequence cut short by the text's end is cut short, whatever follows
+  // the text where it was taken from.
+  const std::string whole = "\u0661\u2212\U0001D465";
+  for (std::size_t cut : {1u, 3u, 4u, 6u, 7u, 8u}) {
+    const std::string_view part(whole.data(), cut);
+    const std::string shown = QuotedText(part);
+    EXPECT_TRUE(shown.ends_with("\uFFFD")) << cut << ": " << shown;
+  }
+}
+
+// The UTF-8 form of code point c.
+std::string Utf8(char32_t c) {
+  std::string s;
+  const auto put = [&s](char32_t bits) { s += static_cast<char>(bits); };
+  if (c < 0x80) {
+    put(c);
+  } else if (c < 0x800) {
+    put(0xC0 | (c >> 6));
+    put(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    put(0xE0 | (c >> 12));
+    put(0x80 | ((c >> 6) & 0x3F));
+    put(0x80 | (c & 0x3F));
+  } else {
+    put(0xF0 | (c >> 18));
+    put(0x80 | ((c >> 12) & 0x3F));
+    put(0x80 | ((c >> 6) & 0x3F));
+    put(0x80 | (c & 0x3F));
+  }
+  return s;
+}
+
+// The characters written as code points, range by range: each range's ends
+// are written so, the characters just outside it are shown as they are.
+struct Unseen {
+  const char* name;
+  char32_t first, last;
+};
+const Unseen kUnseen[] = {
+    {"C0 controls", 0x00, 0x1F},
+    {"DEL and C1 controls", 0x7F, 0x9F},
+    {"soft hyphen", 0xAD, 0xAD},
+    {"combining grapheme joiner", 0x34F, 0x34F},
+    {"Arabic letter mark", 0x61C, 0x61C},
+    {"Mongolian vowel separator", 0x180E, 0x180E},
+    {"zero-width and directional marks", 0x200B, 0x200F},
+    {"line breaks, embeddings and overrides", 0x2028, 0x202E},
+    {"joiners, invisible operators and isolates", 0x2060, 0x206F},
+    {"byte order mark", 0xFEFF, 0xFEFF},
+    {"interlinear annotation", 0xFFF9, 0xFFFB},
+    {"tags", 0xE0000, 0xE007F},
+};
+
+std::string CodePoint(char32_t c) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
+  return text;
+}
+
+TEST(QuotedText, WritesExactlyTheUnseenRangesByCodePoint) {
+  for (const Unseen& u : kUnseen) {
+    SCOPED_TRACE(u.name);
+    for (char32_t c : {u.first, u.last}) EXPECT_EQ(QuotedText(Utf8(c)), CodePoint(c));
+    if (u.first > 0) {
+      EXPECT_EQ(QuotedText(Utf8(u.first - 1)), Utf8(u.first - 1));
+    }
+    EXPECT_EQ(QuotedText(Utf8(u.last + 1)), Utf8(u.last + 1));
   }
 }
 

@@ -48,6 +48,26 @@ TEST(RunScript, AByteOrderMarkAfterTheStartIsNoCommand) {
   EXPECT_EQ(ran.failure->message, "unknown command 'U+FEFFshow CurveKind'");
 }
 
+// A tick command steps its timer as many times as it says, once when it
+// says nothing, not at all for 0.
+TEST(RunScript, TicksAsManyTimesAsTold) {
+  const struct {
+    const char* script;
+    const char* shown;
+  } cases[] = {
+      {"tick Timer3\n", "BannerCount=1\n"},
+      {"tick Timer3 3\n", "BannerCount=3\n"},
+      {"tick Timer4 2\n", "BannerCount=2\n"},
+      {"tick Timer3 0\n", "BannerCount=0\n"},
+  };
+  for (const auto& c : cases) {
+    const Ran ran = RunText(std::string(c.script) + "show BannerCount\n");
+    EXPECT_FALSE(ran.failure) << c.script << ran.failure->message;
+    EXPECT_EQ(ran.out, c.shown) << c.script;
+  }
+  EXPECT_EQ(RunText("tick Timer3 -1\n").failure->message, "tick count '-1' is not a count");
+}
+
 struct Refused {
   const char* name;
   std::string line;

@@ -1,10 +1,14 @@
 #include "script/interpreter.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/fakeplatform.h"
 
@@ -66,6 +70,45 @@ TEST(RunScript, TicksAsManyTimesAsTold) {
     EXPECT_EQ(ran.out, c.shown) << c.script;
   }
   EXPECT_EQ(RunText("tick Timer3 -1\n").failure->message, "tick count '-1' is not a count");
+}
+
+// points FILE writes each plotted point as a line "x y", to 17 digits.
+TEST(RunScript, WritesThePointsToTheFileNamed) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("plandrix-points-" + std::to_string(::getpid()));
+  const Ran ran = RunText(
+      "menu mnuFunc 1\ntype Text8 1\ntype Text9 1\ntype Text10 -3\ntype Text13 3\n"
+      "type Text11 0\ntype Text12 0\nclick Command4\npoints " +
+      file.string() + "\n");
+  ASSERT_FALSE(ran.failure) << ran.failure->message;
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::filesystem::remove(file);
+  EXPECT_EQ(ran.out, "points=" + std::to_string(lines.size()) + "\n");
+  ASSERT_GT(lines.size(), 1000u);
+  EXPECT_EQ(lines.front(), "-8 -1331");
+}
+
+// steps prints the English steps, "steps ar" the Arabic ones; anything else
+// after it is no command.
+TEST(RunScript, PrintsTheStepsInTheLanguageAsked) {
+  const std::string press =
+      "type Text1 1\ntype Text2 2\ntype Text3 -3\ntype Text4 0\ntype Text5 5\nclick Command1\n";
+  const std::string english = RunText(press + "steps\n").out;
+  const std::string arabic = RunText(press + "steps ar\n").out;
+  EXPECT_NE(english.find("step: equation: The equation"), std::string::npos) << english;
+  EXPECT_NE(arabic, english);
+  EXPECT_NE(arabic.find("step: equation: "), std::string::npos) << arabic;
+  const Ran other = RunText(press + "steps fr\n");
+  ASSERT_TRUE(other.failure);
+  EXPECT_EQ(other.failure->message, "unknown command 'steps fr'");
+}
+
+TEST(OpenScript, RefusesAFolderAndAMissingFile) {
+  EXPECT_FALSE(OpenScript(std::filesystem::temp_directory_path().string()));
+  EXPECT_FALSE(OpenScript("/nonexistent/plandrix/script"));
+  EXPECT_TRUE(OpenScript(std::string(PLANDRIX_TESTS_DIR) + "/scenarios/plot.script"));
 }
 
 struct Refused {

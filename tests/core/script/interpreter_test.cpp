@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ios>
 #include <optional>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,33 @@ TEST(RunScript, PrintsTheStepsInTheLanguageAsked) {
   const Ran other = RunText(press + "steps fr\n");
   ASSERT_TRUE(other.failure);
   EXPECT_EQ(other.failure->message, "unknown command 'steps fr'");
+}
+
+// A stream that gives one line and then fails, as a disk might.
+class FailingAfterOneLine : public std::streambuf {
+ public:
+  FailingAfterOneLine() { setg(line_, line_, line_ + sizeof line_ - 1); }
+
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+ private:
+  char line_[16] = "show CurveKind\n";
+};
+
+TEST(RunScript, AReadErrorFailsTheLineItStoppedAt) {
+  FakePlatform platform;
+  frmPlandrix window(platform);
+  window.Raise(Control::frmPlandrix, Event::Load);
+  std::ostringstream out;
+  ScriptInterpreter script(window, out);
+  FailingAfterOneLine failing;
+  std::istream in(&failing);
+  const std::optional<ScriptFailure> failure = RunScript(script, in);
+  EXPECT_EQ(out.str(), "CurveKind=x\n");
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->line, 2);
+  EXPECT_EQ(failure->message, "the script cannot be read further");
 }
 
 TEST(OpenScript, RefusesAFolderAndAMissingFile) {

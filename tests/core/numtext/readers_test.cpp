@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "numtext/numtext.h"
@@ -170,6 +171,36 @@ TEST(Readers, AMarkCutShortAtTheEndIsNoMark) {
       }
       EXPECT_EQ(ValOf(part), 5) << QuotedText(part);
     }
+  }
+}
+
+// A number read from the start of a longer text ends where its text does:
+// the readers look at nothing beyond it.
+TEST(Readers, ANumberEndsWithItsText) {
+  const struct {
+    const char* buffer;
+    std::size_t cut;
+    double lenient;
+  } cases[] = {
+      {"12", 1, 1},   {"1.5", 2, 1},  {"-5", 1, 0},      {"+5", 1, 0},     {"1E5", 2, 1},
+      {"1E-5", 3, 1}, {"1E+5", 3, 1}, {"1.5E7", 4, 1.5}, {"1E57", 3, 1e5}, {".5", 1, 0},
+  };
+  for (const auto& c : cases) {
+    const std::string_view text(c.buffer, c.cut);
+    EXPECT_EQ(ValOf(text), c.lenient) << c.buffer << " cut at " << c.cut;
+    // The same text on its own, as the reference.
+    const std::string copy(text);
+    std::optional<double> want;
+    try {
+      want = ToNumber(copy);
+    } catch (const RunError&) {
+    }
+    std::optional<double> got;
+    try {
+      got = ToNumber(text);
+    } catch (const RunError&) {
+    }
+    EXPECT_EQ(got, want) << c.buffer << " cut at " << c.cut;
   }
 }
 

@@ -158,7 +158,7 @@ TEST(Readers, QuoteTheTextTheyRefuseSafely) {
 // A mark's first bytes at the end of a text are no mark, whatever follows the
 // text where it was cut from: the readers look at nothing beyond it.
 TEST(Readers, AMarkCutShortAtTheEndIsNoMark) {
-  const std::string whole[] = {"5\u200F", "5\u061C", "5\u2066", "5\uFEFF"};
+  const std::string whole[] = {"5\u200F", "5\u061C", "5\u2066", "5\uFEFF", "5\u066B"};
   for (const std::string& text : whole) {
     EXPECT_EQ(ToNumber(text), 5) << QuotedText(text);
     for (std::size_t cut = 2; cut < text.size(); ++cut) {
@@ -172,6 +172,11 @@ TEST(Readers, AMarkCutShortAtTheEndIsNoMark) {
       EXPECT_EQ(ValOf(part), 5) << QuotedText(part);
     }
   }
+  // So is an Eastern digit's first byte.
+  const std::string digit = "5\u0661";
+  EXPECT_EQ(ToNumber(digit), 51);
+  EXPECT_THROW(ToNumber(std::string_view(digit.data(), 2)), RunError);
+  EXPECT_EQ(ValOf(std::string_view(digit.data(), 2)), 5);
 }
 
 // A number read from the start of a longer text ends where its text does:

@@ -76,13 +76,17 @@ TEST(ValOf, ReadsBackEveryTextOfToText) {
 // stands, whatever zeros lead it: before the point or after it.
 TEST(Readers, LeadingZerosDoNotHideANumbersSize) {
   const std::string large = "01" + std::string(400, '0');
+  // Zeros after the first significant digit do not count as leading ones.
+  const std::string large_fraction = "0.1" + std::string(400, '0') + "e310";
   const std::string tiny = "0." + std::string(400, '0') + "1e5";
   for (double (*read)(std::string_view) : {&ToNumber, &ValOf}) {
-    try {
-      const double v = read(large);
-      ADD_FAILURE() << "0 then 1 and 400 zeros read as " << v;
-    } catch (const RunError& e) {
-      EXPECT_NE(e.english().find("beyond the largest"), std::string::npos) << e.english();
+    for (const std::string& text : {large, large_fraction}) {
+      try {
+        const double v = read(text);
+        ADD_FAILURE() << text.substr(0, 8) << "… read as " << v;
+      } catch (const RunError& e) {
+        EXPECT_NE(e.english().find("beyond the largest"), std::string::npos) << e.english();
+      }
     }
     try {
       EXPECT_EQ(read(tiny), 0);

@@ -46,6 +46,8 @@ TEST(Digits, AHalfLinesBoundaryGoesIntoAnIsolate) {
   // Every digit is the number's; the isolate ends where the number does.
   EXPECT_EQ(WriteDigits("س ≥ \u200E-90.9", true), "س ≥ \u2066-٩٠٫٩\u2069");
   EXPECT_EQ(WriteDigits("س > \u200E-1.5 أو س < 2", true), "س > \u2066-١٫٥\u2069 أو س < ٢");
+  const std::string_view cut("س > \u200E-1.5", std::string_view("س > \u200E-1").size());
+  EXPECT_EQ(WriteDigits(cut, true), "س > \u2066-١\u2069");
 }
 
 TEST(Digits, ShortTexts) {

@@ -193,6 +193,7 @@ TEST(Readers, ANumberEndsWithItsText) {
   } cases[] = {
       {"12", 1, 1},   {"1.5", 2, 1},  {"-5", 1, 0},      {"+5", 1, 0},     {"1E5", 2, 1},
       {"1E-5", 3, 1}, {"1E+5", 3, 1}, {"1.5E7", 4, 1.5}, {"1E57", 3, 1e5}, {".5", 1, 0},
+      {"-5", 0, 0},   {"1.5", 1, 1},  {"1E5", 1, 1},     {"1E-5", 2, 1},
   };
   for (const auto& c : cases) {
     const std::string_view text(c.buffer, c.cut);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "controls/controls.h"
+#include "numtext/quote.h"
 #include "script/interpreter.h"
 #include "shell/frmplandrix.h"
 
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
   if (argc == 2) {
     std::optional<std::ifstream> in = OpenScript(argv[1]);
     if (!in) {
-      std::cerr << "plandrix-script: cannot read '" << argv[1] << "'\n";
+      std::cerr << "plandrix-script: cannot read '" << QuotedText(argv[1]) << "'\n";
       return 2;
     }
     return Run(*in, argv[1]);

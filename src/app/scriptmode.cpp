@@ -10,6 +10,7 @@
 #include "app/qtplatform.h"
 #include "app/worksheetpdf.h"
 #include "controls/controls.h"
+#include "numtext/quote.h"
 #include "script/interpreter.h"
 
 namespace plandrix::app {
@@ -18,7 +19,7 @@ int RunScriptMode(const CommandLine& command_line) {
   const std::string source = command_line.script().toStdString();
   std::optional<std::ifstream> in = OpenScript(source);
   if (!in) {
-    std::cerr << "plandrix: cannot read '" << source << "'\n";
+    std::cerr << "plandrix: cannot read '" << QuotedText(source) << "'\n";
     return 2;
   }
   QtPlatform platform;

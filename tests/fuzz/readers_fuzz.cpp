@@ -11,6 +11,7 @@
 
 #include "fuzz/fuzzcheck.h"
 #include "numtext/numtext.h"
+#include "numtext/quote.h"
 
 namespace {
 
@@ -45,6 +46,45 @@ void CheckText(double x) {
   PLANDRIX_FUZZ_CHECK(SameDouble(ValOf(text), n.value()), text);
 }
 
+// Whether a quoted text is valid UTF-8 with nothing unseen left in it, and
+// at most the quoted length of characters (an escape counts its own six, and
+// the cut its ellipsis).
+bool SafelyQuoted(std::string_view quoted) {
+  std::size_t i = 0;
+  std::size_t characters = 0;
+  while (i < quoted.size()) {
+    const auto lead = static_cast<unsigned char>(quoted[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if ((lead >= 0x80 && lead < 0xC2) || lead > 0xF4) return false;
+    if (i + length > quoted.size()) return false;
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(quoted[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3F);
+    }
+    if (IsUnseen(code)) return false;
+    i += length;
+    ++characters;
+  }
+  return characters <= kQuotedLength * 6 + 1;
+}
+
+// The readers for numbers to compute with agree with the plain ones, but
+// for the numbers they refuse as too small, which those read as 0 or a
+// subnormal.
+void CheckOperand(double (*operand)(std::string_view), std::optional<double> plain,
+                  std::string_view text) {
+  try {
+    const double v = operand(text);
+    PLANDRIX_FUZZ_CHECK(plain && SameDouble(v, *plain), Quoted(text));
+    PLANDRIX_FUZZ_CHECK(v == 0 || std::isnormal(v), Quoted(text));
+  } catch (const RunError& e) {
+    PLANDRIX_FUZZ_CHECK(e.kind() == ErrorKind::Overflow || !plain, Quoted(text));
+    if (plain) PLANDRIX_FUZZ_CHECK(!std::isnormal(*plain), Quoted(text));
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -64,6 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const RunError& e) {
     PLANDRIX_FUZZ_CHECK(e.kind() == ErrorKind::Overflow, Quoted(text));
   }
+
+  CheckOperand(&ToOperand, strict, text);
+  CheckOperand(&ValOfOperand, lenient, text);
+  PLANDRIX_FUZZ_CHECK(SafelyQuoted(QuotedText(text)), Quoted(text));
 
   if (strict) {
     // The strict reader takes a subset of what the lenient one reads.

@@ -5,6 +5,7 @@
 #include "numtext/boxread.h"
 #include "numtext/checked.h"
 #include "numtext/numtext.h"
+#include "numtext/quote.h"
 #include "steps/recurring.h"
 
 namespace plandrix {
@@ -13,7 +14,7 @@ namespace {
 constexpr Box kBox = Box::txtTop;
 
 [[noreturn]] void NotAFraction(std::string_view text) {
-  const std::string shown(text);
+  const std::string shown = QuotedText(text);
   Fail(ErrorKind::NotANumber,
        {"\"" + shown + "\" ليس كسرًا ولا عددًا كسريًا",
         "\"" + shown + "\" is not a fraction or a mixed number"},
@@ -33,13 +34,8 @@ bool IsNegative(std::string_view whole) {
        kBox);
 }
 
-double Read(std::string_view part) {
-  try {
-    return ValOf(part);
-  } catch (const RunError&) {
-    TooLarge();
-  }
-}
+// A part as the boxes read it: beyond the range at either end is refused.
+double Read(std::string_view part) { return ReadLenient({kBox, part}); }
 
 // Past the zero denominator, the arithmetic can only overflow.
 double Sure(Checked step) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,11 +28,13 @@ double ReadBox(const BoxText& typed) {
   }
 }
 
-// ToNumber of a box's text; a failure names the box.
-inline double ReadNumber(const BoxText& typed) { return ReadBox<ToNumber>(typed); }
+// ToNumber of a box's text, a number too small to compute with refused
+// (ToOperand); a failure names the box.
+inline double ReadNumber(const BoxText& typed) { return ReadBox<ToOperand>(typed); }
 
-// ValOf of a box's text; a number beyond the double range names the box.
-inline double ReadLenient(const BoxText& typed) { return ReadBox<ValOf>(typed); }
+// ValOf of a box's text, a number too small to compute with refused
+// (ValOfOperand); a number beyond either end of the range names the box.
+inline double ReadLenient(const BoxText& typed) { return ReadBox<ValOfOperand>(typed); }
 
 // Raises RunError of the step's kind, tagged with the box that caused it.
 [[noreturn]] inline void Fail(ErrorKind kind, Bilingual detail, std::optional<Box> box = {}) {
@@ -42,14 +45,18 @@ inline double ReadLenient(const BoxText& typed) { return ReadBox<ValOf>(typed); 
 
 // Normalize(raw) for a stored step built from sums, products and quotients of
 // finite numbers: a step that left the double range leaves raw infinite or
-// NaN, and raises overflow naming the quantity (what).
-inline double NormalizeStep(double raw, std::string_view what) {
+// NaN, and raises overflow naming the quantity (what) and, when given, the
+// boxes it is made from, in the order the quantity names them.
+inline double NormalizeStep(double raw, std::string_view what,
+                            std::initializer_list<Box> from = {}) {
   if (std::isfinite(raw)) {
     Checked n = TryNormalize(raw);
     if (n.ok()) return n.value();
   }
-  Fail(ErrorKind::Overflow, {std::string(what) + " أكبر مما تتسع له الأعداد",
-                             std::string(what) + " is too large for a number"});
+  RunError e(ErrorKind::Overflow, {std::string(what) + " أكبر مما تتسع له الأعداد",
+                                   std::string(what) + " is too large for a number"});
+  if (from.size() != 0) e.AtBoxes(from);
+  throw e;
 }
 
 }  // namespace plandrix

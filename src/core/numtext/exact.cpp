@@ -156,6 +156,9 @@ Rational ToRational(std::string_view text) {
 }
 
 Rational ReadExact(const BoxText& typed) {
+  // What the box readers refuse (a number too small to compute with) this
+  // one refuses too, with the same words, so that every box reads alike.
+  ReadNumber(typed);
   try {
     return ToRational(typed.text);
   } catch (RunError& e) {

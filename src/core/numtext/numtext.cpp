@@ -9,6 +9,7 @@
 #include "numtext/arabicscript.h"
 #include "numtext/grammar.h"
 #include "numtext/normalize.h"
+#include "numtext/quote.h"
 #include "numtext/textpath.h"
 
 #ifdef PLANDRIX_FLOAT_CHARCONV
@@ -36,7 +37,18 @@ bool MagnitudeIsLarge(const NumberParts& n) {
   return lead + n.Exponent(100000) > 0;  // a cap far beyond either end of the range
 }
 
-double Convert(const NumberParts& n) {
+// Whether a number that read as 0 or as a subnormal was typed as more than 0:
+// some digit of it is not 0.
+bool HasNonZeroDigit(const NumberParts& n) {
+  return n.integer.find_first_not_of('0') != std::string_view::npos ||
+         n.fraction.find_first_not_of('0') != std::string_view::npos;
+}
+
+// Whether a box's number is read as it is, or refused when its value lies
+// below the doubles that arithmetic keeps every digit of.
+enum class Tiny : bool { ReadAsIs, Refuse };
+
+double Convert(const NumberParts& n, Tiny tiny) {
   std::string clean;
   clean.reserve(n.integer.size() + n.fraction.size() + n.exponent.size() + 4);
   if (n.negative()) clean += '-';
@@ -57,7 +69,12 @@ double Convert(const NumberParts& n) {
                      {"العدد أكبر من أكبر عدد تتسع له الخانة (نحو 1.8E+308)",
                       "the number is beyond the largest one a box can hold (about 1.8E+308)"});
     }
-    return n.negative() ? -0.0 : 0.0;
+    value = n.negative() ? -0.0 : 0.0;
+  }
+  if (tiny == Tiny::Refuse && !std::isnormal(value) && HasNonZeroDigit(n)) {
+    throw RunError(ErrorKind::Overflow,
+                   {"العدد أصغر من أن يُحسب به (أقرب إلى الصفر من نحو 2.2E-308)",
+                    "the number is too small to compute with (nearer to 0 than about 2.2E-308)"});
   }
   return value;
 }
@@ -89,6 +106,22 @@ double RoundToDigits(double x, int significant) {
   return std::isfinite(rounded) ? rounded : x;
 }
 
+// The length of the directional or zero-width mark at text[i], which the
+// readers drop wherever it stands (pasted numbers bring them along): U+061C,
+// U+200B-U+200F, U+2066-U+2069 and U+FEFF; 0 when none starts there.
+std::size_t MarkLengthAt(std::string_view text, std::size_t i) {
+  const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  if (i + 1 < text.size() && byte(i) == 0xD8 && byte(i + 1) == 0x9C) return 2;
+  if (i + 2 >= text.size()) return 0;
+  const unsigned char b1 = byte(i + 1);
+  const unsigned char b2 = byte(i + 2);
+  if (byte(i) == 0xE2) {
+    if (b1 == 0x80 && b2 >= 0x8B && b2 <= 0x8F) return 3;
+    if (b1 == 0x81 && b2 >= 0xA6 && b2 <= 0xA9) return 3;
+  }
+  return byte(i) == 0xEF && b1 == 0xBB && b2 == 0xBF ? 3 : 0;
+}
+
 }  // namespace
 
 std::string_view AsciiNumberText(std::string_view text, std::string& scratch) {
@@ -98,6 +131,10 @@ std::string_view AsciiNumberText(std::string_view text, std::string& scratch) {
   scratch.assign(text.substr(0, first));
   for (std::size_t i = first; i < text.size(); ++i) {
     auto b0 = static_cast<unsigned char>(text[i]);
+    if (const std::size_t mark = MarkLengthAt(text, i)) {
+      i += mark - 1;
+      continue;
+    }
     if (b0 >= 0x80 && i + 1 < text.size()) {
       auto b1 = static_cast<unsigned char>(text[i + 1]);
       if (char c = TranslateTwoByte(text, i)) {
@@ -123,7 +160,9 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
-double ToNumber(std::string_view text) {
+namespace {
+
+double Strict(std::string_view text, Tiny tiny) {
   std::string scratch;
   std::string_view s = TrimBlanks(AsciiNumberText(text, scratch));
   if (s.empty()) {
@@ -132,13 +171,14 @@ double ToNumber(std::string_view text) {
   NumberParts parts;
   std::size_t used = ScanNumber(s, "Ee", parts);
   if (used == 0 || used != s.size()) {
-    throw RunError(ErrorKind::NotANumber, {"\"" + std::string(text) + "\" ليس عددًا",
-                                           "\"" + std::string(text) + "\" is not a number"});
+    const std::string shown = QuotedText(text);
+    throw RunError(ErrorKind::NotANumber,
+                   {"\"" + shown + "\" ليس عددًا", "\"" + shown + "\" is not a number"});
   }
-  return Convert(parts);
+  return Convert(parts, tiny);
 }
 
-double ValOf(std::string_view text) {
+double Lenient(std::string_view text, Tiny tiny) {
   std::string scratch;
   std::string_view s = AsciiNumberText(text, scratch);
   if (s.find_first_of(" \t\r\n") != std::string_view::npos) {
@@ -152,8 +192,15 @@ double ValOf(std::string_view text) {
   }
   NumberParts parts;
   if (ScanNumber(s, "EeDd", parts) == 0) return 0;
-  return Convert(parts);
+  return Convert(parts, tiny);
 }
+
+}  // namespace
+
+double ToNumber(std::string_view text) { return Strict(text, Tiny::ReadAsIs); }
+double ValOf(std::string_view text) { return Lenient(text, Tiny::ReadAsIs); }
+double ToOperand(std::string_view text) { return Strict(text, Tiny::Refuse); }
+double ValOfOperand(std::string_view text) { return Lenient(text, Tiny::Refuse); }
 
 std::string ToText(double x) {
   char buf[kTextRoom];

@@ -12,7 +12,8 @@ namespace plandrix {
 //
 // Both readers take Eastern Arabic (U+0660-U+0669) and Persian (U+06F0-U+06F9)
 // digits, the Arabic decimal separator U+066B and the minus sign U+2212 as
-// their ASCII forms.
+// their ASCII forms, and drop the directional and zero-width marks (U+061C,
+// U+200B-U+200F, U+2066-U+2069, U+FEFF) wherever they stand.
 
 // Strict: blanks around exactly one number (sign, digits with at most one
 // point, optional exponent E or e with sign and digits). Anything else, or an
@@ -24,6 +25,13 @@ double ToNumber(std::string_view text);
 // the longest leading number (exponent letter E, e, D or d); 0 when there is
 // none. Raises RunError (overflow) only for a number beyond the double range.
 double ValOf(std::string_view text);
+
+// The same readers for a number to compute with, as the boxes are read: a
+// number with a digit other than 0 whose value underflows to 0 or to a
+// subnormal raises RunError (overflow, "too small to compute with"), where
+// ToNumber and ValOf read it as 0 or as the subnormal. A typed 0 reads as 0.
+double ToOperand(std::string_view text);
+double ValOfOperand(std::string_view text);
 
 // At most 15 significant digits, as printf("%.15G") shows them in the C locale,
 // except that -0 shows as 0. x must be finite.
@@ -43,9 +51,10 @@ inline double Normalize(double x) { return TryNormalize(x).OrThrow(); }
 // text without the blanks and tabs at either end, as the readers see a box.
 std::string_view TrimBlanks(std::string_view text);
 
-// Where the reader's translation of Arabic and Persian digits lives, for other
-// units that parse digit strings themselves. Returns text itself when it holds
-// none of the translated characters, otherwise the translation in scratch.
+// Where the reader's translation of Arabic and Persian digits (and its
+// dropping of the marks) lives, for other units that parse digit strings
+// themselves. Returns text itself when it holds none of the translated
+// characters, otherwise the translation in scratch.
 std::string_view AsciiNumberText(std::string_view text, std::string& scratch);
 
 }  // namespace plandrix

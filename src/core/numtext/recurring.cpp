@@ -6,6 +6,7 @@
 
 #include "numtext/grammar.h"
 #include "numtext/numtext.h"
+#include "numtext/quote.h"
 #include "numtext/runerror.h"
 
 namespace plandrix {
@@ -20,17 +21,8 @@ constexpr std::size_t kMinTailAfterPrefix = 6;
 
 bool AllDigits(std::string_view s) { return std::all_of(s.begin(), s.end(), IsDigit); }
 
-// The start of a long text, cut on a character boundary, for messages.
-std::string Shown(std::string_view text) {
-  constexpr std::size_t kShown = 40;
-  if (text.size() <= kShown) return std::string(text);
-  std::size_t cut = kShown;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return std::string(text.substr(0, cut)) + "…";
-}
-
 [[noreturn]] void NotADecimal(std::string_view typed) {
-  const std::string shown = Shown(TrimBlanks(typed));
+  const std::string shown = QuotedText(TrimBlanks(typed));
   throw RunError(ErrorKind::NotANumber,
                  {"\"" + shown + "\" ليس عددًا عشريًا", "\"" + shown + "\" is not a decimal"});
 }

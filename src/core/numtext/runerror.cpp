@@ -18,8 +18,10 @@ const char* RunError::what() const noexcept {
   return detail_.english.empty() ? kNames[static_cast<int>(kind_)] : detail_.english.c_str();
 }
 
-RunError& RunError::AtBox(Box box) {
-  if (!box_) box_ = box;
+RunError& RunError::AtBox(Box box) { return AtBoxes({box}); }
+
+RunError& RunError::AtBoxes(std::initializer_list<Box> boxes) {
+  if (boxes_.empty()) boxes_.assign(boxes);
   return *this;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "controls/ids.h"
 
@@ -28,7 +30,8 @@ struct Bilingual {
 
 // The error a failed conversion or arithmetic step raises. It carries the detail
 // in both of the window's languages and, once a box reader has tagged it, the
-// box whose text caused it.
+// box whose text caused it: or the boxes, for a quantity computed from several
+// (a product too large for a number), so that the pupil knows what to change.
 class RunError : public std::exception {
  public:
   RunError(ErrorKind kind, Bilingual detail);
@@ -38,17 +41,25 @@ class RunError : public std::exception {
   ErrorKind kind() const noexcept { return kind_; }
   const std::string& arabic() const noexcept { return detail_.arabic; }
   const std::string& english() const noexcept { return detail_.english; }
-  std::optional<Box> box() const noexcept { return box_; }
+  // The first box named, the one to go back to.
+  std::optional<Box> box() const noexcept {
+    return boxes_.empty() ? std::nullopt : std::optional<Box>(boxes_.front());
+  }
+  // Every box named, in the order the detail speaks of them.
+  const std::vector<Box>& boxes() const noexcept { return boxes_; }
 
   // Names the box whose text caused the error (kept if one is already named).
   RunError& AtBox(Box box);
+  // Names the boxes whose values made the quantity that failed (kept if a box
+  // is already named).
+  RunError& AtBoxes(std::initializer_list<Box> boxes);
 
   const char* what() const noexcept override;
 
  private:
   ErrorKind kind_;
   Bilingual detail_;
-  std::optional<Box> box_;
+  std::vector<Box> boxes_;
 };
 
 }  // namespace plandrix

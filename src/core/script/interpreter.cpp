@@ -12,6 +12,7 @@
 #include "math/mathml.h"
 #include "numtext/digits.h"
 #include "numtext/numtext.h"
+#include "numtext/quote.h"
 #include "steps/format.h"
 #include "worksheet/worksheet.h"
 
@@ -33,6 +34,8 @@ std::optional<int> ScriptNumber(std::string_view s) {
 
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // printf rather than to_chars, which the browser build's library lacks for
 // doubles; the driver never leaves the C locale.
 std::string Shortest17(double v) {
@@ -46,14 +49,14 @@ void Deliver(frmPlandrix& window, std::string_view name, int index, std::string_
   if (!control || !window.Raise(*control, Event::Click, index)) {
     std::string full(name);
     if (index != 0) full += " " + std::to_string(index);
-    throw ScriptError{"unknown " + std::string(what) + " '" + full + "'"};
+    throw ScriptError{"unknown " + std::string(what) + " '" + QuotedText(full) + "'"};
   }
 }
 
 bool Type(ScriptInterpreter& script, std::string_view rest) {
   std::string_view name = ScriptWord(rest);
   auto box = FindBox(name);
-  if (!box) throw ScriptError{"unknown box '" + std::string(name) + "'"};
+  if (!box) throw ScriptError{"unknown box '" + QuotedText(name) + "'"};
   script.window().SetText(*box, rest);
   return true;
 }
@@ -68,7 +71,7 @@ bool Menu(ScriptInterpreter& script, std::string_view rest) {
   int index = 0;
   if (!rest.empty()) {
     auto n = ScriptNumber(rest);
-    if (!n) throw ScriptError{"menu index '" + std::string(rest) + "' is not a whole number"};
+    if (!n) throw ScriptError{"menu index '" + QuotedText(rest) + "' is not a whole number"};
     index = *n;
   }
   Deliver(script.window(), name, index, "menu item");
@@ -80,12 +83,12 @@ bool Tick(ScriptInterpreter& script, std::string_view rest) {
   int count = 1;
   if (!rest.empty()) {
     auto n = ScriptNumber(rest);
-    if (!n || *n < 0) throw ScriptError{"tick count '" + std::string(rest) + "' is not a count"};
+    if (!n || *n < 0) throw ScriptError{"tick count '" + QuotedText(rest) + "' is not a count"};
     count = *n;
   }
   const std::optional<Control> timer = FindControl(name);
   if (timer != Control::Timer3 && timer != Control::Timer4) {
-    throw ScriptError{"unknown timer '" + std::string(name) + "'"};
+    throw ScriptError{"unknown timer '" + QuotedText(name) + "'"};
   }
   frmPlandrix& window = script.window();
   for (int i = 0; i < count && window.running(); ++i) window.Raise(*timer, Event::Tick);
@@ -112,7 +115,7 @@ bool Show(ScriptInterpreter& script, std::string_view name) {
     number = Shortest17(window.BannerCount());
     value = number;
   } else {
-    throw ScriptError{"unknown box or label '" + std::string(name) + "'"};
+    throw ScriptError{"unknown box or label '" + QuotedText(name) + "'"};
   }
   script.out() << name << '=' << value << '\n';
   return true;
@@ -130,9 +133,9 @@ bool Points(ScriptInterpreter& script, std::string_view file) {
   const auto& points = script.window().canvas().points();
   if (!file.empty()) {
     std::ofstream out{std::string(file)};
-    if (!out) throw ScriptError{"cannot write '" + std::string(file) + "'"};
+    if (!out) throw ScriptError{"cannot write '" + QuotedText(file) + "'"};
     for (const UserPoint& p : points) out << Shortest17(p.x) << ' ' << Shortest17(p.y) << '\n';
-    if (!out) throw ScriptError{"cannot write '" + std::string(file) + "'"};
+    if (!out) throw ScriptError{"cannot write '" + QuotedText(file) + "'"};
   }
   script.out() << "points=" << points.size() << '\n';
   return true;
@@ -292,7 +295,7 @@ void ScriptInterpreter::Run(std::string_view line) {
       break;
     }
   }
-  throw ScriptError{"unknown command '" + std::string(line) + "'"};
+  throw ScriptError{"unknown command '" + QuotedText(line) + "'"};
 }
 
 std::optional<std::ifstream> OpenScript(const std::string& path) {
@@ -309,6 +312,8 @@ std::optional<ScriptFailure> RunScript(ScriptInterpreter& script, std::istream& 
   int number = 0;
   while (script.window().running() && std::getline(in, line)) {
     ++number;
+    // Editors on Windows save a byte order mark first, which is no command.
+    if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line.front() == '#') continue;
     try {

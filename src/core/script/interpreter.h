@@ -52,10 +52,11 @@ struct ScriptFailure {
 // readable, or a folder (which a stream opens and then reads as empty).
 std::optional<std::ifstream> OpenScript(const std::string& path);
 
-// Runs a script's lines in order, skipping blank lines and those starting
-// with '#', until its end, a failing line, or the window closes; a read
-// error fails the line it stopped at. after_line,
-// when given, runs after each command and may throw ScriptError to fail it.
+// Runs a script's lines in order, skipping a UTF-8 byte order mark at its
+// start, blank lines and those starting with '#', until its end, a failing
+// line, or the window closes; a read error fails the line it stopped at.
+// after_line, when given, runs after each command and may throw ScriptError
+// to fail it. A message quotes what was typed as QuotedText writes it.
 std::optional<ScriptFailure> RunScript(ScriptInterpreter& script, std::istream& in,
                                        const std::function<void()>& after_line = {});
 

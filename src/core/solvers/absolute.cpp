@@ -1,5 +1,6 @@
 #include "solvers/absolute.h"
 
+#include <array>
 #include <vector>
 
 #include "numtext/exact.h"
@@ -66,6 +67,7 @@ struct Equation {
   std::string inner, right;  // "2x − 3", "x + 5"
   Rational x0;               // where b·x + c = 0, when b ≠ 0
   std::string t0;            // x0 as the boxes show it
+  std::array<Box, 5> boxes{};  // a … e's, for an error to name
 };
 
 // One sign case: the linear equation d·x = n that is left once the bars are
@@ -129,7 +131,7 @@ CaseBox SolveCase(const Case& k, const Equation& q, Answers& answers, Steps& ste
   }
   const std::string d_text = RoundedText(k.d);
   const Rational x = k.n / k.d;
-  FitsABox(x, "x");
+  FitsABox(x, "x", {q.boxes[0], q.boxes[1], q.boxes[2], q.boxes[3], q.boxes[4]});
   const std::string root = RoundedText(x);
   steps.Add(StepKind::CaseEquation,
             {k.condition, equation, Polynomial({{d_text, "x"}}) + " = " + n_text,
@@ -205,6 +207,7 @@ Answer SolveAbsoluteValue(Inputs in, Steps& steps) {
   const std::string tb = RoundedText(b), tc = RoundedText(c), td = RoundedText(d),
                     te = RoundedText(e);
   Equation q{a, b, c, d, e, RoundedText(a), tb, tc, td, te, Linear(tb, tc), Linear(td, te), 0., {}};
+  for (std::size_t i = 0; i < 5; ++i) q.boxes[i] = boxes[i].box;
   steps.Add(StepKind::Equation, {Times(q.ta, "|" + q.inner + "|") + " = " + q.right});
 
   // a(b·x + c) = d·x + e and −a(b·x + c) = d·x + e, each as D·x = N.
@@ -220,7 +223,7 @@ Answer SolveAbsoluteValue(Inputs in, Steps& steps) {
     (only.number == 1 ? first_box : second_box) = SolveCase(only, q, answers, steps);
   } else {
     q.x0 = -c / b;
-    FitsABox(q.x0, "−c / b");
+    FitsABox(q.x0, "−c / b", {q.boxes[2], q.boxes[1]});
     q.t0 = RoundedText(q.x0);
     first.bound = b > 0 ? Bound::Above : Bound::Below;
     second.bound = b > 0 ? Bound::AtOrBelow : Bound::AtOrAbove;

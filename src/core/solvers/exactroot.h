@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cfloat>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -11,14 +12,21 @@ namespace plandrix {
 
 // A result goes into a box, whose number must read back as itself: a value
 // beyond the doubles' range at either end (1E+400, 1E-400) raises overflow
-// naming the quantity (what).
-inline void FitsABox(const Rational& x, std::string_view what) {
+// naming the quantity (what) and the boxes it is made from, so that the pupil
+// knows which to change.
+inline void FitsABox(const Rational& x, std::string_view what,
+                     std::initializer_list<Box> from = {}) {
   if (x == 0) return;
   const Rational size = abs(x);
   if (size <= Rational(DBL_MAX) && size >= Rational(DBL_MIN)) return;
-  Fail(ErrorKind::Overflow,
-       {std::string(what) + " خارج مدى الأعداد التي تتسع لها الخانة",
-        std::string(what) + " lies beyond the range of numbers a box can hold"});
+  try {
+    Fail(ErrorKind::Overflow,
+         {std::string(what) + " خارج مدى الأعداد التي تتسع لها الخانة",
+          std::string(what) + " lies beyond the range of numbers a box can hold"});
+  } catch (RunError& e) {
+    e.AtBoxes(from);
+    throw;
+  }
 }
 
 // The same for a result known by its text in ToText's form.

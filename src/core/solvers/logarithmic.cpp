@@ -29,8 +29,10 @@ Rational ReadBase(const BoxText& typed, std::string_view name) {
   return base;
 }
 
+// Blank as the readers see a box: blanks, tabs and marks only.
 bool IsBlankText(std::string_view text) {
-  return text.find_first_not_of(" \t") == std::string_view::npos;
+  std::string scratch;
+  return TrimBlanks(AsciiNumberText(text, scratch)).empty();
 }
 
 // Both left logarithms are joined into one, which needs them to one base:

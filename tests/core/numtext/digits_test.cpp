@@ -39,6 +39,15 @@ TEST(Digits, AHalfLinesBoundaryGoesIntoAnIsolate) {
   EXPECT_EQ(WriteDigits("س > \u200E-1.5", true), "س > \u2066-١٫٥\u2069");
   EXPECT_EQ(WriteDigits("س ≥ \u200E1", true), "س ≥ \u2066١\u2069");
   EXPECT_EQ(WriteDigits("س > \u200E-1.5", false), "س > \u200E-1.5");
+  // An exponent's letter, sign and digits are the number's too: outside the
+  // isolate they would run right to left after it.
+  EXPECT_EQ(WriteDigits("س > \u200E-1.5E-05", true), "س > \u2066-١٫٥E-٠٥\u2069");
+  EXPECT_EQ(WriteDigits("س < \u200E2E+20", true), "س < \u2066٢E+٢٠\u2069");
+  // Every digit is the number's; the isolate ends where the number does.
+  EXPECT_EQ(WriteDigits("س ≥ \u200E-90.9", true), "س ≥ \u2066-٩٠٫٩\u2069");
+  EXPECT_EQ(WriteDigits("س > \u200E-1.5 أو س < 2", true), "س > \u2066-١٫٥\u2069 أو س < ٢");
+  const std::string_view cut("س > \u200E-1.5", std::string_view("س > \u200E-1").size());
+  EXPECT_EQ(WriteDigits(cut, true), "س > \u2066-١\u2069");
 }
 
 TEST(Digits, ShortTexts) {

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "numtext/quote.h"
 #include "panels/lookup.h"
+#include "plot/canvas.h"
 #include "shell/frmplandrix.h"
 #include "support/fakeplatform.h"
 #include "support/printers.h"
+#include "support/raised.h"
 #include "support/solved.h"
 
 // The panel table over itself: a row that lacks a piece fails here, naming
@@ -138,6 +142,113 @@ TEST(PanelTable, EachOperationTakesItsPanelsInputsAndFillsItsResults) {
       const Answer answer = PressButton(press.button, example->second, steps);
       EXPECT_EQ(answer.size(), ResultCount(panel)) << ControlName(press.button);
       EXPECT_FALSE(steps.list.empty()) << ControlName(press.button) << " explained nothing";
+    }
+  }
+}
+
+// The marks a pasted number brings along, which every box drops.
+constexpr std::string_view kMarks[] = {"\u200E", "\u200F", "\u061C", "\u2066", "\u2067", "\u2068",
+                                       "\u2069", "\u200B", "\u200C", "\u200D", "\uFEFF"};
+
+// The answer's texts, or the error it raised, for a comparison that prints.
+std::string AnswerOf(Control button, const Typed& texts) {
+  try {
+    Steps steps;
+    const Answer answer = PressButton(button, texts, steps);
+    std::string shown;
+    for (std::size_t i = 0; i < answer.size(); ++i) shown += "[" + answer[i] + "]";
+    return shown;
+  } catch (const RunError& e) {
+    return "raised " + std::string(KindName(e.kind())) + ": " + e.english();
+  }
+}
+
+TEST(EveryBox, DropsTheMarksAroundAndInsideItsNumber) {
+  for (const Panel& panel : Panels()) {
+    for (const Press& press : panel.presses) {
+      SCOPED_TRACE(NameOf(panel) + "'s " + std::string(ControlName(press.button)));
+      const Typed& example = kExamples.at(panel.id);
+      const std::string want = AnswerOf(press.button, example);
+      for (std::size_t i = 0; i < example.size(); ++i) {
+        if (example[i].empty()) continue;
+        for (std::string_view mark : kMarks) {
+          const std::string text(example[i]);
+          const std::string marked[] = {
+              std::string(text).insert(0, mark), std::string(text).append(mark),
+              std::string(text).insert(1, mark),
+              std::string(text).insert(0, mark).append(mark).append(mark)};
+          for (const std::string& typed : marked) {
+            Typed with_mark = example;
+            with_mark[i] = typed;
+            EXPECT_EQ(AnswerOf(press.button, with_mark), want)
+                << "box " << i + 1 << " holding " << QuotedText(typed);
+          }
+        }
+      }
+    }
+  }
+}
+
+// A typed number that the doubles would keep only as 0 or a subnormal is
+// refused, naming its box; a typed 0 is read.
+TEST(EveryBox, RefusesANumberTooSmallToComputeWith) {
+  for (const Panel& panel : Panels()) {
+    // The decimal's converter reads its digits exactly, never as a double,
+    // and the fraction's reads a number only in a fraction (below).
+    if (panel.id == PanelId::Conversion) continue;
+    for (const Press& press : panel.presses) {
+      SCOPED_TRACE(NameOf(panel) + "'s " + std::string(ControlName(press.button)));
+      Typed typed = kExamples.at(panel.id);
+      std::size_t i = 0;
+      for (const Role& role : panel.boxes) {
+        if (role.use != Use::Input) continue;
+        const std::string_view kept = typed[i];
+        for (const char* tiny : {"1e-400", "1e-320", "-2.2E-308"}) {
+          typed[i] = tiny;
+          ExpectRaised(RaisedBy([&] {
+                         Steps steps;
+                         PressButton(press.button, typed, steps);
+                       }),
+                       ErrorKind::Overflow, BoxName(role.box), "too small to compute with");
+        }
+        typed[i] = kept;
+        ++i;
+      }
+    }
+  }
+  // The fraction's parts are read as the boxes are.
+  for (const char* fraction : {"1e-320/4", "1/1e-400", "1e-400 1/2", "-1 1e-310/2"}) {
+    SCOPED_TRACE(fraction);
+    ExpectRaised(RaisedBy([&] {
+                   Steps steps;
+                   PressButton(Control::cmdFraction, {fraction}, steps);
+                 }),
+                 ErrorKind::Overflow, "txtTop", "too small to compute with");
+  }
+  EXPECT_EQ(AnswerOf(Control::cmdFraction, {"0.000/4"}), "[0]");
+  EXPECT_EQ(AnswerOf(Control::Command1, {"1", "2", "-3", "0.000", "5"}), "[4][-1]");
+}
+
+// Out of line: GCC 12 warns falsely (-Wrestrict) on the assignment inlined.
+[[gnu::noinline]] void Put(std::array<std::string, kBoxCount>& boxes, Box box,
+                           std::string_view text) {
+  boxes[static_cast<std::size_t>(Index(box))] = text;
+}
+
+// The plot button reads its family's boxes the same way.
+TEST(EveryFamily, RefusesABoxTooSmallToComputeWith) {
+  for (const Family& family : Families()) {
+    SCOPED_TRACE(CurveKindName(family.kind));
+    for (const Coefficient& tiny : family.coefficients) {
+      std::array<std::string, kBoxCount> boxes;
+      for (const Coefficient& c : family.coefficients) Put(boxes, c.box, "1");
+      Canvas canvas;
+      ASSERT_TRUE(PlotFamily(family.kind, boxes, canvas)) << "the plain family";
+      Put(boxes, tiny.box, "\u200F1e-400");
+      ExpectRaised(RaisedBy([&] { PlotFamily(family.kind, boxes, canvas); }), ErrorKind::Overflow,
+                   BoxName(tiny.box), "too small to compute with");
+      Put(boxes, tiny.box, "\u200F1");
+      EXPECT_TRUE(PlotFamily(family.kind, boxes, canvas)) << BoxName(tiny.box);
     }
   }
 }

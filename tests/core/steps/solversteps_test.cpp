@@ -269,7 +269,7 @@ TEST(AbsoluteSteps, AFailureKeepsTheStepsBeforeIt) {
   ExpectRaised(RaisedBy([&] {
                  Solve(PanelId::Absolute, {"1E300", "1E300", "0", "0", "1"}, steps);
                }),
-               ErrorKind::Overflow, "");
+               ErrorKind::Overflow, "Text1");
   ASSERT_EQ(steps.list.size(), 2u);
   EXPECT_EQ(steps.list[0].parts, Parts({"1E+300|1E+300x| = 1"}));
   EXPECT_EQ(steps.list[1].kind, StepKind::Cases);
@@ -278,6 +278,27 @@ TEST(AbsoluteSteps, AFailureKeepsTheStepsBeforeIt) {
   steps = {};
   EXPECT_TRUE(RaisedBy([&] { Solve(PanelId::Absolute, {"", "1", "0", "1", "2"}, steps); }));
   EXPECT_TRUE(steps.list.empty());
+}
+
+// A kept root is put back into both sides only where both can be computed:
+// at x = 1E+308, 0.5|x + 1E+308| is beyond the doubles though x is not, and
+// the steps show no check with an infinite side.
+// Sides beyond what a double holds on the way (1E+308 + 1E+308) are
+// computed exactly: the check is there, and nothing reads "inf".
+TEST(AbsoluteSteps, ACheckNearTheRangesEndIsExact) {
+  const Outcome s = Solve(PanelId::Absolute, {"0.5", "1", "1e308", "1", "0"});
+  EXPECT_EQ(s.answer[0], "1E+308");
+  EXPECT_EQ(s.answer[1], "");
+  const std::vector<const Step*> roots = OfKind(s.steps, StepKind::CaseRoot);
+  ASSERT_EQ(roots.size(), 2u) << Told(s.steps);
+  EXPECT_EQ(roots[0]->verdict, Verdict::Kept);
+  const std::vector<const Step*> checks = OfKind(s.steps, StepKind::Check);
+  ASSERT_EQ(checks.size(), 1u) << Told(s.steps);
+  EXPECT_EQ(checks[0]->parts,
+            Parts({"1E+308", "0.5|1E+308 + 1E+308|", "1E+308", "1E+308", "1E+308"}));
+  const std::string told = Told(s.steps);
+  EXPECT_EQ(told.find("inf"), std::string::npos) << told;
+  EXPECT_EQ(OfKind(s.steps, StepKind::SolutionSet).front()->parts, Parts({"1E+308"}));
 }
 
 struct Recurring {

@@ -119,8 +119,9 @@ inline const AbsoluteRefused kAbsoluteRefused[] = {
     {"letters in c", {"1", "2", "x", "0", "5"}, ErrorKind::NotANumber, "Text3"},
     {"empty d", {"1", "2", "-3", " ", "5"}, ErrorKind::NotANumber, "Text4"},
     {"trailing text in e", {"1", "2", "-3", "0", "5cm"}, ErrorKind::NotANumber, "Text5"},
-    {"too large", {"1E300", "1E300", "0", "0", "1"}, ErrorKind::Overflow, ""},
-    {"a root too large", {"1", "1E-300", "0", "0", "1E300"}, ErrorKind::Overflow, ""},
+    {"a root too small", {"1E300", "1E300", "0", "0", "1"}, ErrorKind::Overflow, "Text1"},
+    {"a root too large", {"1", "1E-300", "0", "0", "1E300"}, ErrorKind::Overflow, "Text1"},
+    {"a bound too large", {"1", "1E-300", "1E300", "1", "0"}, ErrorKind::Overflow, "Text3"},
 };
 
 // Every text of the tables above.

@@ -97,6 +97,9 @@ inline const Converted kWhatTheBoxMayHold[] = {
     {"Persian digits", "۰.۲۵", "1/4"},
     {"Arabic separator with ASCII digits", "0٫125", "1/8"},
     {"a plus sign stays as typed", "+1.5", "+1    1/2"},
+    {"a right-to-left mark before", "\u200F0.25", "1/4"},
+    {"an isolate around a negative", "\u2066-0.5\u2069", "-1/2"},
+    {"an Arabic letter mark inside", "3\u061C.5", "3    1/2"},
     {"a sign with no whole digits", "-.5", "-1/2"},
     {"a sign and no whole digits before a fraction", "-.34", "-17/50"},
     {"a plus sign and no whole digits", "+.5", "+1/2"},
@@ -159,6 +162,10 @@ inline const Converted kFractions[] = {
     {"Eastern Arabic minus sign", "−٢ ١/٤", "-2.25"},
     {"the numerator read leniently", "1abc/4", "0.25"},
     {"a tiny value in exponent form", "1/80000", "1.25E-05"},
+    {"a right-to-left mark before a mixed number", "\u200F3 1/2", "3.5"},
+    {"marks in every part", "\u2066-3\u2069 \u200E1/\u200F2", "-3.5"},
+    {"a byte order mark before a fraction", "\uFEFF1/4", "0.25"},
+    {"a zero-width space in the numerator", "1\u200B0/4", "2.5"},
 };
 
 inline const Refused kNoFraction[] = {
@@ -172,6 +179,8 @@ inline const Refused kNoFraction[] = {
     {"0 over 0", "0/0", ErrorKind::DivisionByZero},
     {"a numerator beyond the double range", "1E999/2", ErrorKind::Overflow},
     {"a product beyond the double range", "1E300 1/1E300", ErrorKind::Overflow},
+    {"a numerator too small to compute with", "1e-320/4", ErrorKind::Overflow},
+    {"a denominator too small to compute with", "1/1e-400", ErrorKind::Overflow},
 };
 
 // Both ways: a decimal comes back as its 15-digit value, a fraction as itself.

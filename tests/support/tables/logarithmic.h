@@ -82,7 +82,8 @@ inline const LogarithmicSolves kLogarithmicSolves[] = {
 };
 
 // Texts of the second base n that read as m = 2.
-inline constexpr const char* kSecondBasesLikeM[] = {"", "   ", "2", "2.0", "2E0", " 2 ", "٢"};
+inline constexpr const char* kSecondBasesLikeM[] = {
+    "", "   ", "\t", " \t ", "\u200F", " \u2066\u2069 ", "2", "2.0", "2E0", " 2 ", "\t2\t", "٢"};
 
 struct LogarithmicFails {
   const char* name;

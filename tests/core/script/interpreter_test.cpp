@@ -1,0 +1,174 @@
+#include "script/interpreter.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ios>
+#include <optional>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "support/fakeplatform.h"
+
+namespace plandrix {
+namespace {
+
+// A script run on a window of its own: what it printed and where it stopped.
+struct Ran {
+  std::string out;
+  std::optional<ScriptFailure> failure;
+};
+
+Ran RunText(const std::string& text) {
+  FakePlatform platform;
+  frmPlandrix window(platform);
+  window.Raise(Control::frmPlandrix, Event::Load);
+  std::ostringstream out;
+  ScriptInterpreter script(window, out);
+  std::istringstream in(text);
+  Ran ran;
+  ran.failure = RunScript(script, in);
+  ran.out = out.str();
+  return ran;
+}
+
+TEST(RunScript, SkipsAByteOrderMarkAtTheStart) {
+  for (const char* end : {"\n", "\r\n"}) {
+    const std::string line = std::string("menu mnuFunc 1") + end + "show CurveKind" + end;
+    const Ran ran = RunText("\xEF\xBB\xBF" + line);
+    EXPECT_FALSE(ran.failure) << ran.failure->message;
+    EXPECT_EQ(ran.out, "CurveKind=x^2\n");
+  }
+  // A comment may follow the mark too.
+  EXPECT_FALSE(RunText("\xEF\xBB\xBF# a comment\n").failure);
+}
+
+TEST(RunScript, AByteOrderMarkAfterTheStartIsNoCommand) {
+  const Ran ran = RunText("show CurveKind\n\xEF\xBB\xBFshow CurveKind\n");
+  ASSERT_TRUE(ran.failure);
+  EXPECT_EQ(ran.failure->line, 2);
+  EXPECT_EQ(ran.failure->message, "unknown command 'U+FEFFshow CurveKind'");
+}
+
+// A tick command steps its timer as many times as it says, once when it
+// says nothing, not at all for 0.
+TEST(RunScript, TicksAsManyTimesAsTold) {
+  const struct {
+    const char* script;
+    const char* shown;
+  } cases[] = {
+      {"tick Timer3\n", "BannerCount=1\n"},
+      {"tick Timer3 3\n", "BannerCount=3\n"},
+      {"tick Timer4 2\n", "BannerCount=2\n"},
+      {"tick Timer3 0\n", "BannerCount=0\n"},
+  };
+  for (const auto& c : cases) {
+    const Ran ran = RunText(std::string(c.script) + "show BannerCount\n");
+    EXPECT_FALSE(ran.failure) << c.script << ran.failure->message;
+    EXPECT_EQ(ran.out, c.shown) << c.script;
+  }
+  EXPECT_EQ(RunText("tick Timer3 -1\n").failure->message, "tick count '-1' is not a count");
+}
+
+// points FILE writes each plotted point as a line "x y", to 17 digits.
+TEST(RunScript, WritesThePointsToTheFileNamed) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("plandrix-points-" + std::to_string(::getpid()));
+  const Ran ran = RunText(
+      "menu mnuFunc 1\ntype Text8 1\ntype Text9 1\ntype Text10 -3\ntype Text13 3\n"
+      "type Text11 0\ntype Text12 0\nclick Command4\npoints " +
+      file.string() + "\n");
+  ASSERT_FALSE(ran.failure) << ran.failure->message;
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::filesystem::remove(file);
+  EXPECT_EQ(ran.out, "points=" + std::to_string(lines.size()) + "\n");
+  ASSERT_GT(lines.size(), 1000u);
+  EXPECT_EQ(lines.front(), "-8 -1331");
+}
+
+// steps prints the English steps, "steps ar" the Arabic ones; anything else
+// after it is no command.
+TEST(RunScript, PrintsTheStepsInTheLanguageAsked) {
+  const std::string press =
+      "type Text1 1\ntype Text2 2\ntype Text3 -3\ntype Text4 0\ntype Text5 5\nclick Command1\n";
+  const std::string english = RunText(press + "steps\n").out;
+  const std::string arabic = RunText(press + "steps ar\n").out;
+  EXPECT_NE(english.find("step: equation: The equation"), std::string::npos) << english;
+  EXPECT_NE(arabic, english);
+  EXPECT_NE(arabic.find("step: equation: "), std::string::npos) << arabic;
+  const Ran other = RunText(press + "steps fr\n");
+  ASSERT_TRUE(other.failure);
+  EXPECT_EQ(other.failure->message, "unknown command 'steps fr'");
+}
+
+// A stream that gives one line and then fails, as a disk might.
+class FailingAfterOneLine : public std::streambuf {
+ public:
+  FailingAfterOneLine() { setg(line_, line_, line_ + sizeof line_ - 1); }
+
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+ private:
+  char line_[16] = "show CurveKind\n";
+};
+
+TEST(RunScript, AReadErrorFailsTheLineItStoppedAt) {
+  FakePlatform platform;
+  frmPlandrix window(platform);
+  window.Raise(Control::frmPlandrix, Event::Load);
+  std::ostringstream out;
+  ScriptInterpreter script(window, out);
+  FailingAfterOneLine failing;
+  std::istream in(&failing);
+  const std::optional<ScriptFailure> failure = RunScript(script, in);
+  EXPECT_EQ(out.str(), "CurveKind=x\n");
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->line, 2);
+  EXPECT_EQ(failure->message, "the script cannot be read further");
+}
+
+TEST(OpenScript, RefusesAFolderAndAMissingFile) {
+  EXPECT_FALSE(OpenScript(std::filesystem::temp_directory_path().string()));
+  EXPECT_FALSE(OpenScript("/nonexistent/plandrix/script"));
+  EXPECT_TRUE(OpenScript(std::string(PLANDRIX_TESTS_DIR) + "/scenarios/plot.script"));
+}
+
+struct Refused {
+  const char* name;
+  std::string line;
+  std::string message;
+};
+
+// Every message that quotes the script quotes it safely and briefly.
+const Refused kRefused[] = {
+    {"a command with an escape", "\x1B[2Jclear", "unknown command 'U+001B[2Jclear'"},
+    {"a box with a mark", "type Text1\u200F 5", "unknown box 'Text1U+200F'"},
+    {"a menu index with NUL", std::string("menu mnuFunc 1\0", 15),
+     "menu index '1U+0000' is not a whole number"},
+    {"a tick count of bad bytes", "tick Timer3 \xFF\xFE",
+     "tick count '\uFFFD\uFFFD' is not a count"},
+    {"a timer with a tab", "tick Timer\t3", "unknown timer 'TimerU+00093'"},
+    {"a label with an isolate", "show \u2066Label4", "unknown box or label 'U+2066Label4'"},
+    {"a button with a zero-width space", "click Command\u200B1", "unknown button 'CommandU+200B1'"},
+    {"a menu item", "menu mnu\u200EFunc 1", "unknown menu item 'mnuU+200EFunc 1'"},
+    {"a long line", "x" + std::string(1'000'000, 'y'),
+     "unknown command 'x" + std::string(39, 'y') + "…'"},
+};
+
+TEST(RunScript, QuotesWhatItRefusesSafely) {
+  for (const Refused& r : kRefused) {
+    const Ran ran = RunText(r.line + "\n");
+    ASSERT_TRUE(ran.failure) << r.name;
+    EXPECT_EQ(ran.failure->message, r.message) << r.name;
+  }
+}
+
+}  // namespace
+}  // namespace plandrix

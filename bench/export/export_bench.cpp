@@ -3,13 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QBuffer>
 
 #include "app/curvepainting.h"
 #include "app/export.h"
 #include "app/picture.h"
 #include "loaded_window.h"
+#include "offscreen_main.h"
 
 namespace plandrix::app {
 namespace {
@@ -61,11 +61,4 @@ BENCHMARK(CurveLayOut)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace plandrix::app
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return plandrix::bench::RunOffscreen(argc, argv); }

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTextDocumentLayout>
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTextBrowser>
@@ -16,6 +15,7 @@
 #include "app/stepsdialog.h"
 #include "loaded_window.h"
 #include "math/layout.h"
+#include "offscreen_main.h"
 #include "steps/template.h"
 
 namespace plandrix::app {
@@ -73,11 +73,4 @@ BENCHMARK(LayOutFormulas)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace plandrix::app
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return plandrix::bench::RunOffscreen(argc, argv); }

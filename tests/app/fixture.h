@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <initializer_list>
 #include <memory>
@@ -88,12 +90,34 @@ class WindowTest : public QObject {
  protected:
   std::unique_ptr<WindowFixture> w_;
 
- private slots:
-  void init() {
+  // What every test starts and ends with, for a test that opens a window again.
+  void OpenWindow() {
     w_ = std::make_unique<WindowFixture>();
     QVERIFY(QTest::qWaitForWindowExposed(&w_->window));
   }
-  void cleanup() { w_.reset(); }
+  void CloseWindow() { w_.reset(); }
+
+ private slots:
+  void init() { OpenWindow(); }
+  void cleanup() { CloseWindow(); }
+};
+
+// A WindowTest whose every window starts on empty settings of its own: the
+// window remembers its size and modes in the user's settings, never the real ones.
+class SettingsWindowTest : public WindowTest {
+  Q_OBJECT
+
+  QTemporaryDir settings_;
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(settings_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+  }
+  void init() {
+    QSettings().clear();
+    OpenWindow();
+  }
 };
 
 // The pixels of an image that differ from its background colour by more

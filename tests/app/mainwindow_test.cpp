@@ -30,10 +30,8 @@ bool IsOlive(QRgb c) { return qRed(c) > 150 && qGreen(c) > 150 && qBlue(c) < 60;
 }  // namespace
 
 // The window's presses, menus, timers and closing, through its widgets.
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowTest {
   Q_OBJECT
-
-  std::unique_ptr<WindowFixture> w_;
 
   Sheet* sheet() { return w_->sheet(); }
   void PlotCubic() {
@@ -48,12 +46,6 @@ class MainWindowTest : public QObject {
   }
 
  private slots:
-  void init() {
-    w_ = std::make_unique<WindowFixture>();
-    QVERIFY(QTest::qWaitForWindowExposed(&w_->window));
-  }
-  void cleanup() { w_.reset(); }
-
   void pressesWriteTheirBoxes_data() {
     QTest::addColumn<QStringList>("typed");  // box=text pairs
     QTest::addColumn<QString>("button");
@@ -196,11 +188,11 @@ class MainWindowTest : public QObject {
     QVERIFY(!w_->model.running());
     QVERIFY(w_->window.close());  // once the model has closed, the window may go
 
-    init();
+    OpenWindow();
     w_->Click("Command3");
     QCOMPARE(w_->platform.calls, (std::vector<std::string>{"zoom: O 2000", "beep", "close"}));
 
-    init();
+    OpenWindow();
     w_->Action("mnuExit")->trigger();
     QCOMPARE(w_->platform.calls, std::vector<std::string>{"exit"});
   }

@@ -5,8 +5,6 @@
 #include <QClipboard>
 #include <QGlyphRun>
 #include <QScreen>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextLayout>
@@ -35,11 +33,8 @@ double Left(const QTextLayout& layout, qsizetype i) {
 
 // The steps window: it follows the presses, writes formulas as the sheet
 // does, breaks lines only between words, and keeps the size it was given.
-class StepsDialogTest : public QObject {
+class StepsDialogTest : public SettingsWindowTest {
   Q_OBJECT
-
-  std::unique_ptr<WindowFixture> w_;
-  QTemporaryDir settings_;
 
   void TypeAbsoluteExample() {  // |2x - 3| = 5
     w_->TypeAll({{"Text1", "1"}, {"Text2", "2"}, {"Text3", "-3"}, {"Text4", "0"}, {"Text5", "5"}});
@@ -65,18 +60,6 @@ class StepsDialogTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    // The window remembers its size in the user's settings: never the real ones.
-    QVERIFY(settings_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-  }
-  void init() {
-    QSettings().clear();
-    w_ = std::make_unique<WindowFixture>();
-    QVERIFY(QTest::qWaitForWindowExposed(&w_->window));
-  }
-  void cleanup() { w_.reset(); }
-
   void followsTheLastPress() {
     w_->Action("mnuSteps")->trigger();
     auto* dialog = w_->window.findChild<StepsDialog*>();
@@ -272,7 +255,7 @@ class StepsDialogTest : public QObject {
     QTRY_COMPARE(dialog->size(), chosen);
     dialog->close();
 
-    cleanup();
+    CloseWindow();
     w_ = std::make_unique<WindowFixture>();
     QCOMPARE(w_->window.OpenSteps()->size(), chosen);
   }

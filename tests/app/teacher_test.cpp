@@ -1,7 +1,5 @@
 #include <QApplication>
 #include <QClipboard>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
 #include <memory>
@@ -15,11 +13,8 @@ using namespace plandrix::app;
 
 // Teacher mode on the desktop: the answers wait behind "?" and the steps
 // window shows one step more for each key that points the way it reads.
-class TeacherTest : public QObject {
+class TeacherTest : public SettingsWindowTest {
   Q_OBJECT
-
-  std::unique_ptr<WindowFixture> w_;
-  QTemporaryDir settings_;
 
   void PressAbsoluteExample() {  // |2x - 3| = 5
     w_->TypeAll({{"Text1", "1"}, {"Text2", "2"}, {"Text3", "-3"}, {"Text4", "0"}, {"Text5", "5"}});
@@ -32,17 +27,6 @@ class TeacherTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QVERIFY(settings_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-  }
-  void init() {
-    QSettings().clear();
-    w_ = std::make_unique<WindowFixture>();
-    QVERIFY(QTest::qWaitForWindowExposed(&w_->window));
-  }
-  void cleanup() { w_.reset(); }
-
   void f4HidesTheAnswersInTheirBoxes() {
     PressAbsoluteExample();
     QCOMPARE(w_->Edit("Text6")->text(), QStringLiteral("4"));

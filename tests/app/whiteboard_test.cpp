@@ -1,6 +1,4 @@
 #include <QLabel>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -27,11 +25,8 @@ bool Holds(const QImage& image, QColor colour) {
 
 // The white board: the window, its pictures and the next run in the light
 // theme's colours, which the layout's palette gives.
-class WhiteboardTest : public QObject {
+class WhiteboardTest : public SettingsWindowTest {
   Q_OBJECT
-
-  std::unique_ptr<WindowFixture> w_;
-  QTemporaryDir settings_;
 
   void PlotCubic() {  // (x - 3)^3
     w_->model.Raise(Control::mnuFunc, Event::Click, 1);
@@ -45,17 +40,6 @@ class WhiteboardTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QVERIFY(settings_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-  }
-  void init() {
-    QSettings().clear();
-    w_ = std::make_unique<WindowFixture>();
-    QVERIFY(QTest::qWaitForWindowExposed(&w_->window));
-  }
-  void cleanup() { w_.reset(); }
-
   void theViewMenuTurnsTheSheetWhite() {
     QCOMPARE(w_->sheet()->grab().toImage().pixelColor(2, 2), QColor(Qt::black));
     QVERIFY(w_->Action("mnuTheme_0")->isChecked());
@@ -96,7 +80,7 @@ class WhiteboardTest : public QObject {
   void theChoiceIsRememberedForTheNextRun() {
     w_->window.KeepToolsBetweenRuns();
     w_->Action("mnuTheme_1")->trigger();
-    cleanup();
+    CloseWindow();
     w_ = std::make_unique<WindowFixture>();
     QCOMPARE(w_->model.tools().theme, Theme::Dark);  // until the settings are read
     w_->window.KeepToolsBetweenRuns();

@@ -71,11 +71,6 @@ struct Digits15 {
   bool negative = false;
   Integer digits = 0;
   std::int64_t exponent = 0;  // of the first digit
-
-  // Its 15 digits written lie beyond the double range.
-  bool BeyondDoubles() const {
-    return exponent > 308 || (exponent == 308 && digits > Integer("179769313486231"));
-  }
 };
 
 Digits15 RoundTo15(const Rational& x) {
@@ -112,35 +107,16 @@ Digits15 RoundTo15(const Rational& x) {
   return r;
 }
 
-// As printf("%.15G") writes a number of these digits.
-std::string Written(const Digits15& r) {
-  if (r.digits == 0) return "0";
-  std::string digits = r.digits.str();
-  digits.erase(digits.find_last_not_of('0') + 1);
-  std::string text = r.negative ? "-" : "";
-  const std::int64_t k = r.exponent;
-  if (k < -4 || k >= 15) {
-    text += digits[0];
-    if (digits.size() > 1) text.append(".").append(digits, 1);
-    const std::string power = std::to_string(k < 0 ? -k : k);
-    text.append(k < 0 ? "E-" : "E+").append(power.size() < 2 ? "0" : "").append(power);
-  } else if (k >= 0) {
-    const auto whole = static_cast<std::size_t>(k) + 1;
-    if (digits.size() <= whole) {
-      text.append(digits).append(whole - digits.size(), '0');
-    } else {
-      text.append(digits, 0, whole).append(".").append(digits, whole);
-    }
-  } else {
-    text.append("0.").append(static_cast<std::size_t>(-k - 1), '0').append(digits);
-  }
-  return text;
+// v's 15 digits lie past 1.79769313486231E+308, beyond the double range: |v|
+// from 1.797693134862315E+308 on, where the tie already rounds up to the even 2.
+bool BeyondDoubles(const Rational& v) {
+  static const Rational kLeast = Rational(Integer("1797693134862315") * PowerOfTen(293));
+  return mp::abs(v) >= kLeast;
 }
 
 TrueValue Finish(const Rational& v) {
-  const Digits15 r = RoundTo15(v);
-  if (r.BeyondDoubles()) return {{}, ErrorKind::Overflow};
-  return {Written(r), std::nullopt};
+  if (BeyondDoubles(v)) return {{}, ErrorKind::Overflow};
+  return {RoundedText(v), std::nullopt};
 }
 
 bool IsWhole(const Rational& v) { return mp::denominator(v) == 1; }
@@ -234,13 +210,13 @@ std::optional<TrueValue> Approximate(const Rational& scale, const Rational& base
   if (binary < -16000) return Finish(shift);
   const Float ulp = mp::ldexp(Float(1), 20 - std::numeric_limits<Float>::digits);
   const Float error = (mp::abs(term) * (mp::abs(exponent) + 2) + mp::abs(s) + mp::abs(v)) * ulp;
-  const Digits15 low = RoundTo15(ExactOfFloat(Float(v - error)));
+  const Rational low_value = ExactOfFloat(Float(v - error));
+  const Digits15 low = RoundTo15(low_value);
   const Digits15 high = RoundTo15(ExactOfFloat(Float(v + error)));
   if (low.negative != high.negative || low.digits != high.digits || low.exponent != high.exponent) {
     return std::nullopt;
   }
-  if (low.BeyondDoubles()) return TrueValue{{}, ErrorKind::Overflow};
-  return TrueValue{Written(low), std::nullopt};
+  return Finish(low_value);
 }
 
 template <unsigned... Digits>
@@ -294,18 +270,6 @@ Rational ReadExact(std::string_view text, bool lenient, double read) {
   if (std::optional<Rational> exact = lenient ? Lenient(text) : Strict(text)) return *exact;
   return Strict(ToText(read)).value_or(ExactOf(read));
 }
-
-Rational ExactOf(double x) {
-  if (x == 0) return 0;
-  int exponent = 0;
-  const double fraction = std::frexp(x, &exponent);
-  const auto mantissa = static_cast<std::int64_t>(std::ldexp(fraction, 53));
-  exponent -= 53;
-  if (exponent >= 0) return Rational(Integer(mantissa) << exponent);
-  return Rational(Integer(mantissa), Integer(1) << -exponent);
-}
-
-std::string RoundedText(const Rational& x) { return Written(RoundTo15(x)); }
 
 Rational Rounded(const Rational& x) {
   const Digits15 r = RoundTo15(x);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "numtext/exact.h"
 #include "numtext/runerror.h"
 #include "plot/plotter.h"
 
@@ -23,6 +24,7 @@ struct ExactCoefficients {
   Rational& Of(double Coefficients::*part);
 };
 
+// Not numtext's ReadExact: the box reader may have read the text leniently.
 // The rational that a box's text writes, read as the box reader read it
 // (leniently or strictly) into read. A text too small for a double reads as
 // 0, as the box reader reads it, so that the curve and its values agree on
@@ -30,14 +32,12 @@ struct ExactCoefficients {
 // reader took it by rules of its own) is the decimal that read's text writes.
 Rational ReadExact(std::string_view text, bool lenient, double read);
 
-// x's own value, exactly (x finite).
-Rational ExactOf(double x);
+// A double's exact value and a value's 15-digit text are numtext's.
+using plandrix::ExactOf;
+using plandrix::RoundedText;
 
-// x correctly rounded to 15 significant digits, a tie to the even digit as
-// printf rounds a double, in ToText's form: 0.666666666666667, 1E+20, -0.1.
-std::string RoundedText(const Rational& x);
-
-// x rounded to 15 significant digits, and the unit of its 15th digit (0 for 0).
+// x rounded to 15 significant digits, and the unit of its 15th digit (0 for 0),
+// as rationals to step between neighbours, which numtext's text does not give.
 Rational Rounded(const Rational& x);
 Rational UnitOf(const Rational& x);
 

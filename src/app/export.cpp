@@ -39,6 +39,9 @@ bool WriteSvg(Picture& picture, QIODevice& out) {
   // pixel agree.
   svg.setResolution(96);
   svg.setTitle(QStringLiteral("Plandrix"));
+  // Its texts are outlines: the words say what it shows.
+  svg.setDescription(QString::fromStdString(picture.words().arabic) + QLatin1Char('\n') +
+                     QString::fromStdString(picture.words().english));
   QPainter painter;
   if (!painter.begin(&svg)) return false;
   picture.Paint(painter);

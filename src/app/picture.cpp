@@ -17,6 +17,7 @@
 #include "layout/layout.h"
 #include "layout/theme.h"
 #include "panels/caption.h"
+#include "shell/graphtext.h"
 
 namespace plandrix::app {
 namespace {
@@ -198,6 +199,7 @@ Picture::Picture(const frmPlandrix& model, PictureKind kind, double scale,
     caption_ = FunctionCaption(model.plotted()->kind, model.plotted()->coefficients,
                                model.PlotWritesEastern());
   }
+  words_ = DescribeGraph(model);
   // Shown, but never on a screen: its controls are laid out and polished as
   // the window's are.
   sheet_->setAttribute(Qt::WA_DontShowOnScreen);

@@ -50,6 +50,9 @@ class Picture {
   // The graph's caption: the function in Arabic and in English; nothing
   // for the sheet, or when no function can be written.
   const std::optional<Bilingual>& caption() const { return caption_; }
+  // The graph in words, as a screen reader hears the window's: what an SVG
+  // keeps beside its outlines for search and screen readers.
+  const Bilingual& words() const { return words_; }
 
  private:
   void PaintAsIs(QPainter& painter);
@@ -60,6 +63,7 @@ class Picture {
   double scale_;
   std::unique_ptr<Sheet> sheet_;
   std::optional<Bilingual> caption_;
+  Bilingual words_;
   QSize size_;
 };
 

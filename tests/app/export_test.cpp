@@ -65,6 +65,7 @@ struct SvgContent {
   QString error;
   int green_paths = 0;
   QStringList texts;
+  QString description;  // <desc>: the graph in words
 };
 SvgContent ReadSvg(const QString& path) {
   QFile file(path);
@@ -83,6 +84,8 @@ SvgContent ReadSvg(const QString& path) {
                            QLatin1String("#00ff00");
       } else if (xml.name() == QLatin1String("text")) {
         svg.texts << xml.readElementText();
+      } else if (xml.name() == QLatin1String("desc")) {
+        svg.description = xml.readElementText();
       }
     } else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("g")) {
       strokes.removeLast();
@@ -285,6 +288,11 @@ class ExportTest : public QObject {
     QVERIFY2(svg.parsed, qPrintable(svg.error));
     QCOMPARE(svg.green_paths, int(runs));
     QVERIFY2(svg.texts.contains("f(x) = (x − 3)^(-20)"), qPrintable(svg.texts.join(" | ")));
+    // Its texts are outlines; the description says what it shows, as the
+    // window tells a screen reader.
+    QVERIFY2(svg.description.contains(QStringLiteral("f(x) = (x − 3)^(-20)")) &&
+                 svg.description.contains(QStringLiteral("Vertical asymptotes: x = 3")),
+             qPrintable(svg.description));
     QVERIFY(svg.texts.join("").contains(QStringLiteral("د")));
 
     Write(PictureKind::Sheet, "sheet.svg");

@@ -76,7 +76,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (shown.empty()) return 0;
 
-  // [whole, four blanks] numerator/denominator, reduced.
+  // A whole number alone, where the digits make one (7. is 7, 20.99 is 21).
+  std::string_view unsigned_shown = shown;
+  if (!unsigned_shown.empty() && (unsigned_shown[0] == '-' || unsigned_shown[0] == '+')) {
+    unsigned_shown.remove_prefix(1);
+  }
+  if (AllDigits(unsigned_shown)) return 0;
+
+  // [whole, four blanks] numerator/denominator, reduced; with no whole part
+  // the sign stands before the fraction (-3/4).
   std::string_view fraction = shown;
   std::string_view whole;
   const std::size_t gap = shown.find("    ");
@@ -84,6 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     whole = std::string_view(shown).substr(0, gap);
     fraction = std::string_view(shown).substr(gap + 4);
     PLANDRIX_FUZZ_CHECK(!whole.empty() && whole != "0", shown);
+  }
+  char fraction_sign = 0;
+  if (!fraction.empty() && (fraction[0] == '-' || fraction[0] == '+')) {
+    PLANDRIX_FUZZ_CHECK(whole.empty(), shown);
+    fraction_sign = fraction[0];
+    fraction.remove_prefix(1);
   }
   const std::size_t slash = fraction.find('/');
   PLANDRIX_FUZZ_CHECK(slash != std::string_view::npos, shown);
@@ -100,9 +114,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view typed_whole;
   std::string_view typed_digits;
   if (PlainDecimal(TrimBlanks(text), typed_whole, typed_digits)) {
-    const bool whole_shown = !typed_whole.empty() && typed_whole != "0";
+    // The whole part as typed, unless it is 0; a sign then goes to the fraction.
+    const char sign = !typed_whole.empty() && (typed_whole[0] == '-' || typed_whole[0] == '+')
+                          ? typed_whole[0]
+                          : 0;
+    const std::string_view magnitude = sign != 0 ? typed_whole.substr(1) : typed_whole;
+    const bool whole_shown = magnitude.find_first_not_of('0') != std::string_view::npos;
     PLANDRIX_FUZZ_CHECK(whole == (whole_shown ? typed_whole : std::string_view()),
                         text + " gave " + shown);
+    PLANDRIX_FUZZ_CHECK(fraction_sign == (whole_shown ? 0 : sign), text + " gave " + shown);
     const long double typed =
         LongOf(typed_digits) / std::pow(10.0L, static_cast<long double>(typed_digits.size()));
     const long double value = static_cast<long double>(n) / static_cast<long double>(d);

@@ -159,7 +159,7 @@
           this.drawGraph();
           this.describeGraph();
         },
-        stepsChanged: () => this.steps.show(this.live.steps()),
+        stepsChanged: () => this.steps.show(this.live.steps(), this.live.stepsMathml()),
       };
     }
 
@@ -274,7 +274,7 @@
       for (const name of this.module.Window.labelNames()) {
         this.sheet.setCaption(name, this.live.caption(name));
       }
-      this.steps.show(this.live.steps());
+      this.steps.show(this.live.steps(), this.live.stepsMathml());
       this.showTools();
       this.describeGraph();
     }

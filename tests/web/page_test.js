@@ -253,7 +253,10 @@ test('the steps as the books write them: MathML formulas, right to left in Arabi
     const rejected = await page.evaluate(() => [...document.querySelectorAll('#side .steps li.rejected p')]
       .map((p) => [p.textContent.startsWith('✘ '), getComputedStyle(p).color, p.querySelectorAll('math').length > 0]));
     if (first === 29) assert.deepEqual(rejected, [[true, 'rgb(176, 0, 32)', true], [true, 'rgb(176, 0, 32)', true]]);
-    if (first === 29) await page.screenshot({ path: path.join(shots, 'web-steps-typeset-1366x768.png') });
+    if (first === 29) {
+      await page.locator('#side .steps li.rejected').scrollIntoViewIfNeeded();
+      await page.screenshot({ path: path.join(shots, 'web-steps-typeset-1366x768.png') });
+    }
   }
   // The formulas are drawn in the font with the MATH table, loaded with the page.
   assert.equal(await page.evaluate(async () => {
@@ -281,6 +284,8 @@ test('on a phone the typeset steps fill the screen, right to left', async () => 
   for (const e of elements) assert.ok(got.ar.kinds[e] > 0, `${e} in ${JSON.stringify(got)}`);
   const side = await page.locator('#side').boundingBox();
   assert.deepEqual([side.x, side.width], [0, 390]);
+  // From the roots' formula to the rejected root.
+  await page.locator('#side .steps li.rejected').scrollIntoViewIfNeeded();
   await page.screenshot({ path: path.join(shots, 'web-steps-typeset-390x844.png') });
   assert.deepEqual(errors, []);
   await page.close();

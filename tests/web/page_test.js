@@ -266,6 +266,27 @@ test('the steps as the books write them: MathML formulas, right to left in Arabi
       [...document.fonts].some((f) => f.family.replace(/"/g, '') === 'STIX Math' && f.status === 'loaded');
   }), true);
   assert.deepEqual(errors, []);
+  // A sentence holding anything the core does not write is shown as its plain
+  // text; parsing it, the browser's policy refuses its handler or style.
+  const foreign = [
+    ['an element', '<img src="x"><math dir="rtl"><mn>1</mn></math>'],
+    ['an attribute', '<math dir="rtl"><mi onclick="alert(1)">x</mi></math>'],
+    ['a style', '<math dir="rtl" style="color: red"><mn>1</mn></math>'],
+  ];
+  for (const [what, html] of foreign) {
+    const shown = await page.evaluate((html) => {
+      const { app } = Plandrix;
+      const [step] = app.model.steps();
+      app.steps.show([step], [{ arabic: html, english: html }]);
+      const lines = [...document.querySelectorAll('#side .steps li p')];
+      return {
+        lines: lines.map((p) => [p.textContent, p.children.length]),
+        plain: [[step.arabic, 0], [step.englishWrapped, 0]],
+      };
+    }, html);
+    assert.deepEqual(shown.lines, shown.plain, what);
+  }
+  assert.deepEqual(errors.filter((e) => !/Content Security Policy/.test(e)), []);
   await page.close();
 });
 

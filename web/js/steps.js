@@ -14,16 +14,18 @@
     'msqrt', 'mover']);
   const ATTRIBUTES = new Set(['dir', 'separator', 'fence', 'form', 'accent']);
 
-  // The step's sentence as nodes: its words and MathML formulas, parsed
-  // inert (a template runs nothing), or null when it holds anything else.
+  // The step's sentence as nodes: its words and MathML formulas, parsed in
+  // a document of their own that runs and applies nothing, or null when it
+  // holds anything else.
   /** @param {string} html */
   function typeset(html) {
-    const template = document.createElement('template');
-    template.innerHTML = html;
-    for (const e of template.content.querySelectorAll('*')) {
+    const body = new DOMParser().parseFromString(`<!DOCTYPE html><body>${html}`, 'text/html').body;
+    for (const e of body.querySelectorAll('*')) {
       if (!ELEMENTS.has(e.localName) || [...e.attributes].some((a) => !ATTRIBUTES.has(a.name))) return null;
     }
-    return template.content;
+    const nodes = document.createDocumentFragment();
+    nodes.append(...[...body.childNodes].map((n) => document.adoptNode(n)));
+    return nodes;
   }
 
   class StepsPanel {

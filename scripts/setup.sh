@@ -45,8 +45,8 @@ PLANDRIX_WEB_PACKAGES=(
   libboost-dev
   # the tables' writer (header-only)
   nlohmann-json3-dev
-  # the page's fonts, cut down and converted to WOFF2
-  fonttools woff2 fonts-liberation fonts-noto-ui-core fonts-dejavu-core
+  # the page's fonts, cut down and converted to WOFF2; STIX Math for formulas
+  fonttools woff2 fonts-liberation fonts-noto-ui-core fonts-dejavu-core fonts-stix
   # the local server of scripts/run --web
   python3
 )

@@ -10,17 +10,22 @@ find_program(PLANDRIX_WOFF2 woff2_compress REQUIRED)   # Debian's woff2
 # and draws the Latin letters, digits and signs; Noto Sans Arabic UI the
 # Arabic letters, with every form and ligature its shaping needs; DejaVu Sans
 # the few signs the steps use that neither has (subscript digits, ∪, ✔ ✘ ⚠),
-# as the desktop's fallback does.
+# as the desktop's fallback does. STIX Math lays out the steps' formulas: its
+# MATH table (kept by the subsetting, with the stretched brackets and
+# radicals it names) places exponents, fraction bars and radicals; the Arabic
+# letters and digits inside a formula fall back to the Arabic face.
 set(latin "U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-205E,U+2190-21FF,U+2200-22FF,U+25A0-25FF")
 set(arabic "U+0020,U+00A0,U+0600-06FF,U+0750-077F,U+200C-200F,U+2060,U+2066-2069,U+FB50-FDFF,U+FE70-FEFF")
 set(signs "U+2080-2089,U+222A,U+2714,U+2718,U+26A0")
+set(maths "${latin},U+2060-2064")
 set(fonts
     "Liberation Sans|400|/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf|${latin}"
     "Liberation Sans|700|/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf|${latin}"
     "Noto Sans Arabic UI|400|/usr/share/fonts/truetype/noto/NotoSansArabicUI-Regular.ttf|${arabic}"
     "Noto Sans Arabic UI|700|/usr/share/fonts/truetype/noto/NotoSansArabicUI-Bold.ttf|${arabic}"
     "DejaVu Sans|400|/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf|${signs}"
-    "DejaVu Sans|700|/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf|${signs}")
+    "DejaVu Sans|700|/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf|${signs}"
+    "STIX Math|400|/usr/share/fonts/opentype/stix-word/STIXMath-Regular.otf|${maths}")
 
 set(faces)
 set(woff2s)

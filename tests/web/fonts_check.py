@@ -6,6 +6,10 @@ This reads every text of the tables (captions, help lines, menus, the steps
 window's words), adds the digits, signs and marks the boxes and the steps
 write, and looks each one up in the cut-down fonts.
 
+The formulas need a font with a MATH table that can still grow a radical and
+brackets to the height of what they hold: subsetting may drop the table, or
+the unencoded larger glyphs it names.
+
 Usage: python3 fonts_check.py TABLES.js FONT.ttf...
 """
 import json
@@ -34,6 +38,31 @@ def strings(value):
             yield from strings(v)
 
 
+# What a formula's font must grow to fit its contents.
+STRETCHED = "√()|{}[]"
+
+
+def math_font_faults(fonts):
+    """Why none of the fonts can lay out the formulas, or None."""
+    faults = []
+    for path, font in fonts:
+        if "MATH" not in font:
+            continue
+        variants = font["MATH"].table.MathVariants
+        cmap = font.getBestCmap()
+        grown = {}
+        if variants and variants.VertGlyphCoverage:
+            for glyph, construction in zip(variants.VertGlyphCoverage.glyphs,
+                                           variants.VertGlyphConstruction):
+                grown[glyph] = len(construction.MathGlyphVariantRecord or []) > 1 or \
+                    construction.GlyphAssembly is not None
+        flat = [c for c in STRETCHED if not grown.get(cmap.get(ord(c)), False)]
+        if not flat:
+            return None
+        faults.append(f"{path}: no larger forms of {' '.join(flat)}")
+    return "; ".join(faults) or "no font has a MATH table"
+
+
 def main():
     script = open(sys.argv[1], encoding="utf-8").read()
     start = script.index("Plandrix.tables = ") + len("Plandrix.tables = ")
@@ -43,12 +72,17 @@ def main():
         needed.update(text)
     needed -= INVISIBLE
     covered = set()
-    for path in sys.argv[2:]:
-        covered.update(chr(c) for c in TTFont(path).getBestCmap())
+    fonts = [(path, TTFont(path)) for path in sys.argv[2:]]
+    for _, font in fonts:
+        covered.update(chr(c) for c in font.getBestCmap())
     missing = sorted(needed - covered)
     if missing:
         print("no glyph in the page's fonts for: " +
               ", ".join(f"U+{ord(c):04X} {c}" for c in missing))
+        return 1
+    fault = math_font_faults(fonts)
+    if fault:
+        print("the formulas' font: " + fault)
         return 1
     print(f"{len(needed)} characters, each with a glyph in {len(sys.argv) - 2} fonts")
     return 0

@@ -187,13 +187,24 @@ test('|2x − 3| = 5 typed and Enter: 4 and −1 in the result boxes; the steps 
     cls: li.className,
     lines: [...li.children].map((p) => ({ dir: p.dir, text: p.textContent, colour: getComputedStyle(p).color })),
   })));
-  const model = await page.evaluate(() => Plandrix.app.model.steps().map((s) => [s.arabic, s.englishWrapped]));
+  // Each line is the core's typeset sentence, word for word and sign for sign.
+  const model = await page.evaluate(() => {
+    const text = (html) => {
+      const t = document.createElement('template');
+      t.innerHTML = html;
+      return t.content.textContent;
+    };
+    return Plandrix.app.model.stepsMathml().map((s) => [text(s.arabic), text(s.english)]);
+  });
   assert.equal(steps.length, model.length);
   steps.forEach((step, i) => {
     assert.deepEqual(step.lines.map((l) => l.dir), ['rtl', 'ltr'], JSON.stringify(step));
     assert.ok(step.lines[0].text.endsWith(model[i][0]), `${step.lines[0].text} | ${model[i][0]}`);
     assert.ok(step.lines[1].text.endsWith(model[i][1]), `${step.lines[1].text} | ${model[i][1]}`);
   });
+  // The copy button keeps the plain text.
+  assert.equal(await page.evaluate(() => Plandrix.app.steps.copyText()),
+    await page.evaluate(() => Plandrix.app.model.stepsText()));
   const kept = steps.filter((s) => s.cls === 'kept');
   assert.ok(kept.length >= 2, JSON.stringify(steps.map((s) => s.cls)));
   for (const step of kept) {
@@ -203,6 +214,102 @@ test('|2x − 3| = 5 typed and Enter: 4 and −1 in the result boxes; the steps 
   // The panel's state is the one setting kept.
   assert.deepEqual(await page.evaluate(() => ({ ...localStorage })),
     { 'plandrix.settings': JSON.stringify({ stepsOpen: true }) });
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+// The typeset steps of the README's equations: [what, panel's first box, texts, button, the
+// MathML elements its steps must hold].
+const TYPESET = [
+  ['2^x = 8', 20, ['2', '1', '0', '1', '8', '0', '1', '1'], 'Command5', ['msup']],
+  ['log2(x) + log2(x + 2) = log2(8)', 29, ['1', '0', '1', '2', '2', '', '2', '8'], 'Command6', ['mfrac', 'msqrt']],
+];
+
+// The formulas in the steps panel: in each language, the elements of each kind.
+async function formulas(page) {
+  return page.evaluate(() => {
+    const count = (language) => {
+      const maths = [...document.querySelectorAll(`#side .steps p.${language} math`)];
+      const kinds = {};
+      for (const e of maths.flatMap((m) => [m, ...m.querySelectorAll('*')])) kinds[e.localName] = (kinds[e.localName] || 0) + 1;
+      return { kinds, dirs: [...new Set(maths.map((m) => m.getAttribute('dir')))] };
+    };
+    return { ar: count('ar'), en: count('en') };
+  });
+}
+
+test('the steps as the books write them: MathML formulas, right to left in Arabic, in the math font', async () => {
+  const { page, errors } = await open({ width: 1366, height: 768 });
+  for (const [what, first, texts, button, elements] of TYPESET) {
+    await typeInto(page, first, texts);
+    await page.locator(`#${button}`).click();
+    if (what === TYPESET[0][0]) await page.keyboard.press('F2');
+    await page.locator('#side .steps math').first().waitFor({ timeout: WAIT });
+    const got = await formulas(page);
+    assert.deepEqual(got.ar.dirs, ['rtl'], what);
+    assert.deepEqual(got.en.dirs, [null], what);
+    for (const e of elements) {
+      assert.ok(got.ar.kinds[e] > 0 && got.en.kinds[e] > 0, `${what}: ${e} in ${JSON.stringify(got)}`);
+    }
+    // A root the check rejects keeps its colour and mark beside its formulas.
+    const rejected = await page.evaluate(() => [...document.querySelectorAll('#side .steps li.rejected p')]
+      .map((p) => [p.textContent.startsWith('✘ '), getComputedStyle(p).color, p.querySelectorAll('math').length > 0]));
+    if (first === 29) assert.deepEqual(rejected, [[true, 'rgb(176, 0, 32)', true], [true, 'rgb(176, 0, 32)', true]]);
+    if (first === 29) {
+      await page.locator('#side .steps li.rejected').scrollIntoViewIfNeeded();
+      await page.screenshot({ path: path.join(shots, 'web-steps-typeset-1366x768.png') });
+    }
+  }
+  // The formulas are drawn in the font with the MATH table, loaded with the page.
+  assert.equal(await page.evaluate(async () => {
+    await document.fonts.ready;
+    return getComputedStyle(document.querySelector('#side math')).fontFamily.startsWith('"STIX Math"') &&
+      document.fonts.check('18px "STIX Math"', 'x+2') &&
+      [...document.fonts].some((f) => f.family.replace(/"/g, '') === 'STIX Math' && f.status === 'loaded');
+  }), true);
+  assert.deepEqual(errors, []);
+  // A sentence holding anything the core does not write is shown as its plain
+  // text; parsing it, the browser's policy refuses its handler or style.
+  const foreign = [
+    ['an element', '<img src="x"><math dir="rtl"><mn>1</mn></math>'],
+    ['an attribute', '<math dir="rtl"><mi onclick="alert(1)">x</mi></math>'],
+    ['a style', '<math dir="rtl" style="color: red"><mn>1</mn></math>'],
+  ];
+  for (const [what, html] of foreign) {
+    const shown = await page.evaluate((html) => {
+      const { app } = Plandrix;
+      const [step] = app.model.steps();
+      app.steps.show([step], [{ arabic: html, english: html }]);
+      const lines = [...document.querySelectorAll('#side .steps li p')];
+      return {
+        lines: lines.map((p) => [p.textContent, p.children.length]),
+        plain: [[step.arabic, 0], [step.englishWrapped, 0]],
+      };
+    }, html);
+    assert.deepEqual(shown.lines, shown.plain, what);
+  }
+  assert.deepEqual(errors.filter((e) => !/Content Security Policy/.test(e)), []);
+  await page.close();
+});
+
+test('on a phone the typeset steps fill the screen, right to left', async () => {
+  const { page, errors } = await open({ width: 390, height: 844 });
+  const tables = await page.evaluate(() => Plandrix.tables);
+  const panel = tables.panels.find((p) => p.boxes.some((b) => b.box === 'Text29'));
+  await page.getByRole('tab', { name: panel.name.arabic, exact: true }).click();
+  const [, first, texts, button, elements] = TYPESET[1];
+  await typeInto(page, first, texts);
+  await page.locator(`#${button}`).click();
+  await page.keyboard.press('F2');
+  await page.locator('#side .steps math').first().waitFor({ timeout: WAIT });
+  const got = await formulas(page);
+  assert.deepEqual(got.ar.dirs, ['rtl']);
+  for (const e of elements) assert.ok(got.ar.kinds[e] > 0, `${e} in ${JSON.stringify(got)}`);
+  const side = await page.locator('#side').boundingBox();
+  assert.deepEqual([side.x, side.width], [0, 390]);
+  // From the roots' formula to the rejected root.
+  await page.locator('#side .steps li.rejected').scrollIntoViewIfNeeded();
+  await page.screenshot({ path: path.join(shots, 'web-steps-typeset-390x844.png') });
   assert.deepEqual(errors, []);
   await page.close();
 });

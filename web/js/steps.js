@@ -1,13 +1,32 @@
 // The solution steps as a right-to-left side panel that follows every
 // solving or converting press: each step's Arabic line with its English line
-// under it, left to right; kept roots green with ✔, rejected ones red with
-// ✘, an error with ⚠; a button that copies them as text. Below them the
-// values table of the last plot, when it has one.
+// under it, left to right, their formulas typeset as the core writes them in
+// MathML; kept roots green with ✔, rejected ones red with ✘, an error with
+// ⚠; a button that copies them as plain text. Below them the values table of
+// the last plot, when it has one.
 // @ts-check
 'use strict';
 (function (/** @type {PlandrixNamespace} */ Plandrix) {
   const MARKS = ['', '✔ ', '✘ ', '⚠ '];  // by StepStatus: Plain, Kept, Rejected, Error
   const CLASSES = ['plain', 'kept', 'rejected', 'error'];
+  // What the core's step HTML is made of; anything else is shown as text.
+  const ELEMENTS = new Set(['bdi', 'math', 'mrow', 'mi', 'mn', 'mo', 'mtext', 'msup', 'msub', 'mfrac',
+    'msqrt', 'mover']);
+  const ATTRIBUTES = new Set(['dir', 'separator', 'fence', 'form', 'accent']);
+
+  // The step's sentence as nodes: its words and MathML formulas, parsed in
+  // a document of their own that runs and applies nothing, or null when it
+  // holds anything else.
+  /** @param {string} html */
+  function typeset(html) {
+    const body = new DOMParser().parseFromString(`<!DOCTYPE html><body>${html}`, 'text/html').body;
+    for (const e of body.querySelectorAll('*')) {
+      if (!ELEMENTS.has(e.localName) || [...e.attributes].some((a) => !ATTRIBUTES.has(a.name))) return null;
+    }
+    const nodes = document.createDocumentFragment();
+    nodes.append(...[...body.childNodes].map((n) => document.adoptNode(n)));
+    return nodes;
+  }
 
   class StepsPanel {
     /**
@@ -58,9 +77,13 @@
       this.onToggle(open);
     }
 
-    // steps: the model's [{status, arabic, englishWrapped}].
-    /** @param {ModelStep[]} steps */
-    show(steps) {
+    // steps: the model's [{status, arabic, englishWrapped}]; html, in the same
+    // order, the same sentences with their formulas typeset.
+    /**
+     * @param {ModelStep[]} steps
+     * @param {StepHtml[]} [html]
+     */
+    show(steps, html = []) {
       this.list.replaceChildren();
       document.body.dataset.steps = steps.length ? 'some' : 'none';  // printed only when some
       if (steps.length === 0) {
@@ -68,13 +91,15 @@
           this.line('en', this.texts.noneEnglish, 'plain', ''));
         return;
       }
-      for (const step of steps) {
+      for (const [i, step] of steps.entries()) {
         const item = document.createElement('li');
         const kind = CLASSES[step.status.value];
         item.className = kind;
         item.dataset.kind = step.kind;
         const mark = MARKS[step.status.value];
-        item.append(this.line('ar', step.arabic, kind, mark), this.line('en', step.englishWrapped, kind, mark));
+        const typed = html[i];
+        item.append(this.line('ar', step.arabic, kind, mark, typed && typed.arabic),
+          this.line('en', step.englishWrapped, kind, mark, typed && typed.english));
         this.list.appendChild(item);
       }
     }
@@ -84,13 +109,16 @@
      * @param {string} text
      * @param {string} kind
      * @param {string} mark
+     * @param {string} [html] the same sentence with its formulas typeset
      */
-    line(language, text, kind, mark) {
+    line(language, text, kind, mark, html) {
       const p = document.createElement('p');
       p.className = `${language} ${kind}`;
       p.dir = language === 'ar' ? 'rtl' : 'ltr';
       p.lang = language;
-      p.textContent = mark + text;
+      const typed = html && typeset(html);
+      if (typed) p.append(mark, typed);
+      else p.textContent = mark + text;
       return p;
     }
 

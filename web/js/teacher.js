@@ -18,7 +18,7 @@
    * @typedef {{
    *   model: any,
    *   steps: {aside: HTMLElement, heading: HTMLElement, isOpen: boolean,
-   *     show(steps: object[]): void, toggle(open: boolean): void},
+   *     show(steps: object[], html?: object[]): void, toggle(open: boolean): void},
    *   raise(control: string, index?: number): void,
    * }} Front
    */
@@ -78,9 +78,12 @@
       const model = this.app.model;
       if (!model) return;
       const steps = model.steps();
+      // Each step's sentence with its formulas typeset, in the same order.
+      const html = model.stepsMathml();
       /** @type {Teaching | undefined} */
       const teaching = model.teaching();
-      this.app.steps.show(teaching ? steps.slice(0, teaching.shown) : steps);
+      this.app.steps.show(teaching ? steps.slice(0, teaching.shown) : steps,
+        teaching ? html.slice(0, teaching.shown) : html);
       this.note.hidden = !teaching || teaching.total === 0;
       if (!teaching || this.note.hidden) return;
       const more = teaching.shown < teaching.total;

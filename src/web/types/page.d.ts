@@ -122,7 +122,7 @@ interface PageMenus {
 interface PageStepsPanel {
   readonly isOpen: boolean;
   toggle(open: boolean, options?: { focus?: boolean }): void;
-  show(steps: ModelStep[]): void;
+  show(steps: ModelStep[], html?: StepHtml[]): void;
   showValues(rows: ValueRow[]): void;
 }
 

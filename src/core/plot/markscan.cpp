@@ -128,11 +128,15 @@ class MarkScanner::Refinery {
   }
 
   // The range's end, which the running x of the samples stops short of, as
-  // the sample after the last: a root at it or between the two, as the
-  // first sample finds at the range's start.
-  void LastStep(double last, double y) {
+  // the sample after the last: a root at it or between the two, or a pole
+  // at it where the formula divides by zero there and |y| rises toward it,
+  // as the first sample finds at the range's start.
+  void LastStep(double last, double y, bool rising) {
     const Formula::Value end = f_.At(kRange);
-    if (!end.y.ok()) return;
+    if (!end.y.ok()) {
+      if (rising && end.y.fault() == ErrorKind::DivisionByZero) Pole(kRange, last, kRange);
+      return;
+    }
     if (end.zero) return StretchEnd({Lead::ZeroStarts, last, kRange, 0});
     if ((y < 0) != (end.y.value() < 0)) {
       Crossing({Lead::Crossing, last, kRange, std::min(std::abs(y), std::abs(end.y.value()))});
@@ -316,7 +320,8 @@ Marks MarkScanner::Refine(CurveKind kind, const Coefficients& coefficients,
   if (zeros_ == ZerosFrom::Curve) {
     refinery.Refine({Lead::ZeroStarts, zeros_from_, zeros_at_, 0});
   } else if (seen_ > 0 && last_.ok && last_.y != 0) {
-    refinery.LastStep(last_.x, last_.y);
+    const bool rising = seen_ >= 2 && before_.ok && std::abs(last_.y) > std::abs(before_.y);
+    refinery.LastStep(last_.x, last_.y, rising);
   }
   if (const Checked y = f(0); y.ok()) marks.push_back({MarkKind::Intercept, 0, y.value()});
   if (evaluations) *evaluations += count;

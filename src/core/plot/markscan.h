@@ -24,7 +24,8 @@ namespace plandrix {
 // - a pole where |y| grows without bound between two samples: a sign change
 //   whose bisection finds |y| growing, a local maximum of |y| (whatever the
 //   neighbours' signs) that grows as it is narrowed, or a point where the
-//   formula divides by zero. A pole is never a root; the edge of a stretch
+//   formula divides by zero (at the range's right end, which no sample
+//   reaches, where |y| rises toward it). A pole is never a root; the edge of a stretch
 //   that overflows the float range is neither.
 class MarkScanner {
  public:

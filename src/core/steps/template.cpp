@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "numtext/quote.h"
 #include "steps/formula.h"
 #include "steps/parts.h"
 
@@ -137,6 +138,9 @@ class Renderer {
         return SolutionUnion(pieces, static_cast<std::size_t>(step_.which));
       }
       case Filter::AsTyped:
+        // A box may hold a huge or control-laden text: quoted as every
+        // message quotes one.
+        return QuotedText(part);
       case Filter::None:
       case Filter::Unknown:
         break;

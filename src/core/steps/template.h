@@ -21,7 +21,8 @@ namespace plandrix {
 //   {name:x}           the part as the coefficient of x in a term: 2x, x, -x;
 //   {name:set}         the parts from this one on as a solution set, the last
 //                      `which` of them half-lines, each in its own braces;
-//   {name:typed}       the part, a text as it was typed, as its box shows it;
+//   {name:typed}       the part, a text as it was typed, as its box shows it
+//                      and as a message quotes it (QuotedText);
 //   {formula = value}  two parts as "formula = value", or the value alone when
 //                      the two read alike;
 //   [ ... ]            a formula: its text with the parts put in, written as

@@ -131,6 +131,38 @@ TEST(FractionToDecimalSteps, AZeroDenominatorStopsAfterTheWholePart) {
   EXPECT_EQ(steps.list[0].parts, std::vector<std::string>{"2"});
 }
 
+// A step that shows the typed text quotes it as a message does: cut short,
+// its unseen characters by code point, in either language.
+TEST(ConversionSteps, ATypedTextIsQuotedAsAMessageQuotesIt) {
+  const std::string huge(50000, '7');
+  const struct {
+    const char* what;
+    Step step;
+    const char* shows;  // what the sentence must hold
+  } cases[] = {
+      {"a huge text, nothing to convert", {StepKind::NothingToConvert, {huge}}, "…"},
+      {"a huge text converted", {StepKind::Converted, {huge, huge}}, "…"},
+      {"a right-to-left mark", {StepKind::NothingToConvert, {"3\u200F"}}, "3U+200F"},
+      {"an escape", {StepKind::Converted, {"0.5\x1b[31m", "1/2"}}, "0.5U+001B[31m"},
+  };
+  for (const auto& c : cases) {
+    for (const Language language : {Language::English, Language::Arabic}) {
+      const std::string sentence = Sentence(c.step, language, false);
+      EXPECT_LT(sentence.size(), 400u) << c.what;
+      EXPECT_NE(sentence.find(c.shows), std::string::npos) << c.what << ": " << sentence;
+      EXPECT_EQ(sentence.find("3\u200F"), std::string::npos) << c.what;
+      EXPECT_EQ(sentence.find('\x1b'), std::string::npos) << c.what;
+    }
+  }
+  // Through the converter: its step for a huge box ends the quote with "…".
+  Steps steps;
+  EXPECT_EQ(ConvertDecimalToFraction(huge, steps), "");
+  ASSERT_EQ(steps.list.size(), 1u);
+  const std::string sentence = Sentence(steps.list[0], Language::English, false);
+  EXPECT_LT(sentence.size(), 400u);
+  EXPECT_NE(sentence.find(std::string(40, '7') + "…"), std::string::npos) << sentence;
+}
+
 TEST(RecurringRoot, OnlyAFullFifteenDigitTextIsTakenForARecurringOne) {
   struct Shown {
     const char* text;

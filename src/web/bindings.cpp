@@ -7,7 +7,9 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -20,6 +22,7 @@
 #include "controls/controls.h"
 #include "math/mathml.h"
 #include "numtext/digits.h"
+#include "plot/labelplace.h"
 #include "panels/lookup.h"
 #include "shell/frmplandrix.h"
 #include "shell/graphtext.h"
@@ -96,6 +99,24 @@ val Names(const std::array<std::string_view, N>& names) {
   for (std::string_view name : names) list.call<void>("push", std::string(name));
   return list;
 }
+
+PixelBox ToBox(const val& o) {
+  return {o["left"].as<double>(), o["top"].as<double>(), o["width"].as<double>(),
+          o["height"].as<double>()};
+}
+val FromBox(const PixelBox& box) {
+  val o = val::object();
+  o.set("left", box.left);
+  o.set("top", box.top);
+  o.set("width", box.width);
+  o.set("height", box.height);
+  return o;
+}
+
+// In design pixels, as the desktop's graph: the dot's radius and the gap to
+// its label.
+constexpr double kDotRadius = 3;
+constexpr double kLabelGap = 3;
 
 static_assert(sizeof(UserPoint) == 2 * sizeof(float), "points are read as x, y pairs of floats");
 
@@ -331,7 +352,53 @@ class Window {
     return o;
   }
 
+  // Where the marks' labels stand on a graph of width x height pixels at
+  // scale (pixels per design pixel), as the desktop places them: sizes[i]
+  // {width, height} is plotMarks()[i]'s label's, covers the boxes
+  // {left, top, width, height} drawn over the graph (the tick labels). One box
+  // for each mark, empty for a pole or one off the graph.
+  val placeMarkLabels(double width, double height, double scale, val sizes, val covers) const {
+    std::vector<LabelSize> each;
+    const auto count = sizes["length"].as<std::size_t>();
+    for (std::size_t i = 0; i < count; ++i) {
+      each.push_back({sizes[i]["width"].as<double>(), sizes[i]["height"].as<double>()});
+    }
+    std::vector<PixelBox> in_the_way;
+    const auto cover_count = covers["length"].as<std::size_t>();
+    for (std::size_t i = 0; i < cover_count; ++i) in_the_way.push_back(ToBox(covers[i]));
+    // A mark without a size is given none, rather than read past the list.
+    std::vector<Mark> marks = window_.marks();
+    each.resize(marks.size());
+    const std::vector<PixelBox> boxes =
+        PlaceMarkLabels(window_.canvas(), Frame(width, height, scale, in_the_way), marks, each);
+    val list = val::array();
+    for (const PixelBox& box : boxes) list.call<void>("push", FromBox(box));
+    return list;
+  }
+  // The trace's label box of labelWidth x labelHeight beside its point (x, y)
+  // in user units, inside the graph.
+  val placeTraceLabel(double x, double y, double width, double height, double scale,
+                      double labelWidth, double labelHeight) const {
+    const Canvas& canvas = window_.canvas();
+    const PixelPoint dot =
+        canvas.ToPixel({static_cast<float>(x), static_cast<float>(y)}, width, height);
+    return FromBox(
+        PlaceLabel(canvas, Frame(width, height, scale, {}), dot, labelWidth, labelHeight, {}));
+  }
+
  private:
+  // The graph's frame as the desktop's: labels within the axes' reach from
+  // (-8, 6) to (8, -8), clear of the dot.
+  LabelFrame Frame(double width, double height, double scale,
+                   std::span<const PixelBox> covers) const {
+    const Canvas& canvas = window_.canvas();
+    const PixelPoint a = canvas.ToPixel({-8, 6}, width, height);
+    const PixelPoint b = canvas.ToPixel({8, -8}, width, height);
+    const PixelBox area{std::min(a.column, b.column), std::min(a.row, b.row),
+                        std::abs(b.column - a.column), std::abs(b.row - a.row)};
+    return {width, height, area, (kDotRadius + kLabelGap) * scale, covers};
+  }
+
   // "%1 of %2" with the two numbers written in the digits asked for.
   static std::string Count(std::string_view text, std::size_t shown, std::size_t total,
                            bool eastern) {
@@ -400,7 +467,9 @@ EMSCRIPTEN_BINDINGS(plandrix) {
       .function("teacher", &Window::teacher)
       .function("shownText", &Window::shownText)
       .function("hidden", &Window::hidden)
-      .function("teaching", &Window::teaching);
+      .function("teaching", &Window::teaching)
+      .function("placeMarkLabels", &Window::placeMarkLabels)
+      .function("placeTraceLabel", &Window::placeTraceLabel);
 }
 
 }  // namespace plandrix::web

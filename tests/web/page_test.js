@@ -620,6 +620,65 @@ async function plotCubic(page) {
   await page.locator('#Command4').click();
 }
 
+// The label of √(x − 2) − 1's root, where the curve leaves the axis at a
+// slant: the box the core gave the page, and what the canvas holds there.
+test('√(x − 2) − 1: the root\'s label stands where the curve, the axes and the tick labels leave it clear', async () => {
+  const { page, errors } = await open();
+  await page.evaluate(() => {
+    const model = Plandrix.app.model;
+    const place = model.placeMarkLabels.bind(model);
+    model.placeMarkLabels = (...args) => (self.placed = place(...args));
+  });
+  await page.keyboard.press('Control+1');
+  await typeInto(page, 8, ['1', '1', '-2', '0', '-1', '0.5']);
+  await page.getByRole('button', { name: 'plot the function chosen from the menu', exact: false }).click();
+  await page.waitForFunction(() => self.placed && Plandrix.app.model.plotMarks().some((m) => m.kind === 'root'),
+    null, UNTIL);
+  const seen = await page.evaluate(() => {
+    const { sheet, model } = Plandrix.app;
+    const canvas = sheet.plot;
+    const { width, height } = sheet.area();
+    const ratio = canvas.width / width;
+    const marks = model.plotMarks();
+    const i = marks.findIndex((m) => m.kind === 'root');
+    const box = self.placed[i];
+    const dot = model.toPixel(marks[i].x, marks[i].y, width, height);
+    const graph = sheet.graphArea(model);
+    // Green pixels inside the box, blended with the black or not: the curve.
+    const x0 = Math.ceil(box.left * ratio), y0 = Math.ceil(box.top * ratio);
+    const w = Math.floor(box.width * ratio), h = Math.floor(box.height * ratio);
+    const data = canvas.getContext('2d').getImageData(x0, y0, w, h).data;
+    let curve = 0;
+    for (let j = 0; j < data.length; j += 4) {
+      if (data[j + 1] > 100 && data[j] < 60 && data[j + 2] < 60) ++curve;
+    }
+    const meets = (a, b) => a.left < b.left + b.width && b.left < a.left + a.width &&
+      a.top < b.top + b.height && b.top < a.top + a.height;
+    return {
+      label: marks[i].label,
+      box,
+      dot,
+      curve,
+      inside: box.left >= graph.left && box.top >= graph.top &&
+        box.left + box.width <= graph.right && box.top + box.height <= graph.bottom,
+      ticks: sheet.tickBoxes.length,
+      onTick: sheet.tickBoxes.filter((t) => meets(t, box)).length,
+    };
+  });
+  assert.equal(seen.label, '(3, 0)');
+  assert.ok(seen.box.width > 0 && seen.box.height > 0, JSON.stringify(seen));
+  assert.equal(seen.curve, 0, JSON.stringify(seen));
+  assert.ok(seen.inside, JSON.stringify(seen));
+  assert.ok(seen.ticks > 0);
+  assert.equal(seen.onTick, 0, JSON.stringify(seen));
+  // Beside its dot: an edge of the box within a few lines of it.
+  const dx = Math.max(seen.box.left - seen.dot.column, seen.dot.column - seen.box.left - seen.box.width, 0);
+  const dy = Math.max(seen.box.top - seen.dot.row, seen.dot.row - seen.box.top - seen.box.height, 0);
+  assert.ok(Math.hypot(dx, dy) < 4 * seen.box.height, JSON.stringify(seen));
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('Tools: each width, the marks and the trace change what the graph draws, and show their state', async () => {
   const { page, errors } = await open();
   await plotCubic(page);

@@ -56,57 +56,32 @@
     }
   }
 
-  // Where a mark's label stands: above right of its dot, or above left, or
-  // a line higher, as it first clears the labels placed before it (the tick
-  // labels stand below the x axis).
-  /**
-   * A label's box on the graph.
-   * @typedef {{x: number, y: number, width: number, height: number}} LabelBox
-   */
-
-  /**
-   * @param {PixelPoint} p
-   * @param {number} size
-   * @param {number} width
-   * @param {number} lineHeight
-   * @param {LabelBox[]} taken
-   */
-  function placeLabel(p, size, width, lineHeight, taken) {
-    const right = p.column + 2 * size;
-    const left = p.column - 2 * size - width;
-    const tops = [0, 1, 2].map((k) => p.row - size - lineHeight * (k + 1));
-    const tries = tops.flatMap((top) => [{ x: right, y: top }, { x: left, y: top }]);
-    const clear = (/** @type {{x: number, y: number}} */ b) => taken.every((t) => b.x + width <= t.x || t.x + t.width <= b.x ||
-      b.y + lineHeight <= t.y || t.y + t.height <= b.y);
-    const found = tries.find(clear) || tries[0];
-    const box = { x: found.x, y: found.y, width, height: lineHeight };
-    taken.push(box);
-    return box;
-  }
-
   // The marks the model found: each pole a dashed line down the graph, each
   // root and the intercept a dot with its (x, y) beside it; those off the
   // graph are not drawn.
   /**
    * @param {CanvasRenderingContext2D} ctx
-   * @param {PlotMark[]} marks
-   * @param {(x: number, y: number) => PixelPoint} at
-   * @param {number} height
+   * @param {ModelWindow} model
+   * @param {{width: number, height: number}} graph the graph's size in CSS pixels
    * @param {number} scale
    * @param {number} least
+   * @param {LabelBox[]} covers the tick labels' boxes
    * @param {TableInks} inks
    */
-  function drawMarks(ctx, marks, at, height, scale, least, inks) {
+  function drawMarks(ctx, model, graph, scale, least, covers, inks) {
+    const { width, height } = graph;
     const size = Math.max(3, 3 * scale);
     const label = labelSizes(scale, least);
-    const lineHeight = label.line;
     ctx.font = `bold ${label.size}px "Liberation Sans", Arial, sans-serif`;
-    ctx.textBaseline = 'top';
-    /** @type {LabelBox[]} */
-    const taken = [];
-    for (const mark of marks) {
-      if (!mark.visible) continue;
-      const p = at(mark.x, mark.y);
+    ctx.textBaseline = 'middle';
+    const marks = model.plotMarks();
+    // The core places the labels, as on the desktop: clear of the curve, the
+    // axes, the tick labels and each other, inside the graph.
+    const sizes = marks.map((m) => ({ width: ctx.measureText(m.label).width, height: label.line }));
+    const boxes = model.placeMarkLabels(width, height, Math.max(1, scale), sizes, covers);
+    marks.forEach((mark, i) => {
+      if (!mark.visible) return;
+      const p = model.toPixel(mark.x, mark.y, width, height);
       // In the theme's inks: dots and labels, and asymptotes like the axes.
       ctx.strokeStyle = mark.kind === 'pole' ? inks.pole : inks.mark;
       ctx.fillStyle = ctx.strokeStyle;
@@ -120,10 +95,10 @@
       } else {
         ctx.arc(p.column, p.row, size, 0, 2 * Math.PI);
         ctx.fill();
-        const box = placeLabel(p, size, ctx.measureText(mark.label).width, lineHeight, taken);
-        ctx.fillText(mark.label, box.x, box.y);
+        const box = boxes[i];
+        ctx.fillText(mark.label, box.left, box.top + box.height / 2);
       }
-    }
+    });
   }
 
   // Draws the model's plot on the sheet's canvas, in the theme's inks.
@@ -152,7 +127,7 @@
     ctx.strokeStyle = colour;
     const starts = model.plotRunStarts();
     drawCurve(ctx, model.plotPixels(width, height), starts, width, height, JOIN * Math.max(1, scale));
-    if (tools.marks) drawMarks(ctx, model.plotMarks(), (x, y) => model.toPixel(x, y, width, height), height, scale, sheet.leastText, inks);
+    if (tools.marks) drawMarks(ctx, model, { width, height }, scale, sheet.leastText, sheet.tickBoxes, inks);
   }
 
   // The trace on its own canvas over the plot: a dot on the curve at the
@@ -196,11 +171,8 @@
     const pad = 3 * scale;
     const boxWidth = ctx.measureText(point.label).width + 2 * pad;
     const boxHeight = label.line + pad;
-    let left = p.column + size + pad;
-    let top = p.row - size - pad - boxHeight;
-    if (left + boxWidth > width) left = p.column - size - pad - boxWidth;
-    left = Math.min(Math.max(0, left), Math.max(0, width - boxWidth));
-    top = Math.min(Math.max(0, top), Math.max(0, height - boxHeight));
+    // Beside its point and inside the graph, placed by the core.
+    const { left, top } = model.placeTraceLabel(point.x, point.y, width, height, Math.max(1, scale), boxWidth, boxHeight);
     ctx.fillStyle = inks.sheet;
     ctx.fillRect(left, top, boxWidth, boxHeight);
     ctx.strokeStyle = inks.trace;

@@ -56,6 +56,8 @@
       this.axisWidth = {};
       /** @type {string | null} */
       this.mapping = null;  // the mapping the axes and ticks were placed for
+      /** @type {LabelBox[]} */
+      this.tickBoxes = [];  // where the tick labels stand, for the marks' labels to clear
       this.plot = /** @type {HTMLCanvasElement} */ (element.querySelector('canvas.plot'));
       this.traceCanvas = /** @type {HTMLCanvasElement} */ (element.querySelector('canvas.trace'));
       this.graph = /** @type {HTMLElement} */ (element.querySelector('.graph'));
@@ -304,6 +306,7 @@
         if (shown) this.placeLine(el, from.column, from.row, to.column, to.row, this.axisWidth[which], 1 / this.scale);
       }
       const k = this.scale / this.tables.twipsPerPixel;
+      this.tickBoxes = [];
       for (const p of this.placed) {
         const s = p.spec;
         if (!s.tickAxis) continue;
@@ -317,6 +320,7 @@
         const top = s.tickAxis === 'x' ? unit.row + this.tables.tickBelow * k : unit.row - height / 2;
         const box = { left: Math.round(left), top: Math.round(top), width: Math.round(width), height: Math.round(height) };
         this.place(p.element, box);
+        this.tickBoxes.push(box);
         fitCaption(p.element, box, fontOf(s.font, this.scale), 'centre', null);
       }
     }

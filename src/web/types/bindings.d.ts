@@ -47,6 +47,19 @@ interface UserLine {
   y2: number;
 }
 
+/** A box on the graph, in pixels from its top-left corner. */
+interface LabelBox {
+  left: number;
+  top: number;
+  width: number;
+  height: number;
+}
+
+interface LabelSize {
+  width: number;
+  height: number;
+}
+
 interface PlotMark {
   kind: 'root' | 'intercept' | 'pole';
   x: number;
@@ -133,6 +146,14 @@ interface ModelWindow {
   hidden(box: string): boolean;
   /** Teacher mode's count of the steps shown; undefined outside the mode. */
   teaching(): TeachingCount | undefined;
+  /** The marks' label boxes on a graph of width x height pixels at scale, as the
+   * desktop places them: sizes[i] is plotMarks()[i]'s label's, covers the
+   * boxes drawn over the graph (the tick labels). Empty for a pole or a mark
+   * off the graph. */
+  placeMarkLabels(width: number, height: number, scale: number, sizes: LabelSize[], covers: LabelBox[]): LabelBox[];
+  /** The trace's label box of labelWidth x labelHeight beside its point (x, y), inside the graph. */
+  placeTraceLabel(x: number, y: number, width: number, height: number, scale: number,
+    labelWidth: number, labelHeight: number): LabelBox;
   /** Frees the window. */
   delete(): void;
 }

@@ -55,6 +55,7 @@ interface PageSheet {
   plot: HTMLCanvasElement;
   traceCanvas: HTMLCanvasElement;
   graph: HTMLElement;
+  tickBoxes: LabelBox[];  // the tick labels' boxes, where placeGraph put them
   layOut(width: number, height: number, scale?: number): void;
   area(): { width: number; height: number };
   placeGraph(model: ModelWindow): void;

@@ -47,8 +47,8 @@ void CheckText(double x) {
 }
 
 // Whether a quoted text is valid UTF-8 with nothing unseen left in it, and
-// at most the quoted length of characters (an escape counts its own six, and
-// the cut its ellipsis).
+// at most the quoted length of characters (an escape counts its own, up to
+// the eight of U+10FFFF, and the cut its ellipsis).
 bool SafelyQuoted(std::string_view quoted) {
   std::size_t i = 0;
   std::size_t characters = 0;
@@ -67,7 +67,7 @@ bool SafelyQuoted(std::string_view quoted) {
     i += length;
     ++characters;
   }
-  return characters <= kQuotedLength * 6 + 1;
+  return characters <= kQuotedLength * 8 + 1;
 }
 
 // The readers for numbers to compute with agree with the plain ones, but

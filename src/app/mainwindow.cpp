@@ -286,6 +286,8 @@ void MainWindow::ToolsChanged() {
   check(QStringLiteral("mnuDigits_%1").arg(static_cast<int>(tools.digits)), true);
   check(QStringLiteral("mnuWidth_%1").arg(tools.curve_width), true);
   check(QStringLiteral("mnuTheme_%1").arg(static_cast<int>(tools.theme)), true);
+  check(QStringLiteral("mnuLanguage_%1").arg(static_cast<int>(tools.language)), true);
+  check(QStringLiteral("mnuNotation_%1").arg(static_cast<int>(tools.notation)), true);
   sheet_->SetCurveWidth(tools.curve_width);
   sheet_->SetTheme(tools.theme);
   DescribeGraph();  // its digits follow the Tools

@@ -65,7 +65,9 @@
 // in design pixels (1, 2 or 3), mnuTheme's the sheet's colours (Theme's
 // index), mnuTeacher turns teacher mode on or off, and mnuReveal's index is
 // Reveal's: which of the steps teacher mode shows;
-// mnuExact has the result boxes show their exact forms, or their 15 digits.
+// mnuExact has the result boxes show their exact forms, or their 15 digits;
+// mnuLanguage's index is Language's (the interface's), mnuNotation's
+// Notation's (how formulas and numbers are written).
 #define PLANDRIX_CONTROLS(X) \
   X(frmPlandrix)             \
   X(Command1)                \
@@ -88,7 +90,9 @@
   X(mnuTheme)                \
   X(mnuTeacher)              \
   X(mnuReveal)                \
-  X(mnuExact)
+  X(mnuExact)                \
+  X(mnuLanguage)             \
+  X(mnuNotation)
 
 // The window's panels, each a group of boxes and the buttons that work on
 // them; the panel table gives each its row.
@@ -121,7 +125,7 @@ static_assert(Index(Box::Text37) + 1 == kNumberedBoxes && TextBox(37) == Box::Te
 // The enums are dense, each id one entry of its list.
 static_assert(Index(Box::txtBottom) + 1 == kBoxCount);
 static_assert(Index(Label::Label25) + 1 == kLabelCount);
-static_assert(static_cast<int>(Control::mnuExact) + 1 == kControlCount);
+static_assert(static_cast<int>(Control::mnuNotation) + 1 == kControlCount);
 static_assert(static_cast<int>(PanelId::Logarithmic) + 1 == kPanelCount);
 
 }  // namespace plandrix

@@ -23,6 +23,7 @@ constexpr MenuItemSpec kFileItems[] = {
 // the steps window's item does.
 constexpr std::string_view kDigits = "الأرقام (Digits)";
 constexpr std::string_view kWidth = "سُمك المنحنى (Curve width)";
+constexpr std::string_view kNotation = "الترميز (Notation)";
 constexpr MenuItemSpec kToolItems[] = {
     {FrontCommand::ValuesTable, -1, "جدول القيم (Table of values)", "F3"},
     {Control::mnuMarks,
@@ -43,14 +44,23 @@ constexpr MenuItemSpec kToolItems[] = {
     {Control::mnuWidth, 1, "رفيع 1 (Thin)", {}, ItemKind::Choice, kWidth},
     {Control::mnuWidth, 2, "متوسط 2 (Medium)", {}, ItemKind::Choice, kWidth},
     {Control::mnuWidth, 3, "عريض 3 (Wide)", {}, ItemKind::Choice, kWidth},
+    {Control::mnuNotation, 0, "المشرق: س، لو، 2.5 (Mashriq)", {}, ItemKind::Choice, kNotation},
+    {Control::mnuNotation, 1, "دولي: x، log، 2.5 (International)", {}, ItemKind::Choice, kNotation},
+    {Control::mnuNotation, 2, "المغرب: x، log، 2,5 (Maghreb)", {}, ItemKind::Choice, kNotation},
 };
 
 // How the sheet shows: its colours for the room, and teacher mode.
 constexpr std::string_view kTheme = "الألوان / Colours";
+constexpr std::string_view kLanguage = "اللغة / Language / Langue";
 constexpr MenuItemSpec kViewItems[] = {
     {Control::mnuTheme, 0, "سبورة سوداء / Dark sheet", {}, ItemKind::Choice, kTheme},
     {Control::mnuTheme, 1, "سبورة بيضاء / Whiteboard", {}, ItemKind::Choice, kTheme},
     {Control::mnuTeacher, -1, "وضع المعلم / Teacher mode", "F4", ItemKind::Toggle},
+    // Each language names itself, so that a user who cannot read the
+    // interface still finds their own.
+    {Control::mnuLanguage, 0, "العربية", {}, ItemKind::Choice, kLanguage},
+    {Control::mnuLanguage, 1, "English", {}, ItemKind::Choice, kLanguage},
+    {Control::mnuLanguage, 2, "Français", {}, ItemKind::Choice, kLanguage},
 };
 
 // The key reaches the greeting with any keyboard layout.

@@ -55,6 +55,14 @@ frmPlandrix::Action frmPlandrix::Find(Control control, Event event, int index) {
   if (event == Event::Click && control == Control::mnuTheme && index >= 0 && index <= 1) {
     return {.choose = &frmPlandrix::ChooseTheme, .index = index};
   }
+  if (event == Event::Click && control == Control::mnuLanguage && index >= 0 &&
+      index < kLanguageCount) {
+    return {.choose = &frmPlandrix::ChooseLanguage, .index = index};
+  }
+  if (event == Event::Click && control == Control::mnuNotation && index >= 0 &&
+      index < kNotationCount) {
+    return {.choose = &frmPlandrix::ChooseNotation, .index = index};
+  }
   if (event == Event::Click && control == Control::mnuReveal && index >= 0 && index <= 2) {
     return {.choose = &frmPlandrix::RevealSteps, .index = index};
   }
@@ -293,6 +301,19 @@ void frmPlandrix::ToggleTracing() {
 void frmPlandrix::ChooseTheme(int theme) {
   Tools tools = tools_;
   tools.theme = static_cast<Theme>(theme);
+  SetTools(tools);
+}
+
+void frmPlandrix::ChooseLanguage(int language) {
+  Tools tools = tools_;
+  tools.language = static_cast<Language>(language);
+  tools.notation = DefaultNotation(tools.language);
+  SetTools(tools);
+}
+
+void frmPlandrix::ChooseNotation(int notation) {
+  Tools tools = tools_;
+  tools.notation = static_cast<Notation>(notation);
   SetTools(tools);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls/ids.h"
+#include "i18n/language.h"
 #include "numtext/digits.h"
 #include "panels/lookup.h"
 #include "plot/canvas.h"
@@ -58,6 +59,10 @@ struct Tools {
   int curve_width = 1;  // in design pixels, 1 to 3
   Theme theme = Theme::Dark;
   bool exact = false;   // the result boxes show their exact forms
+  // The interface's language, and how formulas and numbers are written;
+  // choosing a language brings its schools' notation with it.
+  Language language = Language::Arabic;
+  Notation notation = Notation::Mashriq;
 };
 
 // The curve the last plot press drew, as its formula and boxes gave it.
@@ -194,6 +199,8 @@ class frmPlandrix {
   void WriteResult(Box box);
   void SetTools(Tools tools);
   void ChooseTheme(int theme);
+  void ChooseLanguage(int language);
+  void ChooseNotation(int notation);
   void ToggleTeacher();
   void RevealSteps(int how);
   // Hides the results of the last press until its last step shows.

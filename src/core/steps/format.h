@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "i18n/language.h"
 #include "steps/step.h"
 
 namespace plandrix {
-
-enum class Language : unsigned char { Arabic, English };
 
 // How a step is shown: a kept root, a rejected one, the error that ended the
 // press, or any other step.

@@ -574,6 +574,10 @@ TEST(WindowTexts, ToolsMenuChoicesAreTheModels) {
         case Control::mnuWidth:
           EXPECT_EQ(after.curve_width, item.index);
           break;
+        case Control::mnuNotation:
+          EXPECT_EQ(static_cast<int>(after.notation), item.index);
+          EXPECT_EQ(after.language, before.language);
+          break;
         default:
           ADD_FAILURE() << "not a choice of the Tools menu";
       }
@@ -618,12 +622,18 @@ TEST(WindowTexts, MenusWithTheirItemsAndAccessKeys) {
         {"mnuDigits", 2, "أرقام عربية ٠١٢٣ (Eastern Arabic digits)"},
         {"mnuWidth", 1, "رفيع 1 (Thin)"},
         {"mnuWidth", 2, "متوسط 2 (Medium)"},
-        {"mnuWidth", 3, "عريض 3 (Wide)"}}},
+        {"mnuWidth", 3, "عريض 3 (Wide)"},
+        {"mnuNotation", 0, "المشرق: س، لو، 2.5 (Mashriq)"},
+        {"mnuNotation", 1, "دولي: x، log، 2.5 (International)"},
+        {"mnuNotation", 2, "المغرب: x، log، 2,5 (Maghreb)"}}},
       {"mnuView",
        "عرض",
        {{"mnuTheme", 0, "سبورة سوداء / Dark sheet"},
         {"mnuTheme", 1, "سبورة بيضاء / Whiteboard"},
-        {"mnuTeacher", -1, "وضع المعلم / Teacher mode"}}},
+        {"mnuTeacher", -1, "وضع المعلم / Teacher mode"},
+        {"mnuLanguage", 0, "العربية"},
+        {"mnuLanguage", 1, "English"},
+        {"mnuLanguage", 2, "Français"}}},
       {"mnuHelp", "&مساعدة", {{"mnuAbout", -1, "&السلام عليكم جميعا ورحمة اللة وبركاتة"}}},
   };
   auto menus = Menus();

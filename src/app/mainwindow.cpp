@@ -288,6 +288,9 @@ void MainWindow::ToolsChanged() {
   check(QStringLiteral("mnuTheme_%1").arg(static_cast<int>(tools.theme)), true);
   check(QStringLiteral("mnuLanguage_%1").arg(static_cast<int>(tools.language)), true);
   check(QStringLiteral("mnuNotation_%1").arg(static_cast<int>(tools.notation)), true);
+  check(QStringLiteral("mnuSecond_%1").arg(tools.second ? static_cast<int>(*tools.second)
+                                                        : kLanguageCount),
+        true);
   sheet_->SetCurveWidth(tools.curve_width);
   sheet_->SetTheme(tools.theme);
   DescribeGraph();  // its digits follow the Tools

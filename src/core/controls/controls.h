@@ -67,7 +67,9 @@
 // Reveal's: which of the steps teacher mode shows;
 // mnuExact has the result boxes show their exact forms, or their 15 digits;
 // mnuLanguage's index is Language's (the interface's), mnuNotation's
-// Notation's (how formulas and numbers are written).
+// Notation's (how formulas and numbers are written), mnuSecond's the
+// language of the steps' second line (Language's index, kLanguageCount for
+// none).
 #define PLANDRIX_CONTROLS(X) \
   X(frmPlandrix)             \
   X(Command1)                \
@@ -92,7 +94,8 @@
   X(mnuReveal)                \
   X(mnuExact)                \
   X(mnuLanguage)             \
-  X(mnuNotation)
+  X(mnuNotation)             \
+  X(mnuSecond)
 
 // The window's panels, each a group of boxes and the buttons that work on
 // them; the panel table gives each its row.
@@ -125,7 +128,7 @@ static_assert(Index(Box::Text37) + 1 == kNumberedBoxes && TextBox(37) == Box::Te
 // The enums are dense, each id one entry of its list.
 static_assert(Index(Box::txtBottom) + 1 == kBoxCount);
 static_assert(Index(Label::Label25) + 1 == kLabelCount);
-static_assert(static_cast<int>(Control::mnuNotation) + 1 == kControlCount);
+static_assert(static_cast<int>(Control::mnuSecond) + 1 == kControlCount);
 static_assert(static_cast<int>(PanelId::Logarithmic) + 1 == kPanelCount);
 
 }  // namespace plandrix

@@ -257,4 +257,7 @@ std::span<const ControlSpec> Table() {
 
 std::span<const ControlSpec> Controls() { return rows::Table(); }
 
+// Placeholder until the sheet is translated and mirrored: the design's own.
+std::span<const ControlSpec> ControlsFor(Language, Notation) { return Controls(); }
+
 }  // namespace plandrix

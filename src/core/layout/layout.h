@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "controls/ids.h"
+#include "i18n/language.h"
 #include "plot/canvas.h"
 
 namespace plandrix {
@@ -81,6 +82,11 @@ struct ControlSpec {
 
 // Every control of the window, in stacking order (lowest first).
 std::span<const ControlSpec> Controls();
+// The same as the language and notation show it: the captions in the
+// language's words and the notation's symbols (x and f(x) in place of س and
+// د(س)), and in a left-to-right notation the design's places mirrored so
+// that every formula reads left to right (the graph keeps its orientation).
+std::span<const ControlSpec> ControlsFor(Language language, Notation notation);
 
 // A menu item the front end answers itself, with no event of the window
 // model: what the sheet shows leaving the window, and the values table's
@@ -127,11 +133,15 @@ struct MenuSpec {
 };
 // The menu bar, left to right as designed.
 std::span<const MenuSpec> Menus();
+// The same in the language's words.
+std::span<const MenuSpec> MenusFor(Language language);
 
 // The window's caption, blanks included.
 std::string WindowCaption();
+std::string WindowCaptionFor(Language language);
 
 // The help list's 23 lines, in order.
 std::span<const std::string_view> HelpLines();
+std::span<const std::string_view> HelpLinesFor(Language language);
 
 }  // namespace plandrix

@@ -24,6 +24,7 @@ constexpr MenuItemSpec kFileItems[] = {
 constexpr std::string_view kDigits = "الأرقام (Digits)";
 constexpr std::string_view kWidth = "سُمك المنحنى (Curve width)";
 constexpr std::string_view kNotation = "الترميز (Notation)";
+constexpr std::string_view kSecond = "سطر ثانٍ في الخطوات (Steps' second line)";
 constexpr MenuItemSpec kToolItems[] = {
     {FrontCommand::ValuesTable, -1, "جدول القيم (Table of values)", "F3"},
     {Control::mnuMarks,
@@ -47,6 +48,10 @@ constexpr MenuItemSpec kToolItems[] = {
     {Control::mnuNotation, 0, "المشرق: س، لو، 2.5 (Mashriq)", {}, ItemKind::Choice, kNotation},
     {Control::mnuNotation, 1, "دولي: x، log، 2.5 (International)", {}, ItemKind::Choice, kNotation},
     {Control::mnuNotation, 2, "المغرب: x، log، 2,5 (Maghreb)", {}, ItemKind::Choice, kNotation},
+    {Control::mnuSecond, 0, "العربية", {}, ItemKind::Choice, kSecond},
+    {Control::mnuSecond, 1, "English", {}, ItemKind::Choice, kSecond},
+    {Control::mnuSecond, 2, "Français", {}, ItemKind::Choice, kSecond},
+    {Control::mnuSecond, 3, "بلا سطر ثانٍ (None)", {}, ItemKind::Choice, kSecond},
 };
 
 // How the sheet shows: its colours for the room, and teacher mode.
@@ -132,5 +137,10 @@ std::string WindowCaption() {
 }
 
 std::span<const std::string_view> HelpLines() { return kHelpLines; }
+
+// Placeholders until the texts are translated: the design's own.
+std::span<const MenuSpec> MenusFor(Language) { return Menus(); }
+std::string WindowCaptionFor(Language) { return WindowCaption(); }
+std::span<const std::string_view> HelpLinesFor(Language) { return HelpLines(); }
 
 }  // namespace plandrix

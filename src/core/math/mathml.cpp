@@ -162,4 +162,9 @@ std::string StepHtml(const Step& step, Language language, bool eastern) {
   return out;
 }
 
+// Placeholder until the notations are written: the language's own.
+std::string StepHtml(const Step& step, const Writing& writing) {
+  return StepHtml(step, writing.language, writing.eastern);
+}
+
 }  // namespace plandrix

@@ -20,6 +20,7 @@ std::string FormulaMathML(std::string_view formula, Language language, bool east
 // The step's sentence as HTML: its words escaped, each formula a <math>
 // element, each typed text an isolate that keeps its own order.
 std::string StepHtml(const Step& step, Language language, bool eastern);
+std::string StepHtml(const Step& step, const Writing& writing);
 
 // Text escaped for HTML and XML: & < > and ".
 std::string Escaped(std::string_view text);

@@ -63,6 +63,10 @@ frmPlandrix::Action frmPlandrix::Find(Control control, Event event, int index) {
       index < kNotationCount) {
     return {.choose = &frmPlandrix::ChooseNotation, .index = index};
   }
+  if (event == Event::Click && control == Control::mnuSecond && index >= 0 &&
+      index <= kLanguageCount) {
+    return {.choose = &frmPlandrix::ChooseSecond, .index = index};
+  }
   if (event == Event::Click && control == Control::mnuReveal && index >= 0 && index <= 2) {
     return {.choose = &frmPlandrix::RevealSteps, .index = index};
   }
@@ -308,6 +312,16 @@ void frmPlandrix::ChooseLanguage(int language) {
   Tools tools = tools_;
   tools.language = static_cast<Language>(language);
   tools.notation = DefaultNotation(tools.language);
+  // Arabic keeps the English line under its own, as the steps always had it.
+  tools.second = tools.language == Language::Arabic ? std::optional(Language::English)
+                                                    : std::nullopt;
+  SetTools(tools);
+}
+
+void frmPlandrix::ChooseSecond(int language) {
+  Tools tools = tools_;
+  tools.second = language == kLanguageCount ? std::nullopt
+                                            : std::optional(static_cast<Language>(language));
   SetTools(tools);
 }
 

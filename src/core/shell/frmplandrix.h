@@ -63,6 +63,8 @@ struct Tools {
   // choosing a language brings its schools' notation with it.
   Language language = Language::Arabic;
   Notation notation = Notation::Mashriq;
+  // The steps' second line, under each of the interface's, or none.
+  std::optional<Language> second = Language::English;
 };
 
 // The curve the last plot press drew, as its formula and boxes gave it.
@@ -138,6 +140,11 @@ class frmPlandrix {
   // How the last press of Command1, Command5, Command6, cmdDecimal or
   // cmdFraction reached its answer; a failed press's steps end with its error.
   const Steps& steps() const { return steps_; }
+  // How the steps are written in language (the interface's or the second
+  // line's): the Tools' notation, and the digits of the last press.
+  Writing StepsWriting(Language language) const {
+    return {language, tools_.notation, steps_.eastern_digits};
+  }
   // Teacher mode: the result boxes stay hidden and the steps show one at a
   // time until the teacher reveals them; the answer shows with the last step.
   bool teacher() const { return teacher_; }
@@ -201,6 +208,7 @@ class frmPlandrix {
   void ChooseTheme(int theme);
   void ChooseLanguage(int language);
   void ChooseNotation(int notation);
+  void ChooseSecond(int language);
   void ToggleTeacher();
   void RevealSteps(int how);
   // Hides the results of the last press until its last step shows.

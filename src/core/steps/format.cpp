@@ -92,4 +92,12 @@ std::string ResultsText(const Steps& steps, const std::vector<ExactAnswer>& answ
   return lines(Language::Arabic) + '\n' + lines(Language::English);
 }
 
+// Placeholders until the notations are written: the language's own.
+std::vector<FormattedStep> FormatEachStep(const Steps& steps, const Writing& writing) {
+  return FormatEachStep(steps, writing.language);
+}
+std::string FormatSteps(const Steps& steps, const Writing& writing) {
+  return FormatSteps(steps, writing.language);
+}
+
 }  // namespace plandrix

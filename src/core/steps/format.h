@@ -8,6 +8,14 @@
 
 namespace plandrix {
 
+// How a press's words and formulas are written: the words' language, the
+// formulas' and numbers' notation, and whether in Eastern Arabic digits.
+struct Writing {
+  Language language = Language::Arabic;
+  Notation notation = Notation::Mashriq;
+  bool eastern = false;
+};
+
 // How a step is shown: a kept root, a rejected one, the error that ended the
 // press, or any other step.
 enum class StepStatus : unsigned char { Plain, Kept, Rejected, Error };
@@ -35,9 +43,12 @@ struct FormattedStep {
 // Every step of a press as its sentence, with its status.
 std::vector<FormattedStep> FormatEachStep(const Steps& steps, Language language);
 
+std::vector<FormattedStep> FormatEachStep(const Steps& steps, const Writing& writing);
+
 // Every step's sentence, one line each (each ending in a line break): the
 // steps as plain text, for copying.
 std::string FormatSteps(const Steps& steps, Language language);
+std::string FormatSteps(const Steps& steps, const Writing& writing);
 
 // What a press asked and answered, for copying: its equation and its results
 // (the solution set, the conversion, or the error that ended it), the Arabic

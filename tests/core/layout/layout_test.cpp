@@ -578,6 +578,9 @@ TEST(WindowTexts, ToolsMenuChoicesAreTheModels) {
           EXPECT_EQ(static_cast<int>(after.notation), item.index);
           EXPECT_EQ(after.language, before.language);
           break;
+        case Control::mnuSecond:
+          EXPECT_EQ(after.second ? static_cast<int>(*after.second) : kLanguageCount, item.index);
+          break;
         default:
           ADD_FAILURE() << "not a choice of the Tools menu";
       }
@@ -625,7 +628,11 @@ TEST(WindowTexts, MenusWithTheirItemsAndAccessKeys) {
         {"mnuWidth", 3, "عريض 3 (Wide)"},
         {"mnuNotation", 0, "المشرق: س، لو، 2.5 (Mashriq)"},
         {"mnuNotation", 1, "دولي: x، log، 2.5 (International)"},
-        {"mnuNotation", 2, "المغرب: x، log، 2,5 (Maghreb)"}}},
+        {"mnuNotation", 2, "المغرب: x، log، 2,5 (Maghreb)"},
+        {"mnuSecond", 0, "العربية"},
+        {"mnuSecond", 1, "English"},
+        {"mnuSecond", 2, "Français"},
+        {"mnuSecond", 3, "بلا سطر ثانٍ (None)"}}},
       {"mnuView",
        "عرض",
        {{"mnuTheme", 0, "سبورة سوداء / Dark sheet"},

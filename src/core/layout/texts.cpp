@@ -148,7 +148,7 @@ constexpr std::string_view kHelpLines[] = {
     QT_TRANSLATE_NOOP("Help", "فمثلا "),
     QT_TRANSLATE_NOOP("Help", "مقياس | 2س - 3 | =5 ثم نضغط على مجموعة الحل"),
     QT_TRANSLATE_NOOP("Help", "نضع فى الخانات الفارغة بالترتيب من اليمين لليسار"),
-    "1 ، 2 ، -3، 0 ، 5، ",
+    "1 ، 2 ، -3، 0 ، 5، ",  // the notation's, as is the formula below
     QT_TRANSLATE_NOOP("Help", "ولرسم الدوال نفعل كما سبق"),
     QT_TRANSLATE_NOOP("Help", "فمثلا"),
     "د(س)=(س-3)^3",

@@ -169,8 +169,10 @@ std::span<const ControlSpec> Table() {
       Separator("Lin20", 7440, 7200, 8280),
 
       // Conversion panel: each caption stands to the right of its box.
-      Label("Label9", -1, "العد د", 11040, 7320, 855, 255, kGreen, Arial(12), Align::Right),
-      Label("Label11", -1, "التحويل", 11040, 7920, 855, 255, kGreen, Arial(12), Align::Right),
+      Label("Label9", -1, QT_TRANSLATE_NOOP("Sheet", "العد د"), 11040, 7320, 855, 255, kGreen,
+            Arial(12), Align::Right),
+      Label("Label11", -1, QT_TRANSLATE_NOOP("Sheet", "التحويل"), 11040, 7920, 855, 255, kGreen,
+            Arial(12), Align::Right),
 
       // The banners last among the labels: the quadratic panel's tall bracket
       // reaches into Label25's row, and the captions must stay readable.
@@ -231,21 +233,29 @@ std::span<const ControlSpec> Table() {
       BoxAt(Box::txtTop, 9480, 7200, {kCream, kBlack, 1650, 435}),
       BoxAt(Box::txtBottom, 9480, 7800, {kCream, kBlack, 1650, 450}),
 
-      ButtonAt(Control::Command1, "مجموعة  الحل", 9480, 5760, 1455, 495, kBrown),
-      ButtonAt(
-          Control::Command2, "مسح", 5520, 5400, 855, 375, kBrown,
-          {"مسح كل خانات المعادلات والدوال", "clear the boxes of the equations and functions"}),
-      ButtonAt(Control::Command3, "خروج", 5520, 6120, 855, 375, kBrown,
-               {"إغلاق النافذة وإنهاء البرنامج", "close the window and end the program"}),
-      ButtonAt(Control::Command4, "رسم الدالة", 5520, 6600, 1095, 375, kRust,
-               {"رسم الدالة المختارة من القائمة", "plot the function chosen from the menu"},
+      ButtonAt(Control::Command1, QT_TRANSLATE_NOOP("Sheet", "مجموعة  الحل"), 9480, 5760, 1455, 495,
+               kBrown),
+      ButtonAt(Control::Command2, QT_TRANSLATE_NOOP("Sheet", "مسح"), 5520, 5400, 855, 375, kBrown,
+               {QT_TRANSLATE_NOOP("Sheet", "مسح كل خانات المعادلات والدوال"),
+                "clear the boxes of the equations and functions"}),
+      ButtonAt(Control::Command3, QT_TRANSLATE_NOOP("Sheet", "خروج"), 5520, 6120, 855, 375, kBrown,
+               {QT_TRANSLATE_NOOP("Sheet", "إغلاق النافذة وإنهاء البرنامج"),
+                "close the window and end the program"}),
+      ButtonAt(Control::Command4, QT_TRANSLATE_NOOP("Sheet", "رسم الدالة"), 5520, 6600, 1095, 375,
+               kRust,
+               {QT_TRANSLATE_NOOP("Sheet", "رسم الدالة المختارة من القائمة"),
+                "plot the function chosen from the menu"},
                kBoxFont),
-      ButtonAt(Control::Command5, "مجموعة الحل", 4080, 6480, 1215, 375, kBrown),
-      ButtonAt(Control::Command6, "مجموعة الحل", 120, 7560, 1215, 495, kBrown),
-      ButtonAt(Control::cmdFraction, " من أعتيادى لعشرى Fraction to Decimal", 7560, 7200, 1650, 495,
-               kBrown, {}, kConversionFont),
-      ButtonAt(Control::cmdDecimal, " من عشرى لاعتيادى Decimal to Fraction", 7560, 7800, 1650, 495,
-               kBrown, {}, kConversionFont),
+      ButtonAt(Control::Command5, QT_TRANSLATE_NOOP("Sheet", "مجموعة الحل"), 4080, 6480, 1215, 375,
+               kBrown),
+      ButtonAt(Control::Command6, QT_TRANSLATE_NOOP("Sheet", "مجموعة الحل"), 120, 7560, 1215, 495,
+               kBrown),
+      ButtonAt(Control::cmdFraction,
+               QT_TRANSLATE_NOOP("Sheet", " من أعتيادى لعشرى Fraction to Decimal"), 7560, 7200,
+               1650, 495, kBrown, {}, kConversionFont),
+      ButtonAt(Control::cmdDecimal,
+               QT_TRANSLATE_NOOP("Sheet", " من عشرى لاعتيادى Decimal to Fraction"), 7560, 7800,
+               1650, 495, kBrown, {}, kConversionFont),
 
       HelpList(),
   });
@@ -256,8 +266,5 @@ std::span<const ControlSpec> Table() {
 }  // namespace rows
 
 std::span<const ControlSpec> Controls() { return rows::Table(); }
-
-// Placeholder until the sheet is translated and mirrored: the design's own.
-std::span<const ControlSpec> ControlsFor(Language, Notation) { return Controls(); }
 
 }  // namespace plandrix

@@ -78,15 +78,25 @@ struct ControlSpec {
   // Role of a box or button in its formula, for a screen reader: Arabic, then English.
   std::string_view role_arabic;
   std::string_view role_english;
+  // The same in the language the sheet is shown in (the Arabic in the design).
+  std::string_view role;
 };
 
 // Every control of the window, in stacking order (lowest first).
 std::span<const ControlSpec> Controls();
 // The same as the language and notation show it: the captions in the
 // language's words and the notation's symbols (x and f(x) in place of س and
-// د(س)), and in a left-to-right notation the design's places mirrored so
-// that every formula reads left to right (the graph keeps its orientation).
+// د(س)), the banners and the help list in the language's direction, and in
+// a left-to-right notation the design's places mirrored so that every
+// formula reads left to right. The graph moves to the other side as one
+// piece, keeping positive x to the right (GraphScale gives its mapping); its
+// tick labels stay on their units. The span stays valid for the program's
+// life.
 std::span<const ControlSpec> ControlsFor(Language language, Notation notation);
+// How far the graph's own controls (the axis lines and the tick labels)
+// move to the right in a mirrored sheet, in twips: the y axis goes to its
+// mirror image.
+int GraphShift(Notation notation);
 
 // A menu item the front end answers itself, with no event of the window
 // model: what the sheet shows leaving the window, and the values table's
@@ -97,7 +107,7 @@ std::span<const ControlSpec> ControlsFor(Language language, Notation notation);
   X(SaveGraph, "mnuSaveGraph")     \
   X(Print, "mnuPrint")             \
   X(CopyResults, "mnuCopyResults") \
-  X(ValuesTable, "mnuValues")       \
+  X(ValuesTable, "mnuValues")      \
   X(Worksheet, "mnuWorksheet")
 #define PLANDRIX_FRONT_ENUMERATOR(command, name) command,
 #define PLANDRIX_FRONT_NAME(command, name) std::string_view(name),
@@ -142,6 +152,10 @@ std::string WindowCaptionFor(Language language);
 
 // The help list's 23 lines, in order.
 std::span<const std::string_view> HelpLines();
+// The same in the language, with the example's boxes and formulas in the
+// notation's order and symbols; the one-argument form takes the language's
+// own notation.
+std::span<const std::string_view> HelpLinesFor(Language language, Notation notation);
 std::span<const std::string_view> HelpLinesFor(Language language);
 
 }  // namespace plandrix

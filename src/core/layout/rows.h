@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "i18n/translate.h"
 #include "layout/layout.h"
 #include "numtext/arabicscript.h"
 #include "panels/lookup.h"
@@ -159,6 +160,7 @@ inline ControlSpec BoxAt(Box box, int left, int top, BoxStyle style) {
   if (const Role* role = OwnerOf(box).role) {
     c.role_arabic = role->says.arabic;
     c.role_english = role->says.english;
+    c.role = c.role_arabic;
   }
   return c;
 }
@@ -177,6 +179,7 @@ inline ControlSpec ButtonAt(Control button, std::string_view caption, int left, 
   c.right_to_left = HasArabic(caption);
   c.role_arabic = says.arabic;
   c.role_english = says.english;
+  c.role = c.role_arabic;
   return c;
 }
 
@@ -186,8 +189,9 @@ constexpr ControlSpec HelpList() {
   c.align = Align::Right;
   c.layer = Layer::Controls;
   c.right_to_left = true;
-  c.role_arabic = "قائمة إرشادات الاستخدام";
+  c.role_arabic = QT_TRANSLATE_NOOP("Sheet", "قائمة إرشادات الاستخدام");
   c.role_english = "the help list";
+  c.role = c.role_arabic;
   return c;
 }
 

@@ -10,6 +10,7 @@
 #include "controls/controls.h"
 #include "convert/decimaltofraction.h"
 #include "convert/fractiontodecimal.h"
+#include "i18n/translate.h"
 #include "panels/lookup.h"
 #include "panels/panel.h"
 #include "solvers/absolute.h"
@@ -30,18 +31,24 @@ constexpr Role Out(Box box, std::string_view symbol, std::string_view arabic,
 
 // a·|b·x + c| = d·x + e, and the root of each sign case.
 constexpr Role kAbsoluteBoxes[] = {
-    In(Box::Text1, "a", "أ، المعامل أمام المقياس", "a, the factor in front of the absolute value"),
-    In(Box::Text2, "b", "ب، معامل س داخل المقياس",
+    In(Box::Text1, "a", QT_TRANSLATE_NOOP("Panels", "أ، المعامل أمام المقياس"),
+       "a, the factor in front of the absolute value"),
+    In(Box::Text2, "b", QT_TRANSLATE_NOOP("Panels", "ب، معامل س داخل المقياس"),
        "b, the coefficient of x inside the absolute value"),
-    In(Box::Text3, "c", "ج، الحد الثابت داخل المقياس", "c, the constant inside the absolute value"),
-    In(Box::Text4, "d", "د، معامل س في الطرف الأيسر", "d, the coefficient of x on the right side"),
-    In(Box::Text5, "e", "هـ، الحد الثابت في الطرف الأيسر", "e, the constant on the right side"),
-    Out(Box::Text6, "x₁", "الجذر في حالة ب·س + ج ≥ 0", "the root of the case b·x + c ≥ 0"),
-    Out(Box::Text7, "x₂", "الجذر في حالة ب·س + ج < 0", "the root of the case b·x + c < 0"),
+    In(Box::Text3, "c", QT_TRANSLATE_NOOP("Panels", "ج، الحد الثابت داخل المقياس"),
+       "c, the constant inside the absolute value"),
+    In(Box::Text4, "d", QT_TRANSLATE_NOOP("Panels", "د، معامل س في الطرف الأيسر"),
+       "d, the coefficient of x on the right side"),
+    In(Box::Text5, "e", QT_TRANSLATE_NOOP("Panels", "هـ، الحد الثابت في الطرف الأيسر"),
+       "e, the constant on the right side"),
+    Out(Box::Text6, "x₁", QT_TRANSLATE_NOOP("Panels", "الجذر في حالة ب·س + ج ≥ 0"),
+        "the root of the case b·x + c ≥ 0"),
+    Out(Box::Text7, "x₂", QT_TRANSLATE_NOOP("Panels", "الجذر في حالة ب·س + ج < 0"),
+        "the root of the case b·x + c < 0"),
 };
 constexpr Press kAbsolutePresses[] = {
     {Control::Command1,
-     {"حل معادلة المقياس", "solve the absolute-value equation"},
+     {QT_TRANSLATE_NOOP("Panels", "حل معادلة المقياس"), "solve the absolute-value equation"},
      &SolveAbsoluteValue},
 };
 constexpr Stop kAbsoluteFocus[] = {Control::Command1, Box::Text7, Box::Text6, Box::Text5,
@@ -49,17 +56,18 @@ constexpr Stop kAbsoluteFocus[] = {Control::Command1, Box::Text7, Box::Text6, Bo
 
 // f(x) = a·(b·x + c)^n + d·x + e
 constexpr Role kQuadraticBoxes[] = {
-    In(Box::Text8, "a", "المعامل أمام القوس في الدالة التربيعية",
+    In(Box::Text8, "a", QT_TRANSLATE_NOOP("Panels", "المعامل أمام القوس في الدالة التربيعية"),
        "quadratic family: the factor in front of the bracket"),
-    In(Box::Text9, "b", "معامل س داخل القوس في الدالة التربيعية",
+    In(Box::Text9, "b", QT_TRANSLATE_NOOP("Panels", "معامل س داخل القوس في الدالة التربيعية"),
        "quadratic family: the coefficient of x inside the bracket"),
-    In(Box::Text10, "c", "الحد الثابت داخل القوس في الدالة التربيعية",
+    In(Box::Text10, "c", QT_TRANSLATE_NOOP("Panels", "الحد الثابت داخل القوس في الدالة التربيعية"),
        "quadratic family: the constant inside the bracket"),
-    In(Box::Text11, "d", "معامل س في الحد الخطي المضاف في الدالة التربيعية",
+    In(Box::Text11, "d",
+       QT_TRANSLATE_NOOP("Panels", "معامل س في الحد الخطي المضاف في الدالة التربيعية"),
        "quadratic family: the coefficient of x in the added linear term"),
-    In(Box::Text12, "e", "الحد الثابت المضاف في الدالة التربيعية",
+    In(Box::Text12, "e", QT_TRANSLATE_NOOP("Panels", "الحد الثابت المضاف في الدالة التربيعية"),
        "quadratic family: the added constant"),
-    In(Box::Text13, "n", "أس القوس في الدالة التربيعية",
+    In(Box::Text13, "n", QT_TRANSLATE_NOOP("Panels", "أس القوس في الدالة التربيعية"),
        "quadratic family: the exponent of the bracket"),
 };
 constexpr Stop kQuadraticFocus[] = {Control::Command4, Box::Text8,  Box::Text9, Box::Text10,
@@ -67,17 +75,21 @@ constexpr Stop kQuadraticFocus[] = {Control::Command4, Box::Text8,  Box::Text9, 
 
 // f(x) = a·|(b·x + c)^n| + d·x + e
 constexpr Role kRationalBoxes[] = {
-    In(Box::Text14, "a", "المعامل أمام المقياس في دالة المقياس الكسرية",
+    In(Box::Text14, "a",
+       QT_TRANSLATE_NOOP("Panels", "المعامل أمام المقياس في دالة المقياس الكسرية"),
        "rational absolute-value family: the factor in front of the absolute value"),
-    In(Box::Text15, "b", "معامل س داخل المقياس في دالة المقياس الكسرية",
+    In(Box::Text15, "b",
+       QT_TRANSLATE_NOOP("Panels", "معامل س داخل المقياس في دالة المقياس الكسرية"),
        "rational absolute-value family: the coefficient of x inside the absolute value"),
-    In(Box::Text16, "c", "الحد الثابت داخل المقياس في دالة المقياس الكسرية",
+    In(Box::Text16, "c",
+       QT_TRANSLATE_NOOP("Panels", "الحد الثابت داخل المقياس في دالة المقياس الكسرية"),
        "rational absolute-value family: the constant inside the absolute value"),
-    In(Box::Text17, "d", "معامل س في الحد الخطي المضاف في دالة المقياس الكسرية",
+    In(Box::Text17, "d",
+       QT_TRANSLATE_NOOP("Panels", "معامل س في الحد الخطي المضاف في دالة المقياس الكسرية"),
        "rational absolute-value family: the coefficient of x in the added linear term"),
-    In(Box::Text18, "e", "الحد الثابت المضاف في دالة المقياس الكسرية",
+    In(Box::Text18, "e", QT_TRANSLATE_NOOP("Panels", "الحد الثابت المضاف في دالة المقياس الكسرية"),
        "rational absolute-value family: the added constant"),
-    In(Box::Text19, "n", "الأس داخل المقياس في دالة المقياس الكسرية",
+    In(Box::Text19, "n", QT_TRANSLATE_NOOP("Panels", "الأس داخل المقياس في دالة المقياس الكسرية"),
        "rational absolute-value family: the exponent inside the absolute value"),
 };
 constexpr Stop kRationalFocus[] = {Box::Text14, Box::Text15, Box::Text16,
@@ -85,22 +97,29 @@ constexpr Stop kRationalFocus[] = {Box::Text14, Box::Text15, Box::Text16,
 
 // p^(q·x + r)·s = t^(u·x + v)·w, and its root.
 constexpr Role kExponentialBoxes[] = {
-    In(Box::Text20, "p", "أساس القوة في الطرف الأيمن", "p, the base on the left side"),
-    In(Box::Text21, "q", "معامل س في أس الطرف الأيمن",
+    In(Box::Text20, "p", QT_TRANSLATE_NOOP("Panels", "أساس القوة في الطرف الأيمن"),
+       "p, the base on the left side"),
+    In(Box::Text21, "q", QT_TRANSLATE_NOOP("Panels", "معامل س في أس الطرف الأيمن"),
        "q, the coefficient of x in the left exponent"),
-    In(Box::Text22, "r", "الحد الثابت في أس الطرف الأيمن", "r, the constant of the left exponent"),
-    In(Box::Text23, "s", "المعامل المضروب في الطرف الأيمن", "s, the factor on the left side"),
-    In(Box::Text24, "t", "أساس القوة في الطرف الأيسر", "t, the base on the right side"),
-    In(Box::Text25, "u", "معامل س في أس الطرف الأيسر",
+    In(Box::Text22, "r", QT_TRANSLATE_NOOP("Panels", "الحد الثابت في أس الطرف الأيمن"),
+       "r, the constant of the left exponent"),
+    In(Box::Text23, "s", QT_TRANSLATE_NOOP("Panels", "المعامل المضروب في الطرف الأيمن"),
+       "s, the factor on the left side"),
+    In(Box::Text24, "t", QT_TRANSLATE_NOOP("Panels", "أساس القوة في الطرف الأيسر"),
+       "t, the base on the right side"),
+    In(Box::Text25, "u", QT_TRANSLATE_NOOP("Panels", "معامل س في أس الطرف الأيسر"),
        "u, the coefficient of x in the right exponent"),
-    In(Box::Text26, "v", "الحد الثابت في أس الطرف الأيسر", "v, the constant of the right exponent"),
-    In(Box::Text27, "w", "المعامل المضروب في الطرف الأيسر", "w, the factor on the right side"),
-    Out(Box::Text28, "x", "جذر المعادلة الأسية، والجذر الأول للمعادلة اللوغاريتمية",
+    In(Box::Text26, "v", QT_TRANSLATE_NOOP("Panels", "الحد الثابت في أس الطرف الأيسر"),
+       "v, the constant of the right exponent"),
+    In(Box::Text27, "w", QT_TRANSLATE_NOOP("Panels", "المعامل المضروب في الطرف الأيسر"),
+       "w, the factor on the right side"),
+    Out(Box::Text28, "x",
+        QT_TRANSLATE_NOOP("Panels", "جذر المعادلة الأسية، والجذر الأول للمعادلة اللوغاريتمية"),
         "the root of the exponential equation, and the first root of the logarithmic equation"),
 };
 constexpr Press kExponentialPresses[] = {
     {Control::Command5,
-     {"حل المعادلة الأسية", "solve the exponential equation"},
+     {QT_TRANSLATE_NOOP("Panels", "حل المعادلة الأسية"), "solve the exponential equation"},
      &SolveExponential},
 };
 constexpr Stop kExponentialFocus[] = {Box::Text20, Box::Text21,      Box::Text22, Box::Text23,
@@ -109,30 +128,33 @@ constexpr Stop kExponentialFocus[] = {Box::Text20, Box::Text21,      Box::Text22
 
 // log_m(a1·x + b1) + log_n(a2·x + b2) = log_k(z), and its two roots.
 constexpr Role kLogarithmicBoxes[] = {
-    In(Box::Text29, "a1", "معامل س في مقدار اللوغاريتم الأول",
+    In(Box::Text29, "a1", QT_TRANSLATE_NOOP("Panels", "معامل س في مقدار اللوغاريتم الأول"),
        "a1, the coefficient of x in the first logarithm's argument"),
-    In(Box::Text30, "b1", "الحد الثابت في مقدار اللوغاريتم الأول",
+    In(Box::Text30, "b1", QT_TRANSLATE_NOOP("Panels", "الحد الثابت في مقدار اللوغاريتم الأول"),
        "b1, the constant of the first argument"),
-    In(Box::Text31, "a2", "معامل س في مقدار اللوغاريتم الثاني",
+    In(Box::Text31, "a2", QT_TRANSLATE_NOOP("Panels", "معامل س في مقدار اللوغاريتم الثاني"),
        "a2, the coefficient of x in the second logarithm's argument"),
-    In(Box::Text32, "b2", "الحد الثابت في مقدار اللوغاريتم الثاني",
+    In(Box::Text32, "b2", QT_TRANSLATE_NOOP("Panels", "الحد الثابت في مقدار اللوغاريتم الثاني"),
        "b2, the constant of the second argument"),
-    In(Box::Text33, "m", "أساس اللوغاريتم الأول، ويؤخذ أساسا للوغاريتمين في الطرف الأيمن",
+    In(Box::Text33, "m",
+       QT_TRANSLATE_NOOP("Panels",
+                         "أساس اللوغاريتم الأول، ويؤخذ أساسا للوغاريتمين في الطرف الأيمن"),
        "m, the base of the first logarithm, taken for both logarithms on the left side"),
-    In(Box::Text34, "n", "أساس اللوغاريتم الثاني: اتركه فارغًا أو اكتب فيه m نفسه",
+    In(Box::Text34, "n",
+       QT_TRANSLATE_NOOP("Panels", "أساس اللوغاريتم الثاني: اتركه فارغًا أو اكتب فيه m نفسه"),
        "n, the base of the second logarithm: leave it empty or type m again"),
-    In(Box::Text35, "k", "أساس اللوغاريتم في الطرف الأيسر",
+    In(Box::Text35, "k", QT_TRANSLATE_NOOP("Panels", "أساس اللوغاريتم في الطرف الأيسر"),
        "k, the base of the logarithm on the right side"),
-    In(Box::Text36, "z", "مقدار اللوغاريتم في الطرف الأيسر",
+    In(Box::Text36, "z", QT_TRANSLATE_NOOP("Panels", "مقدار اللوغاريتم في الطرف الأيسر"),
        "z, the argument of the logarithm on the right side"),
     // The first root goes to the exponential panel's root box, whose role says so.
     {Box::Text28, Use::Shared},
-    Out(Box::Text37, "x₂", "الجذر الثاني للمعادلة اللوغاريتمية",
+    Out(Box::Text37, "x₂", QT_TRANSLATE_NOOP("Panels", "الجذر الثاني للمعادلة اللوغاريتمية"),
         "the second root of the logarithmic equation"),
 };
 constexpr Press kLogarithmicPresses[] = {
     {Control::Command6,
-     {"حل المعادلة اللوغاريتمية", "solve the logarithmic equation"},
+     {QT_TRANSLATE_NOOP("Panels", "حل المعادلة اللوغاريتمية"), "solve the logarithmic equation"},
      &SolveLogarithmic},
 };
 constexpr Stop kLogarithmicFocus[] = {Box::Text29, Box::Text30,      Box::Text31, Box::Text32,
@@ -144,12 +166,12 @@ constexpr Role kConversionBoxes[] = {
     {Box::txtTop,
      Use::Input,
      "“number”",
-     {"العدد المراد تحويله", "the number to convert"},
+     {QT_TRANSLATE_NOOP("Panels", "العدد المراد تحويله"), "the number to convert"},
      "«العدد»"},
     {Box::txtBottom,
      Use::Result,
      "“conversion”",
-     {"نتيجة التحويل", "the result of the conversion"},
+     {QT_TRANSLATE_NOOP("Panels", "نتيجة التحويل"), "the result of the conversion"},
      "«التحويل»"},
 };
 
@@ -165,10 +187,12 @@ Answer Converted(Inputs in, Steps& steps) {
 
 constexpr Press kConversionPresses[] = {
     {Control::cmdDecimal,
-     {"تحويل الكسر العشري إلى كسر اعتيادي", "convert the decimal to a fraction"},
+     {QT_TRANSLATE_NOOP("Panels", "تحويل الكسر العشري إلى كسر اعتيادي"),
+      "convert the decimal to a fraction"},
      &Converted<ConvertDecimalToFraction>},
     {Control::cmdFraction,
-     {"تحويل الكسر الاعتيادي إلى كسر عشري", "convert the fraction to a decimal"},
+     {QT_TRANSLATE_NOOP("Panels", "تحويل الكسر الاعتيادي إلى كسر عشري"),
+      "convert the fraction to a decimal"},
      &Converted<ConvertFractionToDecimal>},
 };
 constexpr Stop kConversionFocus[] = {Box::txtBottom, Control::cmdFraction, Box::txtTop,
@@ -182,36 +206,37 @@ Control DecimalOrFraction(std::string_view text) {
 
 constexpr Panel kPanels[] = {
     {.id = PanelId::Conversion,
-     .name = {"لوحة التحويل", "the conversion panel"},
+     .name = {QT_TRANSLATE_NOOP("Panels", "لوحة التحويل"), "the conversion panel"},
      .boxes = kConversionBoxes,
      .button = Control::cmdDecimal,
      .choose = &DecimalOrFraction,
      .presses = kConversionPresses,
      .focus = kConversionFocus},
     {.id = PanelId::Absolute,
-     .name = {"معادلة المقياس", "the absolute-value equation"},
+     .name = {QT_TRANSLATE_NOOP("Panels", "معادلة المقياس"), "the absolute-value equation"},
      .boxes = kAbsoluteBoxes,
      .button = Control::Command1,
      .presses = kAbsolutePresses,
      .focus = kAbsoluteFocus},
     {.id = PanelId::Quadratic,
-     .name = {"الدالة التربيعية", "the quadratic function"},
+     .name = {QT_TRANSLATE_NOOP("Panels", "الدالة التربيعية"), "the quadratic function"},
      .boxes = kQuadraticBoxes,
      .button = Control::Command4,
      .focus = kQuadraticFocus},
     {.id = PanelId::RationalCurve,
-     .name = {"دالة كسرية مقياس", "the rational absolute-value function"},
+     .name = {QT_TRANSLATE_NOOP("Panels", "دالة كسرية مقياس"),
+              "the rational absolute-value function"},
      .boxes = kRationalBoxes,
      .button = Control::Command4,
      .focus = kRationalFocus},
     {.id = PanelId::Exponential,
-     .name = {"المعادلة الأسية", "the exponential equation"},
+     .name = {QT_TRANSLATE_NOOP("Panels", "المعادلة الأسية"), "the exponential equation"},
      .boxes = kExponentialBoxes,
      .button = Control::Command5,
      .presses = kExponentialPresses,
      .focus = kExponentialFocus},
     {.id = PanelId::Logarithmic,
-     .name = {"المعادلة اللوغاريتمية", "the logarithmic equation"},
+     .name = {QT_TRANSLATE_NOOP("Panels", "المعادلة اللوغاريتمية"), "the logarithmic equation"},
      .boxes = kLogarithmicBoxes,
      .button = Control::Command6,
      .presses = kLogarithmicPresses,
@@ -267,10 +292,12 @@ void AbsoluteEquationRoots(BoxTexts texts, Marks& marks) {
 // The item indexes are the design's; the keys reach each family with any
 // keyboard layout.
 constexpr Family kFamilies[] = {
-    {CurveKind::PowerOfLinear, 1, "f(x)=تربيعية", "Ctrl+1", kPowerOfLinear},
-    {CurveKind::AbsolutePower, 5, "f(x)=كسرية مقياس", "Ctrl+2", kAbsolutePower},
-    {CurveKind::AbsoluteEquation, 12, "f(x)=حل معادلات المقياس", "Ctrl+3", kAbsoluteEquation,
-     &AbsoluteEquationRoots},
+    {CurveKind::PowerOfLinear, 1, QT_TRANSLATE_NOOP("Menus", "f(x)=تربيعية"), "Ctrl+1",
+     kPowerOfLinear},
+    {CurveKind::AbsolutePower, 5, QT_TRANSLATE_NOOP("Menus", "f(x)=كسرية مقياس"), "Ctrl+2",
+     kAbsolutePower},
+    {CurveKind::AbsoluteEquation, 12, QT_TRANSLATE_NOOP("Menus", "f(x)=حل معادلات المقياس"),
+     "Ctrl+3", kAbsoluteEquation, &AbsoluteEquationRoots},
 };
 
 // What the compiler can hold the rows to: each panel at its id, and each box

@@ -34,8 +34,15 @@ PixelPoint Canvas::ToPixel(UserPoint p, double width, double height) const {
   return {(p.x - scale_.left) / sw * width, (scale_.top - p.y) / sh * height};
 }
 
+UserScale GraphScale(Notation notation) {
+  constexpr UserScale kDesign{-8, 6, 30, -13};
+  if (RightToLeft(notation)) return kDesign;
+  // Each x lands where -x lands in the design.
+  return {-kDesign.right, kDesign.top, -kDesign.left, kDesign.bottom};
+}
+
 void SetUpGraph(Canvas& canvas) {
-  canvas.SetScale({-8, 6, 30, -13});
+  canvas.SetScale(GraphScale(Notation::Mashriq));
   canvas.SetDrawColour({0x00, 0xFF, 0x00});
   canvas.PlaceXAxis({{-8, 0}, {8, 0}});
   canvas.PlaceYAxis({{0, -8}, {0, 8}});

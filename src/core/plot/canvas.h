@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "i18n/language.h"
+
 namespace plandrix {
 
 struct Rgb {
@@ -98,5 +100,11 @@ class Canvas {
 // two axes. The drawing persists as the design's surface does: the canvas
 // keeps its points until they are cleared.
 void SetUpGraph(Canvas& canvas);
+
+// The client area's user coordinates in a notation. The design's graph
+// stands at the sheet's left; a left-to-right notation mirrors the sheet, so
+// the graph stands at the right, where the mirrored panels leave it room,
+// with positive x still to the right.
+UserScale GraphScale(Notation notation);
 
 }  // namespace plandrix

@@ -92,19 +92,31 @@ TEST(RunScript, WritesThePointsToTheFileNamed) {
   EXPECT_EQ(lines.front(), "-8 -1331");
 }
 
-// steps prints the English steps, "steps ar" the Arabic ones; anything else
-// after it is no command.
+// steps prints the steps in the language named, or in the script's: English
+// until a lang command chooses one, as scripts always read them; anything
+// else after it is no command.
 TEST(RunScript, PrintsTheStepsInTheLanguageAsked) {
   const std::string press =
       "type Text1 1\ntype Text2 2\ntype Text3 -3\ntype Text4 0\ntype Text5 5\nclick Command1\n";
-  const std::string english = RunText(press + "steps\n").out;
+  const std::string english = RunText(press + "steps en\n").out;
   const std::string arabic = RunText(press + "steps ar\n").out;
   EXPECT_NE(english.find("step: equation: The equation"), std::string::npos) << english;
   EXPECT_NE(arabic, english);
   EXPECT_NE(arabic.find("step: equation: "), std::string::npos) << arabic;
-  const Ran other = RunText(press + "steps fr\n");
+  struct Case {
+    std::string script;
+    std::string steps;
+  };
+  const Case cases[] = {
+      {press + "steps\n", english},
+      {"lang ar\n" + press + "steps\n", arabic},
+      {"lang en\nlang ar\n" + press + "steps\n", arabic},
+      {"lang fr\n" + press + "steps\n", RunText("lang fr\n" + press + "steps fr\n").out},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RunText(c.script).out, c.steps) << c.script;
+  const Ran other = RunText(press + "steps de\n");
   ASSERT_TRUE(other.failure);
-  EXPECT_EQ(other.failure->message, "unknown command 'steps fr'");
+  EXPECT_EQ(other.failure->message, "unknown command 'steps de'");
 }
 
 // A stream that gives one line and then fails, as a disk might.

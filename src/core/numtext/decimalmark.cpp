@@ -4,6 +4,7 @@
 
 #include "numtext/arabicscript.h"
 #include "numtext/grammar.h"
+#include "numtext/numtext.h"
 #include "numtext/quote.h"
 #include "numtext/runerror.h"
 
@@ -51,6 +52,11 @@ struct Run {
 Run RunAt(std::string_view text, std::size_t begin) {
   Run run{begin, begin};
   while (run.end < text.size()) {
+    // The marks the readers drop are no part of what the number holds.
+    if (const std::size_t mark = MarkLengthAt(text, run.end)) {
+      run.end += mark;
+      continue;
+    }
     bool is_digit = false, is_comma = false;
     const std::size_t length = NumberCharAt(text, run.end, is_digit, is_comma);
     if (length == 0) break;

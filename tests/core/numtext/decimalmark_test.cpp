@@ -34,6 +34,10 @@ TEST(ReadableText, TheMaghrebReadsTheCommaAsThePoint) {
       {"3/4", "3/4"},
       {"", ""},
       {"a,b", "a,b"},        // a comma beside no digit is no decimal mark
+      // The marks a pasted number brings, which the readers drop, part
+      // nothing.
+      {"2\u200F,5", "2\u200F.5"},
+      {",\u061C0\u061C5", ".\u061C0\u061C5"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReadableText(c.typed, Notation::Maghreb), c.read) << c.typed;
@@ -57,7 +61,8 @@ TEST(ReadableText, TheMaghrebRefusesANumberWithTwoMarks) {
 
 TEST(ReadableText, ThePointsNotationsRefuseAComma) {
   for (const Notation notation : {Notation::Mashriq, Notation::International}) {
-    for (const char* typed : {"2,5", "2،5", ",5", "5,", "-0,5", "٢،٥", "1,5/2", "1,000"}) {
+    for (const char* typed :
+         {"2,5", "2،5", ",5", "5,", "-0,5", "٢،٥", "1,5/2", "1,000", "2\u2066,5"}) {
       try {
         ReadableText(typed, notation);
         ADD_FAILURE() << typed << " was read in " << NotationName(notation);

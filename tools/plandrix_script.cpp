@@ -75,8 +75,9 @@ int main(int argc, char** argv) {
     first.push_back(std::string(option.substr(2)) + ' ' + argv[i + 1]);
   }
   if (argc - i > 1 || (i < argc && std::string_view(argv[i]).starts_with("--"))) {
-    std::cerr << "usage: plandrix-script [--lang ar|en|fr] [--notation mashriq|international|maghreb] "
-                 "[SCRIPT]\n";
+    std::cerr
+        << "usage: plandrix-script [--lang ar|en|fr] [--notation mashriq|international|maghreb] "
+           "[SCRIPT]\n";
     return 2;
   }
   if (i < argc) {

@@ -11,7 +11,7 @@
 namespace plandrix {
 namespace {
 
-constexpr std::string_view kArabicComma = "،";            // U+060C
+constexpr std::string_view kArabicComma = "،";             // U+060C
 constexpr std::string_view kArabicDecimalSeparator = "٫";  // U+066B
 
 // The length of the character at text[i] when it belongs to a number as the

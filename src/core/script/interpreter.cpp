@@ -156,8 +156,8 @@ bool PrintSteps(ScriptInterpreter& script, std::string_view rest) {
   shown.list.resize(window.StepsShown());  // teacher mode shows them one at a time
   if (mathml) {
     for (const Step& step : shown.list) {
-      script.out() << "step: " << KindName(step.kind) << ": "
-                   << OneLine(StepHtml(step, writing)) << '\n';
+      script.out() << "step: " << KindName(step.kind) << ": " << OneLine(StepHtml(step, writing))
+                   << '\n';
     }
     return true;
   }

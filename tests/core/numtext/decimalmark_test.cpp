@@ -18,22 +18,22 @@ TEST(ReadableText, TheMaghrebReadsTheCommaAsThePoint) {
   };
   const Case cases[] = {
       {"2,5", "2.5"},
-      {"2،5", "2.5"},        // the Arabic comma
+      {"2،5", "2.5"},  // the Arabic comma
       {"-0,5", "-0.5"},
-      {",5", ".5"},          // as ".5" reads
+      {",5", ".5"},  // as ".5" reads
       {"5,", "5."},
       {"0,75", "0.75"},
       {"1,5E+20", "1.5E+20"},
-      {"٢،٥", "٢.٥"},        // Eastern digits keep their own digits
+      {"٢،٥", "٢.٥"},  // Eastern digits keep their own digits
       {"٢,٥", "٢.٥"},
-      {"٢٫٥", "٢٫٥"},        // their own separator reads as it always did
-      {"2.5", "2.5"},        // the point still reads
+      {"٢٫٥", "٢٫٥"},  // their own separator reads as it always did
+      {"2.5", "2.5"},  // the point still reads
       {" 2,5 ", " 2.5 "},
       {"1 1,5/2", "1 1.5/2"},  // each number of a fraction has its mark
       {"1,5/2,5", "1.5/2.5"},
       {"3/4", "3/4"},
       {"", ""},
-      {"a,b", "a,b"},        // a comma beside no digit is no decimal mark
+      {"a,b", "a,b"},  // a comma beside no digit is no decimal mark
       // The marks a pasted number brings, which the readers drop, part
       // nothing.
       {"2\u200F,5", "2\u200F.5"},
@@ -68,7 +68,8 @@ TEST(ReadableText, ThePointsNotationsRefuseAComma) {
         ADD_FAILURE() << typed << " was read in " << NotationName(notation);
       } catch (const RunError& e) {
         EXPECT_EQ(e.kind(), ErrorKind::NotANumber);
-        EXPECT_EQ(e.english(), "the decimal mark in this notation is the point: write 2.5, not 2,5");
+        EXPECT_EQ(e.english(),
+                  "the decimal mark in this notation is the point: write 2.5, not 2,5");
         EXPECT_EQ(e.arabic(), "الفاصلة العشرية في هذا الترميز نقطة: اكتب 2.5 لا 2,5");
       }
     }
@@ -108,8 +109,7 @@ TEST(InNotation, WhatTheMaghrebWritesReadsBack) {
   for (const double x : {2.5, -0.5, 0.1, 1.0 / 3, 1.5e20, -2.5e-7, 1e300, 7.0}) {
     for (const bool eastern : {false, true}) {
       const std::string written = InNotation(WriteDigits(ToText(x), eastern), Notation::Maghreb);
-      EXPECT_EQ(ToNumber(ReadableText(written, Notation::Maghreb)), ToNumber(ToText(x)))
-          << written;
+      EXPECT_EQ(ToNumber(ReadableText(written, Notation::Maghreb)), ToNumber(ToText(x))) << written;
     }
   }
 }

@@ -89,32 +89,61 @@ class Notations : public ::testing::Test {
 // boxes in an order of their own.
 const Press kPresses[] = {
     {"absolute value",
-     {{Box::Text1, "1"}, {Box::Text2, "2,5"}, {Box::Text3, "-1"}, {Box::Text4, "0"},
+     {{Box::Text1, "1"},
+      {Box::Text2, "2,5"},
+      {Box::Text3, "-1"},
+      {Box::Text4, "0"},
       {Box::Text5, "4"}},
      Control::Command1},
     {"exponential",
-     {{Box::Text20, "2,5"}, {Box::Text21, "1"}, {Box::Text22, "0"}, {Box::Text23, "0،5"},
-      {Box::Text24, "5"}, {Box::Text25, "0"}, {Box::Text26, "1"}, {Box::Text27, "1"}},
+     {{Box::Text20, "2,5"},
+      {Box::Text21, "1"},
+      {Box::Text22, "0"},
+      {Box::Text23, "0،5"},
+      {Box::Text24, "5"},
+      {Box::Text25, "0"},
+      {Box::Text26, "1"},
+      {Box::Text27, "1"}},
      Control::Command5},
     {"logarithmic",
-     {{Box::Text29, "1"}, {Box::Text30, "0,5"}, {Box::Text31, "1"}, {Box::Text32, "0"},
-      {Box::Text33, "2"}, {Box::Text34, ""}, {Box::Text35, "2"}, {Box::Text36, "1,5"}},
+     {{Box::Text29, "1"},
+      {Box::Text30, "0,5"},
+      {Box::Text31, "1"},
+      {Box::Text32, "0"},
+      {Box::Text33, "2"},
+      {Box::Text34, ""},
+      {Box::Text35, "2"},
+      {Box::Text36, "1,5"}},
      Control::Command6},
     {"decimal to fraction", {{Box::txtTop, "0,75"}}, Control::cmdDecimal},
     {"recurring to fraction", {{Box::txtTop, "-0,272727272727273"}}, Control::cmdDecimal},
     {"fraction to decimal", {{Box::txtTop, "1 1,5/2"}}, Control::cmdFraction},
     {"quadratic plot",
-     {{Box::Text8, "0,5"}, {Box::Text9, "1"}, {Box::Text10, "-1,5"}, {Box::Text11, "0"},
-      {Box::Text12, "0"}, {Box::Text13, "2"}},
-     Control::Command4, 1},
+     {{Box::Text8, "0,5"},
+      {Box::Text9, "1"},
+      {Box::Text10, "-1,5"},
+      {Box::Text11, "0"},
+      {Box::Text12, "0"},
+      {Box::Text13, "2"}},
+     Control::Command4,
+     1},
     {"rational plot",
-     {{Box::Text14, "0,5"}, {Box::Text15, "2"}, {Box::Text16, "-1,5"}, {Box::Text17, "0"},
-      {Box::Text18, "0"}, {Box::Text19, "-1"}},
-     Control::Command4, 5},
+     {{Box::Text14, "0,5"},
+      {Box::Text15, "2"},
+      {Box::Text16, "-1,5"},
+      {Box::Text17, "0"},
+      {Box::Text18, "0"},
+      {Box::Text19, "-1"}},
+     Control::Command4,
+     5},
     {"absolute-value plot",
-     {{Box::Text1, "1"}, {Box::Text2, "2"}, {Box::Text3, ",5"}, {Box::Text4, "0"},
+     {{Box::Text1, "1"},
+      {Box::Text2, "2"},
+      {Box::Text3, ",5"},
+      {Box::Text4, "0"},
       {Box::Text5, "2,5"}},
-     Control::Command4, 12},
+     Control::Command4,
+     12},
 };
 
 // The Maghreb's comma reads as the International's point: the same answer,
@@ -243,8 +272,11 @@ TEST_F(Notations, TheValuesTableAndTheLabelsWriteTheComma) {
 // The result boxes follow the notation chosen after the press; a
 // half-line's unknown is x where formulas read left to right.
 TEST_F(Notations, ResultsAreWrittenAgainInTheNotationChosen) {
-  const Typed half_line = {{Box::Text1, "1"}, {Box::Text2, "2"}, {Box::Text3, "-3"},
-                           {Box::Text4, "2"}, {Box::Text5, "-3"}};
+  const Typed half_line = {{Box::Text1, "1"},
+                           {Box::Text2, "2"},
+                           {Box::Text3, "-3"},
+                           {Box::Text4, "2"},
+                           {Box::Text5, "-3"}};
   Run(kPresses[0], half_line);
   EXPECT_EQ(window.Text(Box::Text6), "س > \u200E1.5");
   EXPECT_EQ(window.Text(Box::Text7), "1.5");
@@ -297,8 +329,8 @@ TEST_F(Notations, ARefusedIndexChangesNothing) {
   told.tools = 0;
   told.captions.clear();
   const std::pair<Control, int> refused[] = {
-      {Control::mnuLanguage, kLanguageCount}, {Control::mnuLanguage, -1},
-      {Control::mnuNotation, kNotationCount}, {Control::mnuNotation, -1},
+      {Control::mnuLanguage, kLanguageCount},   {Control::mnuLanguage, -1},
+      {Control::mnuNotation, kNotationCount},   {Control::mnuNotation, -1},
       {Control::mnuSecond, kLanguageCount + 1}, {Control::mnuSecond, -1},
   };
   for (const auto& [control, index] : refused) {

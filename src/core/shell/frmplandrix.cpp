@@ -10,11 +10,32 @@
 #include "numtext/decimalmark.h"
 #include "shell/errormessage.h"
 #include "shell/texts.h"
+#include "solvers/absolute.h"
 #include "steps/formula.h"
 
 namespace plandrix {
 
 namespace {
+
+// The words a result box may hold in place of a number, in each language.
+struct ResultWords {
+  std::string_view arabic, english, french;
+};
+constexpr ResultWords kResultWords[] = {
+    {kEveryNumber, "every number", "tous les nombres"},
+};
+
+std::string_view InLanguage(std::string_view text, Language language) {
+  for (const ResultWords& words : kResultWords) {
+    if (text != words.arabic) continue;
+    switch (language) {
+      case Language::Arabic: return words.arabic;
+      case Language::English: return words.english;
+      case Language::French: return words.french;
+    }
+  }
+  return text;
+}
 
 // A result as the notation writes its formula: a half-line's unknown is x
 // where formulas read left to right ("x > 1.5"), س in the Mashriq's.
@@ -487,7 +508,10 @@ void frmPlandrix::RewriteResults() {
 void frmPlandrix::WriteResult(Box box) {
   Result result = results_[static_cast<std::size_t>(Index(box))];
   std::string text = tools_.exact ? ShownExact(box) : std::string();
-  if (text.empty()) text = Written(ResultInNotation(result.text, tools_.notation), result.eastern);
+  if (text.empty()) {
+    text = Written(ResultInNotation(InLanguage(result.text, tools_.language), tools_.notation),
+                   result.eastern);
+  }
   // The forms are the box's before the front end is told of its text.
   Write(box, std::move(text), std::move(result));
 }

@@ -293,6 +293,19 @@ TEST_F(Notations, ResultsAreWrittenAgainInTheNotationChosen) {
   EXPECT_EQ(window.Text(Box::Text7), "1.5");
 }
 
+// |x| = |x| holds for every x: the box says so in the interface's language.
+TEST_F(Notations, EveryNumberIsSaidInTheLanguage) {
+  const Typed every = {{Box::Text1, "1"}, {Box::Text2, "0"}, {Box::Text3, "2"},
+                       {Box::Text4, "0"}, {Box::Text5, "2"}};
+  Run(kPresses[0], every);
+  EXPECT_EQ(window.Text(Box::Text6), "كل الأعداد");
+  Choose(Language::French);
+  EXPECT_EQ(window.Text(Box::Text6), "tous les nombres");
+  Choose(Language::English);
+  EXPECT_EQ(window.Text(Box::Text6), "every number");
+  EXPECT_EQ(window.Exact(Box::Text6), "all");
+}
+
 TEST_F(Notations, ChoosingALanguageBringsItsNotationAndSecondLine) {
   struct Case {
     Language language;

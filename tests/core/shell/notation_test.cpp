@@ -295,8 +295,11 @@ TEST_F(Notations, ResultsAreWrittenAgainInTheNotationChosen) {
 
 // |x| = |x| holds for every x: the box says so in the interface's language.
 TEST_F(Notations, EveryNumberIsSaidInTheLanguage) {
-  const Typed every = {{Box::Text1, "1"}, {Box::Text2, "0"}, {Box::Text3, "2"},
-                       {Box::Text4, "0"}, {Box::Text5, "2"}};
+  const Typed every = {{Box::Text1, "1"},
+                       {Box::Text2, "0"},
+                       {Box::Text3, "2"},
+                       {Box::Text4, "0"},
+                       {Box::Text5, "2"}};
   Run(kPresses[0], every);
   EXPECT_EQ(window.Text(Box::Text6), "كل الأعداد");
   Choose(Language::French);

@@ -1,12 +1,16 @@
 // plandrix-script: runs the window model with no window, from a script of
-// commands, one per line (standard input, or the file named by the only
-// argument). What the window would do to the outside world prints as it
-// happens. docs/driver.md lists the commands.
+// commands, one per line (standard input, or the file named by the last
+// argument), after the options --lang and --notation, which run as the lang
+// and notation commands before the script's first line. What the window
+// would do to the outside world prints as it happens. docs/driver.md lists
+// the commands.
 
 #include <fstream>
 #include <iostream>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "controls/controls.h"
 #include "numtext/quote.h"
@@ -37,11 +41,19 @@ class RecordingPlatform : public Platform {
   std::ostream& out_;
 };
 
-int Run(std::istream& in, std::string_view source) {
+int Run(std::istream& in, std::string_view source, const std::vector<std::string>& first) {
   RecordingPlatform platform(std::cout);
   frmPlandrix window(platform);
   window.Raise(Control::frmPlandrix, Event::Load);
   ScriptInterpreter script(window, std::cout);
+  for (const std::string& line : first) {
+    try {
+      script.Run(line);
+    } catch (const ScriptError& e) {
+      std::cerr << "plandrix-script: " << e.message << '\n';
+      return 2;
+    }
+  }
   if (auto failure = RunScript(script, in)) {
     std::cout.flush();
     std::cerr << "plandrix-script: " << source << ':' << failure->line << ": " << failure->message
@@ -54,17 +66,27 @@ int Run(std::istream& in, std::string_view source) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 2) {
-    std::cerr << "usage: plandrix-script [SCRIPT]\n";
+  // --lang CODE and --notation NAME, as the commands of those names.
+  std::vector<std::string> first;
+  int i = 1;
+  for (; i + 1 < argc; i += 2) {
+    const std::string_view option = argv[i];
+    if (option != "--lang" && option != "--notation") break;
+    first.push_back(std::string(option.substr(2)) + ' ' + argv[i + 1]);
+  }
+  if (argc - i > 1 || (i < argc && std::string_view(argv[i]).starts_with("--"))) {
+    std::cerr
+        << "usage: plandrix-script [--lang ar|en|fr] [--notation mashriq|international|maghreb] "
+           "[SCRIPT]\n";
     return 2;
   }
-  if (argc == 2) {
-    std::optional<std::ifstream> in = OpenScript(argv[1]);
+  if (i < argc) {
+    std::optional<std::ifstream> in = OpenScript(argv[i]);
     if (!in) {
-      std::cerr << "plandrix-script: cannot read '" << QuotedText(argv[1]) << "'\n";
+      std::cerr << "plandrix-script: cannot read '" << QuotedText(argv[i]) << "'\n";
       return 2;
     }
-    return Run(*in, argv[1]);
+    return Run(*in, argv[i], first);
   }
-  return Run(std::cin, "stdin");
+  return Run(std::cin, "stdin", first);
 }

@@ -1,4 +1,5 @@
-// ToNumber and ValOf on any text, and ToText and Normalize on what they read.
+// ToNumber and ValOf on any text, and ToText and Normalize on what they read;
+// the notations' decimal marks on the same text.
 
 #include <cmath>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "fuzz/fuzzcheck.h"
+#include "numtext/decimalmark.h"
 #include "numtext/numtext.h"
 #include "numtext/quote.h"
 
@@ -85,6 +87,42 @@ void CheckOperand(double (*operand)(std::string_view), std::optional<double> pla
   }
 }
 
+bool HasComma(std::string_view text) {
+  return text.find(',') != std::string_view::npos || text.find("،") != std::string_view::npos;
+}
+
+// The notations of the point give a text to the readers as it is, or refuse
+// it for a comma; the Maghreb reads a number whose point is typed as a comma
+// as the number, and reads back what it writes.
+void CheckDecimalMarks(std::string_view text, std::optional<double> strict,
+                       std::optional<double> lenient) {
+  try {
+    PLANDRIX_FUZZ_CHECK(ReadableText(text, Notation::International) == text, Quoted(text));
+  } catch (const RunError& e) {
+    PLANDRIX_FUZZ_CHECK(e.kind() == ErrorKind::NotANumber && HasComma(text), Quoted(text));
+  }
+  std::optional<std::string> maghreb;
+  try {
+    maghreb = ReadableText(text, Notation::Maghreb);
+  } catch (const RunError& e) {
+    PLANDRIX_FUZZ_CHECK(e.kind() == ErrorKind::NotANumber && HasComma(text), Quoted(text));
+  }
+  if (!HasComma(text)) PLANDRIX_FUZZ_CHECK(maghreb == text, Quoted(text));
+  if (strict && !HasComma(text)) {
+    std::string comma(text);
+    for (char& c : comma) c = c == '.' ? ',' : c;
+    PLANDRIX_FUZZ_CHECK(SameDouble(ToNumber(ReadableText(comma, Notation::Maghreb)), *strict),
+                        Quoted(comma));
+  }
+  // A 15-digit text beyond the double range reads as no number at all.
+  if (const Checked rounded = lenient ? TryNormalize(*lenient) : Checked(0.0);
+      lenient && rounded.ok()) {
+    const std::string written = InNotation(ToText(*lenient), Notation::Maghreb);
+    PLANDRIX_FUZZ_CHECK(
+        SameDouble(ToNumber(ReadableText(written, Notation::Maghreb)), rounded.value()), written);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -108,6 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckOperand(&ToOperand, strict, text);
   CheckOperand(&ValOfOperand, lenient, text);
   PLANDRIX_FUZZ_CHECK(SafelyQuoted(QuotedText(text)), Quoted(text));
+  CheckDecimalMarks(text, strict, lenient);
 
   if (strict) {
     // The strict reader takes a subset of what the lenient one reads.

@@ -1,12 +1,18 @@
 # Runs one driver script and compares what it prints with the expected text beside it.
-# An optional NAME.status file holds the exit status the driver must end with (0 otherwise).
+# An optional NAME.status file holds the exit status the driver must end with (0 otherwise),
+# and an optional NAME.args the driver's options before the script, blank-separated.
 # LAUNCHER, when given, is a command line (blank-separated) that runs the driver, such as
 # valgrind with its options; a status of 1 is then the launcher's verdict.
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
 file(MAKE_DIRECTORY ${WORKDIR})
 separate_arguments(launcher UNIX_COMMAND "${LAUNCHER}")
-execute_process(COMMAND ${launcher} ${DRIVER} ${SCRIPT}
+set(args "")
+if(EXISTS ${dir}/${name}.args)
+  file(STRINGS ${dir}/${name}.args args_line LIMIT_COUNT 1)
+  separate_arguments(args UNIX_COMMAND "${args_line}")
+endif()
+execute_process(COMMAND ${launcher} ${DRIVER} ${args} ${SCRIPT}
                 WORKING_DIRECTORY ${WORKDIR}
                 OUTPUT_VARIABLE actual
                 ERROR_VARIABLE errors

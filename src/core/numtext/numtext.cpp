@@ -106,9 +106,8 @@ double RoundToDigits(double x, int significant) {
   return std::isfinite(rounded) ? rounded : x;
 }
 
-// The length of the directional or zero-width mark at text[i], which the
-// readers drop wherever it stands (pasted numbers bring them along): U+061C,
-// U+200B-U+200F, U+2066-U+2069 and U+FEFF; 0 when none starts there.
+}  // namespace
+
 std::size_t MarkLengthAt(std::string_view text, std::size_t i) {
   const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
   if (i + 1 < text.size() && byte(i) == 0xD8 && byte(i + 1) == 0x9C) return 2;
@@ -121,8 +120,6 @@ std::size_t MarkLengthAt(std::string_view text, std::size_t i) {
   }
   return byte(i) == 0xEF && b1 == 0xBB && b2 == 0xBF ? 3 : 0;
 }
-
-}  // namespace
 
 std::string_view AsciiNumberText(std::string_view text, std::string& scratch) {
   std::size_t first = 0;

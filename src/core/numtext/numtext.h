@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,11 @@ inline double Normalize(double x) { return TryNormalize(x).OrThrow(); }
 
 // text without the blanks and tabs at either end, as the readers see a box.
 std::string_view TrimBlanks(std::string_view text);
+
+// The length of the directional or zero-width mark at text[i], which the
+// readers drop wherever it stands (pasted numbers bring them along): U+061C,
+// U+200B-U+200F, U+2066-U+2069 and U+FEFF; 0 when none starts there.
+std::size_t MarkLengthAt(std::string_view text, std::size_t i);
 
 // Where the reader's translation of Arabic and Persian digits (and its
 // dropping of the marks) lives, for other units that parse digit strings

@@ -10,6 +10,7 @@
 
 #include "controls/controls.h"
 #include "math/mathml.h"
+#include "numtext/decimalmark.h"
 #include "numtext/digits.h"
 #include "numtext/numtext.h"
 #include "numtext/quote.h"
@@ -141,24 +142,26 @@ bool Points(ScriptInterpreter& script, std::string_view file) {
   return true;
 }
 
-// steps [mathml] [ar]: each step's sentence as plain text, or as HTML with
-// each formula a MathML element.
+// steps [mathml] [ar|en|fr]: each step's sentence as plain text, or as HTML
+// with each formula a MathML element, in the language named or the driver's.
 bool PrintSteps(ScriptInterpreter& script, std::string_view rest) {
   const bool mathml = rest.substr(0, 6) == "mathml";
   if (mathml) rest = rest.substr(rest.size() > 6 && rest[6] == ' ' ? 7 : 6);
-  if (!rest.empty() && rest != "ar") return false;
-  const Language language = rest.empty() ? Language::English : Language::Arabic;
+  const std::optional<Language> named = LanguageFromCode(rest);
+  if (!rest.empty() && !named) return false;
+  const Language language = named.value_or(script.StepsLanguage());
   const frmPlandrix& window = script.window();
+  const Writing writing = window.StepsWriting(language);
   Steps shown = window.steps();
   shown.list.resize(window.StepsShown());  // teacher mode shows them one at a time
   if (mathml) {
     for (const Step& step : shown.list) {
-      script.out() << "step: " << KindName(step.kind) << ": "
-                   << OneLine(StepHtml(step, language, shown.eastern_digits)) << '\n';
+      script.out() << "step: " << KindName(step.kind) << ": " << OneLine(StepHtml(step, writing))
+                   << '\n';
     }
     return true;
   }
-  for (const FormattedStep& step : FormatEachStep(shown, language)) {
+  for (const FormattedStep& step : FormatEachStep(shown, writing)) {
     script.out() << "step: " << KindName(step.kind) << ": " << OneLine(step.text) << '\n';
   }
   return true;
@@ -173,12 +176,13 @@ bool PrintTable(ScriptInterpreter& script, std::string_view rest) {
   return true;
 }
 
-// The marks of the last plot press, in increasing x, each number to 15 digits.
+// The marks of the last plot press, in increasing x, each number to 15 digits
+// as the notation writes it.
 bool PrintMarks(ScriptInterpreter& script, std::string_view rest) {
   if (!rest.empty()) return false;
   const frmPlandrix& window = script.window();
   const auto text = [&window](double v) {
-    return WriteDigits(ToText(v), window.PlotWritesEastern());
+    return InNotation(WriteDigits(ToText(v), window.PlotWritesEastern()), window.tools().notation);
   };
   for (const Mark& mark : window.marks()) {
     // A root and a pole stand at x; the intercept at (0, y).
@@ -186,6 +190,33 @@ bool PrintMarks(ScriptInterpreter& script, std::string_view rest) {
     if (mark.kind == MarkKind::Intercept) script.out() << ' ' << text(mark.y);
     script.out() << '\n';
   }
+  return true;
+}
+
+// lang ar|en|fr, notation mashriq|international|maghreb, second ar|en|fr|none:
+// the View menu's language and the Tools' notation and steps' second line.
+bool ChooseLanguage(ScriptInterpreter& script, std::string_view rest) {
+  const std::optional<Language> language = LanguageFromCode(rest);
+  if (!language) throw ScriptError{"unknown language '" + QuotedText(rest) + "'"};
+  script.window().Raise(Control::mnuLanguage, Event::Click, static_cast<int>(*language));
+  script.LanguageChosen();
+  return true;
+}
+
+bool ChooseNotation(ScriptInterpreter& script, std::string_view rest) {
+  const std::optional<Notation> notation = NotationFromName(rest);
+  if (!notation) throw ScriptError{"unknown notation '" + QuotedText(rest) + "'"};
+  script.window().Raise(Control::mnuNotation, Event::Click, static_cast<int>(*notation));
+  return true;
+}
+
+bool ChooseSecond(ScriptInterpreter& script, std::string_view rest) {
+  const std::optional<Language> language = LanguageFromCode(rest);
+  if (!language && rest != "none") {
+    throw ScriptError{"unknown second line '" + QuotedText(rest) + "'"};
+  }
+  const int index = language ? static_cast<int>(*language) : kLanguageCount;
+  script.window().Raise(Control::mnuSecond, Event::Click, index);
   return true;
 }
 
@@ -270,9 +301,19 @@ constexpr ScriptCommand kCommands[] = {
     {"reveal", RevealStep},
     {"worksheet", PrintWorksheet},
     {"exact", PrintExact},
+    {"lang", ChooseLanguage},
+    {"notation", ChooseNotation},
+    {"second", ChooseSecond},
 };
 
 }  // namespace
+
+Language ScriptInterpreter::StepsLanguage() const {
+  const Language language = window_.tools().language;
+  // Scripts written before there were languages read English steps from an
+  // Arabic window; Arabic ones are asked for by name or by lang ar.
+  return language == Language::Arabic && !language_chosen_ ? Language::English : language;
+}
 
 std::string OneLine(std::string_view text) {
   std::string line;

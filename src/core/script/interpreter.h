@@ -26,7 +26,8 @@ std::optional<int> ScriptNumber(std::string_view s);
 std::string OneLine(std::string_view text);
 
 // Runs the scripted driver's commands (type, click, menu, tick, close, show,
-// points, steps, table, marks) on a window model; what a command shows prints to out.
+// points, steps, table, marks, lang, notation, …) on a window model; what a
+// command shows prints to out.
 class ScriptInterpreter {
  public:
   ScriptInterpreter(frmPlandrix& window, std::ostream& out) : window_(window), out_(out) {}
@@ -37,9 +38,16 @@ class ScriptInterpreter {
   frmPlandrix& window() { return window_; }
   std::ostream& out() { return out_; }
 
+  // The language steps print in when the command names none: the window's,
+  // except that an Arabic one prints English until the script chooses a
+  // language (lang), as the driver printed before it had languages.
+  Language StepsLanguage() const;
+  void LanguageChosen() { language_chosen_ = true; }
+
  private:
   frmPlandrix& window_;
   std::ostream& out_;
+  bool language_chosen_ = false;
 };
 
 // Where a script stopped short, by its line number (from 1).

@@ -6,11 +6,59 @@
 
 #include "controls/controls.h"
 #include "decor/zoom.h"
+#include "i18n/translate.h"
+#include "numtext/decimalmark.h"
 #include "shell/errormessage.h"
 #include "shell/texts.h"
+#include "solvers/absolute.h"
 #include "steps/formula.h"
 
 namespace plandrix {
+
+namespace {
+
+// The words a result box may hold in place of a number, in each language.
+struct ResultWords {
+  std::string_view arabic, english, french;
+};
+constexpr ResultWords kResultWords[] = {
+    {kEveryNumber, "every number", "tous les nombres"},
+};
+
+std::string_view InLanguage(std::string_view text, Language language) {
+  for (const ResultWords& words : kResultWords) {
+    if (text != words.arabic) continue;
+    switch (language) {
+      case Language::Arabic: return words.arabic;
+      case Language::English: return words.english;
+      case Language::French: return words.french;
+    }
+  }
+  return text;
+}
+
+// A result as the notation writes its formula: a half-line's unknown is x
+// where formulas read left to right ("x > 1.5"), س in the Mashriq's.
+std::string ResultInNotation(std::string_view text, Notation notation) {
+  constexpr std::string_view kSin = "س";
+  if (RightToLeft(notation)) return std::string(text);
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t end = i + kSin.size();
+    // The letter alone, not one inside a word.
+    if (text.substr(i).starts_with(kSin) && (i == 0 || text[i - 1] == ' ') &&
+        (end == text.size() || text[end] == ' ')) {
+      out += 'x';
+      i = end;
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
+}
+
+}  // namespace
 
 // The window's own events; the panel table adds its presses and families.
 struct frmPlandrix::EventRow {
@@ -39,9 +87,11 @@ frmPlandrix::frmPlandrix(Platform& platform)
     : platform_(platform),
       boxes_(static_cast<std::size_t>(kBoxCount)),
       captions_(static_cast<std::size_t>(kLabelCount)),
+      shown_captions_(static_cast<std::size_t>(kLabelCount)),
       results_(static_cast<std::size_t>(kBoxCount)),
       hidden_(static_cast<std::size_t>(kBoxCount)) {
   captions_[Index(Label::Label6)] = kLabel6Design;
+  shown_captions_[Index(Label::Label6)] = Translate(kLabel6Design, tools_.language);
 }
 
 frmPlandrix::Action frmPlandrix::Find(Control control, Event event, int index) {
@@ -129,7 +179,9 @@ void frmPlandrix::Write(Box box, std::string text, Result result) {
 }
 
 void frmPlandrix::SetCaption(Label label, std::string_view text) {
-  captions_[static_cast<std::size_t>(Index(label))] = text;
+  const auto at = static_cast<std::size_t>(Index(label));
+  captions_[at] = text;
+  shown_captions_[at] = Translate(text, tools_.language);
   if (observer_) observer_->CaptionChanged(label);
 }
 
@@ -145,7 +197,14 @@ void frmPlandrix::SetSteps(Steps steps) {
 }
 
 void frmPlandrix::ShowError(const RunError& error, const Bilingual& lines) {
-  platform_.ShowError(error.kind(), std::string(lines.arabic).append("\n").append(lines.english));
+  // The interface's line, then the second line's when it says it otherwise.
+  // The messages are in Arabic and English: French reads the English.
+  const auto line = [&lines](Language language) -> const std::string& {
+    return language == Language::Arabic ? lines.arabic : lines.english;
+  };
+  std::string text = line(tools_.language);
+  if (tools_.second && line(*tools_.second) != text) text.append("\n").append(line(*tools_.second));
+  platform_.ShowError(error.kind(), text);
   if (const std::optional<Box> box = error.box(); box && observer_) observer_->ErrorDismissed(*box);
 }
 
@@ -188,8 +247,13 @@ void frmPlandrix::RunPress(const PanelPress& press) {
   Steps steps;
   answers_.clear();
   try {
+    std::vector<Box> read;
+    for (const Role& role : panel.boxes) {
+      if (role.use == Use::Input) read.push_back(role.box);
+    }
+    const std::vector<std::string> texts = ReadableBoxes(read);
     InputRoom room;
-    const Inputs inputs = InputsOf(panel, boxes_, room);
+    const Inputs inputs = InputsOf(panel, texts, room);
     const bool eastern = WritesEastern(tools_.digits, TypedInEasternDigits(inputs));
     Answer answer = press.press->operation(inputs, steps);
     if (answer.size() != ResultCount(panel)) {
@@ -234,11 +298,34 @@ void frmPlandrix::Plot() {
     }
   } notify{*this};  // the plot is cleared even when the press fails
   plotted_.reset();
-  if (const std::optional<Coefficients> k = PlotFamily(curve_kind_, boxes_, canvas_, &marks_)) {
-    const Family& family = *FamilyOf(curve_kind_);
-    plotted_ = Plotted{curve_kind_, *k, ReadExactCoefficients(family, boxes_, *k),
-                       TypedInEastern(family, boxes_)};
+  std::vector<Box> read;
+  if (const Family* family = FamilyOf(curve_kind_)) {
+    for (const Coefficient& c : family->coefficients) read.push_back(c.box);
   }
+  const std::vector<std::string> texts = ReadableBoxes(read);
+  if (const std::optional<Coefficients> k = PlotFamily(curve_kind_, texts, canvas_, &marks_)) {
+    const Family& family = *FamilyOf(curve_kind_);
+    plotted_ = Plotted{curve_kind_, *k, ReadExactCoefficients(family, texts, *k),
+                       TypedInEastern(family, texts)};
+  }
+}
+
+std::vector<std::string> frmPlandrix::ReadableBoxes(std::span<const Box> read) const {
+  std::vector<std::string> texts = boxes_;
+  for (const Box box : read) {
+    std::string& text = texts[static_cast<std::size_t>(Index(box))];
+    try {
+      text = ReadableText(text, tools_.notation);
+    } catch (RunError& e) {
+      e.AtBox(box);
+      throw;
+    }
+  }
+  return texts;
+}
+
+std::string frmPlandrix::Written(std::string_view text, bool eastern) const {
+  return InNotation(WriteDigits(text, eastern), tools_.notation);
 }
 
 void frmPlandrix::ChooseFamily(const Family& family) {
@@ -255,7 +342,13 @@ bool frmPlandrix::PlotWritesEastern() const {
 
 std::vector<ValueRow> frmPlandrix::ValuesTable(double step) const {
   if (!plotted_) return {};
-  return plandrix::ValuesTable(plotted_->kind, plotted_->exact, step, PlotWritesEastern());
+  std::vector<ValueRow> rows =
+      plandrix::ValuesTable(plotted_->kind, plotted_->exact, step, PlotWritesEastern());
+  for (ValueRow& row : rows) {
+    row.x = InNotation(row.x, tools_.notation);
+    row.value = InNotation(row.value, tools_.notation);
+  }
+  return rows;
 }
 
 std::optional<Traced> frmPlandrix::TraceAt(double x, double snap) const {
@@ -265,12 +358,14 @@ std::optional<Traced> frmPlandrix::TraceAt(double x, double snap) const {
 
 std::string frmPlandrix::TraceLabel(const Traced& point) const {
   if (!plotted_) return {};
-  return TraceText(plotted_->kind, plotted_->exact, point, PlotWritesEastern());
+  return InNotation(TraceText(plotted_->kind, plotted_->exact, point, PlotWritesEastern()),
+                    tools_.notation);
 }
 
 std::string frmPlandrix::MarkLabel(const Mark& mark) const {
   if (!plotted_) return {};
-  return MarkText(plotted_->kind, plotted_->exact, mark, PlotWritesEastern());
+  return InNotation(MarkText(plotted_->kind, plotted_->exact, mark, PlotWritesEastern()),
+                    tools_.notation);
 }
 
 void frmPlandrix::SetTools(Tools tools) {
@@ -309,6 +404,7 @@ void frmPlandrix::ChooseTheme(int theme) {
 }
 
 void frmPlandrix::ChooseLanguage(int language) {
+  const Language before = tools_.language;
   Tools tools = tools_;
   tools.language = static_cast<Language>(language);
   tools.notation = DefaultNotation(tools.language);
@@ -316,6 +412,13 @@ void frmPlandrix::ChooseLanguage(int language) {
   tools.second = tools.language == Language::Arabic ? std::optional(Language::English)
                                                     : std::nullopt;
   SetTools(tools);
+  RewriteResults();
+  if (tools_.language == before) return;
+  for (int i = 0; i < kLabelCount; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    shown_captions_[at] = Translate(captions_[at], tools_.language);
+    if (observer_) observer_->CaptionChanged(static_cast<Label>(i));
+  }
 }
 
 void frmPlandrix::ChooseSecond(int language) {
@@ -329,6 +432,7 @@ void frmPlandrix::ChooseNotation(int notation) {
   Tools tools = tools_;
   tools.notation = static_cast<Notation>(notation);
   SetTools(tools);
+  RewriteResults();
 }
 
 std::size_t frmPlandrix::StepsShown() const {
@@ -392,15 +496,22 @@ void frmPlandrix::ToggleExact() {
   Tools tools = tools_;
   tools.exact = !tools.exact;
   SetTools(tools);
+  RewriteResults();
+}
+
+void frmPlandrix::RewriteResults() {
   for (int i = 0; i < kBoxCount; ++i) {
-    if (!results_[static_cast<std::size_t>(i)].exact.empty()) WriteResult(static_cast<Box>(i));
+    if (!results_[static_cast<std::size_t>(i)].text.empty()) WriteResult(static_cast<Box>(i));
   }
 }
 
 void frmPlandrix::WriteResult(Box box) {
   Result result = results_[static_cast<std::size_t>(Index(box))];
   std::string text = tools_.exact ? ShownExact(box) : std::string();
-  if (text.empty()) text = WriteDigits(result.text, result.eastern);
+  if (text.empty()) {
+    text = Written(ResultInNotation(InLanguage(result.text, tools_.language), tools_.notation),
+                   result.eastern);
+  }
   // The forms are the box's before the front end is told of its text.
   Write(box, std::move(text), std::move(result));
 }
@@ -410,7 +521,7 @@ std::string frmPlandrix::ShownExact(Box box) const {
   // A half-line ("x > 3/2") or every number is no number: the box's own
   // words say it.
   if (result.exact.empty() || result.exact.front() == 'x' || result.exact == "all") return {};
-  return WriteDigits(ShownExactForm(result.exact), result.eastern);
+  return Written(ShownExactForm(result.exact), result.eastern);
 }
 
 std::string frmPlandrix::CopiedResults() const { return ResultsText(steps_, answers_); }

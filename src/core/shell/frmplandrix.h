@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -115,8 +116,9 @@ class frmPlandrix {
   // digits the box is written in; empty as Exact is, and for an answer that
   // is no number (a half-line, every number).
   std::string ShownExact(Box box) const;
+  // A banner's caption in the interface's language.
   const std::string& Caption(Label label) const {
-    return captions_[static_cast<std::size_t>(Index(label))];
+    return shown_captions_[static_cast<std::size_t>(Index(label))];
   }
   CurveKind curve_kind() const { return curve_kind_; }
   double BannerCount() const { return banner_count_; }
@@ -185,6 +187,13 @@ class frmPlandrix {
   // The message box for an error that ended an operation, then the box it
   // names for the front end.
   void ShowError(const RunError& error, const Bilingual& lines);
+  // The boxes' texts as a press reads them in the Tools' notation: the boxes
+  // of read, in the order given (the order the press reads them, so that a
+  // refusal names the first), as ReadableText gives them; the others as typed.
+  std::vector<std::string> ReadableBoxes(std::span<const Box> read) const;
+  // A number text the model writes (a result, a table's cell, a label), in
+  // the digits eastern asks for and the Tools' notation.
+  std::string Written(std::string_view text, bool eastern) const;
   void Zoom(ZoomDirection direction, int steps);
 
   void StartUp();
@@ -209,6 +218,9 @@ class frmPlandrix {
   void ChooseLanguage(int language);
   void ChooseNotation(int notation);
   void ChooseSecond(int language);
+  // Writes again the result boxes that hold a press's answer, after a choice
+  // that changes how it is shown.
+  void RewriteResults();
   void ToggleTeacher();
   void RevealSteps(int how);
   // Hides the results of the last press until its last step shows.
@@ -226,7 +238,8 @@ class frmPlandrix {
   // One entry per id; sized at construction, so that a new box rebuilds
   // only the files that name boxes.
   std::vector<std::string> boxes_;
-  std::vector<std::string> captions_;
+  std::vector<std::string> captions_;        // as the design writes them: Arabic
+  std::vector<std::string> shown_captions_;  // in the interface's language
   std::vector<Result> results_;
   CurveKind curve_kind_ = CurveKind::Unset;
   double banner_count_ = 0;

@@ -92,19 +92,68 @@ TEST(RunScript, WritesThePointsToTheFileNamed) {
   EXPECT_EQ(lines.front(), "-8 -1331");
 }
 
-// steps prints the English steps, "steps ar" the Arabic ones; anything else
-// after it is no command.
+// steps prints the steps in the language named, or in the script's: English
+// until a lang command chooses one, as scripts always read them; anything
+// else after it is no command.
 TEST(RunScript, PrintsTheStepsInTheLanguageAsked) {
   const std::string press =
       "type Text1 1\ntype Text2 2\ntype Text3 -3\ntype Text4 0\ntype Text5 5\nclick Command1\n";
-  const std::string english = RunText(press + "steps\n").out;
+  const std::string english = RunText(press + "steps en\n").out;
   const std::string arabic = RunText(press + "steps ar\n").out;
   EXPECT_NE(english.find("step: equation: The equation"), std::string::npos) << english;
   EXPECT_NE(arabic, english);
   EXPECT_NE(arabic.find("step: equation: "), std::string::npos) << arabic;
-  const Ran other = RunText(press + "steps fr\n");
+  struct Case {
+    std::string script;
+    std::string steps;
+  };
+  const Case cases[] = {
+      {press + "steps\n", english},
+      {"lang ar\n" + press + "steps\n", arabic},
+      {"lang en\nlang ar\n" + press + "steps\n", arabic},
+      {"lang fr\n" + press + "steps\n", RunText("lang fr\n" + press + "steps fr\n").out},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RunText(c.script).out, c.steps) << c.script;
+  const Ran other = RunText(press + "steps de\n");
   ASSERT_TRUE(other.failure);
-  EXPECT_EQ(other.failure->message, "unknown command 'steps fr'");
+  EXPECT_EQ(other.failure->message, "unknown command 'steps de'");
+}
+
+// lang, notation and second choose as the menus do, and show prints what
+// the window shows in them.
+TEST(RunScript, ChoosesTheLanguageAndTheNotation) {
+  FakePlatform platform;
+  frmPlandrix window(platform);
+  window.Raise(Control::frmPlandrix, Event::Load);
+  std::ostringstream out;
+  ScriptInterpreter script(window, out);
+  struct Case {
+    std::string line;
+    Language language;
+    Notation notation;
+    std::optional<Language> second;
+  };
+  const Case cases[] = {
+      {"lang fr", Language::French, Notation::Maghreb, std::nullopt},
+      {"notation international", Language::French, Notation::International, std::nullopt},
+      {"second ar", Language::French, Notation::International, Language::Arabic},
+      {"lang en", Language::English, Notation::International, std::nullopt},
+      {"notation mashriq", Language::English, Notation::Mashriq, std::nullopt},
+      {"second en", Language::English, Notation::Mashriq, Language::English},
+      {"second none", Language::English, Notation::Mashriq, std::nullopt},
+      {"lang ar", Language::Arabic, Notation::Mashriq, Language::English},
+  };
+  for (const Case& c : cases) {
+    script.Run(c.line);
+    EXPECT_EQ(window.tools().language, c.language) << c.line;
+    EXPECT_EQ(window.tools().notation, c.notation) << c.line;
+    EXPECT_EQ(window.tools().second, c.second) << c.line;
+  }
+  script.Run("notation maghreb");
+  script.Run("type txtTop 1/8");
+  script.Run("click cmdFraction");
+  script.Run("show txtBottom");
+  EXPECT_EQ(out.str(), "txtBottom=0,125\n");
 }
 
 // A stream that gives one line and then fails, as a disk might.
@@ -158,6 +207,12 @@ const Refused kRefused[] = {
     {"a label with an isolate", "show \u2066Label4", "unknown box or label 'U+2066Label4'"},
     {"a button with a zero-width space", "click Command\u200B1", "unknown button 'CommandU+200B1'"},
     {"a menu item", "menu mnu\u200EFunc 1", "unknown menu item 'mnuU+200EFunc 1'"},
+    {"a language by its name", "lang French", "unknown language 'French'"},
+    {"a language in capitals", "lang FR", "unknown language 'FR'"},
+    {"no language", "lang", "unknown language ''"},
+    {"a notation by its language", "notation arabic", "unknown notation 'arabic'"},
+    {"a notation with a blank after it", "notation maghreb ", "unknown notation 'maghreb '"},
+    {"a second line of no language", "second de", "unknown second line 'de'"},
     {"a long line", "x" + std::string(1'000'000, 'y'),
      "unknown command 'x" + std::string(39, 'y') + "…'"},
 };

@@ -41,8 +41,8 @@ UserScale GraphScale(Notation notation) {
   return {-kDesign.right, kDesign.top, -kDesign.left, kDesign.bottom};
 }
 
-void SetUpGraph(Canvas& canvas) {
-  canvas.SetScale(GraphScale(Notation::Mashriq));
+void SetUpGraph(Canvas& canvas, Notation notation) {
+  canvas.SetScale(GraphScale(notation));
   canvas.SetDrawColour({0x00, 0xFF, 0x00});
   canvas.PlaceXAxis({{-8, 0}, {8, 0}});
   canvas.PlaceYAxis({{0, -8}, {0, 8}});

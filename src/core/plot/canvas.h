@@ -96,10 +96,10 @@ class Canvas {
   UserLine y_axis_;
 };
 
-// The graph's fixed set-up, run once at start-up: scale and green, then the
-// two axes. The drawing persists as the design's surface does: the canvas
+// The graph's fixed set-up, run once at start-up: the notation's scale and
+// green, then the two axes. The drawing persists as the design's surface does: the canvas
 // keeps its points until they are cleared.
-void SetUpGraph(Canvas& canvas);
+void SetUpGraph(Canvas& canvas, Notation notation = Notation::Mashriq);
 
 // The client area's user coordinates in a notation. The design's graph
 // stands at the sheet's left; a left-to-right notation mirrors the sheet, so

@@ -214,13 +214,13 @@ void frmPlandrix::Zoom(ZoomDirection direction, int steps) {
 }
 
 void frmPlandrix::StartUp() {
-  SetUpGraph(canvas_);
+  SetUpGraph(canvas_, tools_.notation);
   curve_kind_ = CurveKind::Inert;
   if (observer_) observer_->PlotChanged();
   Zoom(ZoomDirection::In, 1000);
   platform_.Beep();
-  platform_.ShowMessage(kStartupMessage1);
-  platform_.ShowMessage(kStartupMessage2);
+  platform_.ShowMessage(Translate(kStartupMessage1, tools_.language));
+  platform_.ShowMessage(Translate(kStartupMessage2, tools_.language));
 }
 
 void frmPlandrix::Closing() {
@@ -369,8 +369,13 @@ std::string frmPlandrix::MarkLabel(const Mark& mark) const {
 }
 
 void frmPlandrix::SetTools(Tools tools) {
+  const bool mirrored = RightToLeft(tools.notation) != RightToLeft(tools_.notation);
   tools_ = tools;
+  // A mirrored sheet has its graph on the other side, positive x still to
+  // the right: the same points under another mapping.
+  if (mirrored) canvas_.SetScale(GraphScale(tools_.notation));
   if (observer_) observer_->ToolsChanged();
+  if (mirrored && observer_) observer_->PlotChanged();
 }
 
 void frmPlandrix::ChooseDigits(int style) {
@@ -526,7 +531,7 @@ std::string frmPlandrix::ShownExact(Box box) const {
 
 std::string frmPlandrix::CopiedResults() const { return ResultsText(steps_, answers_); }
 
-void frmPlandrix::ShowAbout() { platform_.ShowMessage(kAboutMessage); }
+void frmPlandrix::ShowAbout() { platform_.ShowMessage(Translate(kAboutMessage, tools_.language)); }
 
 void frmPlandrix::BannerStepA() {
   for (int i = 0; i < 4; ++i) {

@@ -359,6 +359,36 @@ TEST_F(Notations, ARefusedIndexChangesNothing) {
   EXPECT_TRUE(told.captions.empty());
 }
 
+// A mirrored sheet moves its graph to the other side: the same points under
+// the mirrored mapping, positive x still to the right, and a start in a
+// left-to-right notation begins with it.
+TEST_F(Notations, TheGraphsMappingFollowsTheNotationsDirection) {
+  struct Redrawn : ModelObserver {
+    int plots = 0;
+    void PlotChanged() override { ++plots; }
+  } plots;
+  window.SetObserver(&plots);
+  for (const Notation notation :
+       {Notation::International, Notation::Maghreb, Notation::Mashriq, Notation::Mashriq}) {
+    SCOPED_TRACE(NotationName(notation));
+    const UserScale before = window.canvas().scale();
+    const int told_before = plots.plots;
+    Choose(notation);
+    const UserScale& now = window.canvas().scale();
+    const UserScale expected = GraphScale(notation);
+    EXPECT_EQ(now.left, expected.left);
+    EXPECT_EQ(now.right, expected.right);
+    EXPECT_LT(now.left, now.right);
+    // Only a change of direction redraws.
+    EXPECT_EQ(plots.plots - told_before, before.left == expected.left ? 0 : 1);
+  }
+  FakePlatform fresh_platform;
+  frmPlandrix fresh(fresh_platform);
+  fresh.Raise(Control::mnuLanguage, Event::Click, static_cast<int>(Language::English));
+  fresh.Raise(Control::frmPlandrix, Event::Load);
+  EXPECT_EQ(fresh.canvas().scale().left, GraphScale(Notation::International).left);
+}
+
 // The banners keep the design's Arabic and show it in the interface's
 // language, telling the front end of each when the language changes.
 TEST_F(Notations, TheBannersFollowTheLanguage) {

@@ -103,5 +103,9 @@
         <source>كل الخطوات — All steps</source>
         <translation>All steps</translation>
     </message>
+    <message>
+        <source>لرسم الدوال التربيعية ، التكعيبية، الكسرية</source>
+        <translation>To plot quadratic, cubic and rational functions</translation>
+    </message>
 </context>
 </TS>

@@ -103,5 +103,9 @@
         <source>كل الخطوات — All steps</source>
         <translation>Toutes les étapes</translation>
     </message>
+    <message>
+        <source>لرسم الدوال التربيعية ، التكعيبية، الكسرية</source>
+        <translation>Pour tracer les fonctions du second degré, du troisième degré et rationnelles</translation>
+    </message>
 </context>
 </TS>

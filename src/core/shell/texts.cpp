@@ -20,7 +20,8 @@ const std::string_view kAboutMessage = QT_TRANSLATE_NOOP(
     "ونصف ) البرنامج غير مقيد بالمرحلة الثانوية فقط ولكن حاول أن تكتشف كل مافيه وخصوصا الرسم "
     "البيانى   ( *klotvin*egypt* qorvelt)");
 
-const std::string_view kLabel6Design = "لرسم الدوال التربيعية ، التكعيبية، الكسرية";
+const std::string_view kLabel6Design =
+    QT_TRANSLATE_NOOP("Window", "لرسم الدوال التربيعية ، التكعيبية، الكسرية");
 
 const std::string_view kStepsMenuItem = QT_TRANSLATE_NOOP("Window", "خطوات الحل (Solution steps)");
 const std::string_view kStepsTitle = QT_TRANSLATE_NOOP("Window", "خطوات الحل — Solution steps");

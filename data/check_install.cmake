@@ -39,6 +39,13 @@ foreach(size ${SIZES})
   endif()
 endforeach()
 
+# Where the program looks for its translations, relative to its own folder.
+foreach(language en fr)
+  if(BINARY AND NOT EXISTS ${PREFIX}/${DATADIR}/plandrix/translations/plandrix_${language}.qm)
+    message(FATAL_ERROR "not installed: ${DATADIR}/plandrix/translations/plandrix_${language}.qm")
+  endif()
+endforeach()
+
 if(BINARY AND NOT EXISTS ${PREFIX}/${BINARY})
   message(FATAL_ERROR "not installed: ${BINARY}")
 endif()

@@ -27,6 +27,7 @@ for path in usr/bin/plandrix \
   usr/share/metainfo/io.github.plandrix.Plandrix.metainfo.xml \
   usr/share/icons/hicolor/{32x32,64x64,128x128,256x256}/apps/io.github.plandrix.Plandrix.png \
   usr/share/man/man1/plandrix.1.gz \
+  usr/share/plandrix/translations/plandrix_{en,fr}.qm \
   usr/share/doc/plandrix/copyright usr/share/doc/plandrix/changelog.gz; do
   grep -q " \./$path\$" "$work/contents" || fail "the package lacks /$path"
 done

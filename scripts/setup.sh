@@ -8,6 +8,8 @@ PLANDRIX_BUILD_PACKAGES=(
   libboost-dev
   # SVG export (Print Support comes with qt6-base-dev)
   qt6-svg-dev
+  # the translations: lupdate and lrelease, and their CMake files
+  qt6-l10n-tools qt6-tools-dev
   # looked for by Qt's own CMake files: without it every configure says
   # "Could NOT find XKB"
   libxkbcommon-dev
@@ -45,6 +47,9 @@ PLANDRIX_WEB_PACKAGES=(
   libboost-dev
   # the tables' writer (header-only)
   nlohmann-json3-dev
+  # the translations' table is written from the .ts files by a tool built
+  # for this machine, with Qt's XML reader, when no plain build gives it
+  g++ qt6-base-dev
   # the page's fonts, cut down and converted to WOFF2; STIX Math for formulas
   fonttools woff2 fonts-liberation fonts-noto-ui-core fonts-dejavu-core fonts-stix
   # the local server of scripts/run --web

@@ -12,6 +12,7 @@
 #include "app/scriptmode.h"
 #include "app/sheet.h"
 #include "app/style.h"
+#include "app/translator.h"
 #include "controls/controls.h"
 
 namespace {
@@ -45,6 +46,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   qInstallMessageHandler(toolkit_handler);
   plandrix::app::UseProgramFonts();
+  plandrix::app::InstallTranslator(plandrix::Language::Arabic);
   if (!command_line.script().isEmpty()) return plandrix::app::RunScriptMode(command_line);
   if (command_line.worksheet()) return plandrix::app::RunWorksheetMode(command_line);
   QApplication::setDesktopFileName(QStringLiteral("io.github.plandrix.Plandrix"));

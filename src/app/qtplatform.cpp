@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/shownlanguage.h"
 #include "app/style.h"
 #include "app/windowroles.h"
 #include "app/zoomoverlay.h"
@@ -19,9 +20,10 @@ void ShowMessageBox(QWidget* window, bool warning, const QString& text) {
   QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::NoIcon, QString(), text,
                   QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
-  // Read as the window reads: the text from the right, the button at the left.
-  box.setLayoutDirection(Qt::RightToLeft);
-  box.button(QMessageBox::Ok)->setText(Q(kOkCaption));
+  // Read as the interface reads: in Arabic the text from the right, the
+  // button at the left.
+  box.setLayoutDirection(DirectionOf(ShownLanguage()));
+  box.button(QMessageBox::Ok)->setText(Tr(kOkCaption));
   box.setWindowRole(QLatin1String(kMessageRole));
   box.exec();
 }

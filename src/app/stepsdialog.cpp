@@ -1,6 +1,7 @@
 #include "app/stepsdialog.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include "app/export.h"
 #include "app/qtplatform.h"
 #include "app/savedialog.h"
+#include "app/shownlanguage.h"
 #include "app/stepstext.h"
 #include "app/style.h"
 #include "numtext/digits.h"
@@ -39,8 +41,8 @@ StepsDialog::~StepsDialog() {
 
 StepsDialog::StepsDialog(QWidget* parent) : QDialog(parent), view_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("stepsDialog"));
-  setWindowTitle(Q(kStepsTitle));
-  setLayoutDirection(Qt::RightToLeft);
+  setWindowTitle(Tr(kStepsTitle));
+  setLayoutDirection(DirectionOf(ShownLanguage()));
   setModal(false);
   setSizeGripEnabled(true);
   setMinimumSize(320, 240);
@@ -51,16 +53,18 @@ StepsDialog::StepsDialog(QWidget* parent) : QDialog(parent), view_(new QTextBrow
   view_->setOpenLinks(false);
   // Lines break between words only; a formula wider than the window scrolls.
   view_->setWordWrapMode(QTextOption::WordWrap);
-  view_->setAccessibleName(Q(kStepsTitle));
+  view_->setAccessibleName(Tr(kStepsTitle));
   FormulaObject::Install(*view_->document());
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* copy = buttons->addButton(Q(kCopyStepsCaption), QDialogButtonBox::ActionRole);
+  QPushButton* copy = buttons->addButton(Tr(kCopyStepsCaption), QDialogButtonBox::ActionRole);
   copy->setObjectName(QStringLiteral("copySteps"));
-  QPushButton* close = buttons->addButton(Q(kCloseStepsCaption), QDialogButtonBox::RejectRole);
-  QPushButton* pdf = buttons->addButton(QStringLiteral("حفظ PDF"), QDialogButtonBox::ActionRole);
+  QPushButton* close = buttons->addButton(Tr(kCloseStepsCaption), QDialogButtonBox::RejectRole);
+  QPushButton* pdf = buttons->addButton(QCoreApplication::translate("StepsDialog", "حفظ PDF"),
+                                        QDialogButtonBox::ActionRole);
   pdf->setObjectName(QStringLiteral("saveStepsPdf"));
-  QPushButton* print = buttons->addButton(QStringLiteral("طباعة"), QDialogButtonBox::ActionRole);
+  QPushButton* print = buttons->addButton(QCoreApplication::translate("StepsDialog", "طباعة"),
+                                          QDialogButtonBox::ActionRole);
   print->setObjectName(QStringLiteral("printSteps"));
   connect(copy, &QPushButton::clicked, this, [this] { CopyToClipboard(); });
   connect(pdf, &QPushButton::clicked, this, [this] { SavePdf(); });
@@ -100,9 +104,8 @@ void StepsDialog::Show(const Steps& whole, std::optional<std::size_t> shown) {
     QTextCursor end(view_->document());
     end.movePosition(QTextCursor::End);
     end.insertHtml(
-        QStringLiteral(
-            "<hr><p dir='rtl' style='color:#404040'>%1%2</p>"
-            "<p dir='ltr' align='left' style='color:#404040; font-size:13pt'>%3%4</p>")
+        QStringLiteral("<hr><p dir='rtl' style='color:#404040'>%1%2</p>"
+                       "<p dir='ltr' align='left' style='color:#404040; font-size:13pt'>%3%4</p>")
             .arg(count(kRevealCountArabic, whole.eastern_digits),
                  more ? QStringLiteral(" — ") + Q(kRevealHintArabic).toHtmlEscaped() : QString(),
                  count(kRevealCountEnglish, false),
@@ -172,15 +175,18 @@ bool StepsDialog::WritePdfTo(QIODevice& out) const {
 }
 
 void StepsDialog::SavePdf() {
-  const QString path = AskSavePath(this, QStringLiteral("حفظ PDF — Save as PDF"),
-                                   QStringLiteral("plandrix-steps"), {QStringLiteral("pdf")});
+  const QString path =
+      AskSavePath(this, QCoreApplication::translate("StepsDialog", "حفظ PDF — Save as PDF"),
+                  QStringLiteral("plandrix-steps"), {QStringLiteral("pdf")});
   if (path.isEmpty()) return;
   // The steps are only ever a PDF; a name that says otherwise would mislead.
   if (FormatOf(path) != FileFormat::Pdf) {
-    ShowMessageBox(this, true,
-                   QStringLiteral("لا يمكن الحفظ بهذا الامتداد: اختر اسمًا ينتهي بـ pdf\n"
-                                  "Cannot save as '%1': choose a name ending in .pdf.")
-                       .arg(path));
+    ShowMessageBox(
+        this, true,
+        QCoreApplication::translate("StepsDialog",
+                                    "لا يمكن الحفظ بهذا الامتداد: اختر اسمًا ينتهي بـ pdf\n"
+                                    "Cannot save as '%1': choose a name ending in .pdf.")
+            .arg(path));
     return;
   }
   if (std::optional<QString> error = WritePdf(path)) ShowMessageBox(this, true, *error);

@@ -425,12 +425,15 @@ void MainWindow::KeepToolsBetweenRuns(const ThisRun& this_run) {
   if (settings.value(kExactKey, tools.exact).toBool() != tools.exact) {
     Raise(Control::mnuExact, Event::Click);
   }
-  kept_ = tools;
-  // What the command line gives stands for this run only.
-  if (this_run.language)
+  // What the command line gives stands for this run only: kept only once
+  // chosen again.
+  if (this_run.language) {
     Raise(Control::mnuLanguage, Event::Click, static_cast<int>(*this_run.language));
-  if (this_run.notation)
+  }
+  if (this_run.notation) {
     Raise(Control::mnuNotation, Event::Click, static_cast<int>(*this_run.notation));
+  }
+  kept_ = tools;
   keep_tools_ = true;
 }
 

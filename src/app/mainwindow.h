@@ -102,7 +102,7 @@ class MainWindow : public QMainWindow, public ModelObserver {
   ValuesDialog* values_ = nullptr;
   HelpDialog* help_ = nullptr;
   bool keep_tools_ = false;
-  Tools kept_;  // as the settings last had them
+  Tools kept_;  // as last kept, or as this run started
   std::optional<Language> shown_language_;
   std::optional<Notation> shown_notation_;
   FileCommands file_commands_;

@@ -102,8 +102,7 @@ void MainWindow::ShowLanguage(Language language, Notation notation) {
     setWindowTitle(Q(WindowCaptionFor(language)));
     BuildMenus(language);
   }
-  sheet_->SetDesign(ControlsFor(language, notation), HelpLinesFor(language), RightToLeft(notation),
-                    language == Language::Arabic);
+  sheet_->ShowIn(language, notation);
   DescribeControls(language);
   for (int n = 0; n < LabelCount(); ++n) CaptionChanged(static_cast<Label>(n));
   // The program's own windows are made again in the language and notation,
@@ -461,6 +460,7 @@ void MainWindow::StepsChanged() {
 
 void MainWindow::ShowSteps() {
   if (!steps_) return;
+  steps_->SetSecondLine(model_.tools().second);
   if (model_.teacher()) {
     steps_->Show(model_.steps(), model_.StepsShown());
   } else {

@@ -203,6 +203,11 @@ void Sheet::Order() {
   }
 }
 
+void Sheet::ShowIn(Language language, Notation notation) {
+  SetDesign(ControlsFor(language, notation), HelpLinesFor(language), RightToLeft(notation),
+            language == Language::Arabic);
+}
+
 void Sheet::SetDesign(std::span<const ControlSpec> design, std::span<const std::string_view> help,
                       bool formulas_right_to_left, bool help_right_to_left) {
   formulas_right_to_left_ = formulas_right_to_left;

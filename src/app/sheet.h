@@ -69,12 +69,11 @@ class Sheet : public QWidget {
 
   // The canvas changed: its points are laid out again and repainted.
   void PlotChanged();
-  // The design as a language and notation show it: each control (found by
-  // its name and index) moved to its place there, with its caption, and the
-  // help list's lines. Right to left or not: the answers in the boxes, and
-  // the help list.
-  void SetDesign(std::span<const ControlSpec> design, std::span<const std::string_view> help,
-                 bool formulas_right_to_left, bool help_right_to_left);
+  // The design as a language and notation show it (ControlsFor): each
+  // control, found by its name and index, moved to its place there with its
+  // caption, the boxes' answers aligned as the formulas read, and the help
+  // list's lines in the language. The widgets stay, and what the boxes hold.
+  void ShowIn(Language language, Notation notation);
   // A banner label's caption changed.
   void SetCaption(Label label, const QString& text);
 
@@ -118,6 +117,8 @@ class Sheet : public QWidget {
   QWidget* Build(const ControlSpec& spec);
   // A control's captions, alignment and direction, as its spec gives them.
   void Dress(const Placed& placed, std::span<const std::string_view> help);
+  void SetDesign(std::span<const ControlSpec> design, std::span<const std::string_view> help,
+                 bool formulas_right_to_left, bool help_right_to_left);
   // The focus order and what a screen reader is told of, from the specs.
   void Order();
   // Every control in the theme's colours.

@@ -22,6 +22,7 @@
 #include "app/shownlanguage.h"
 #include "app/stepstext.h"
 #include "app/style.h"
+#include "i18n/translate.h"
 #include "numtext/digits.h"
 #include "shell/texts.h"
 #include "steps/format.h"
@@ -31,6 +32,31 @@ namespace {
 
 // Where the window's size is remembered between runs.
 const QString kSizeKey = QStringLiteral("stepsWindow/size");
+
+// A text the core holds in Arabic and English, in language.
+QString InLanguage(std::string_view arabic, std::string_view english, Language language) {
+  switch (language) {
+    case Language::Arabic:
+      return Q(arabic);
+    case Language::English:
+      return Q(english);
+    case Language::French:
+      return Q(Translate(arabic, language));
+  }
+  return Q(arabic);
+}
+
+// One line of the window's own words: right to left in Arabic; the second
+// line smaller than the first.
+QString Paragraph(Language language, bool first, const QString& style, const QString& text) {
+  QString css = style;
+  if (!first)
+    css += css.isEmpty() ? QStringLiteral("font-size:13pt") : QStringLiteral("; font-size:13pt");
+  const QString look = css.isEmpty() ? QString() : QStringLiteral(" style='%1'").arg(css);
+  return language == Language::Arabic
+             ? QStringLiteral("<p dir='rtl'%1>%2</p>").arg(look, text)
+             : QStringLiteral("<p dir='ltr' align='left'%1>%2</p>").arg(look, text);
+}
 
 }  // namespace
 
@@ -79,14 +105,23 @@ StepsDialog::StepsDialog(QWidget* parent) : QDialog(parent), view_(new QTextBrow
   Show(Steps{});
 }
 
+std::vector<Language> StepsDialog::Lines() const {
+  std::vector<Language> lines{ShownLanguage()};
+  if (second_ && *second_ != lines.front()) lines.push_back(*second_);
+  return lines;
+}
+
 void StepsDialog::Show(const Steps& whole, std::optional<std::size_t> shown) {
   teaching_ = shown.has_value();
   Steps steps = whole;
   if (shown) steps.list.resize(std::min(*shown, steps.list.size()));
   if (steps.list.empty()) {
-    view_->setHtml(QStringLiteral("<p dir='rtl'>%1</p><p dir='ltr' align='left' "
-                                  "style='font-size:13pt'>%2</p>")
-                       .arg(Q(kNoStepsArabic).toHtmlEscaped(), Q(kNoStepsEnglish).toHtmlEscaped()));
+    QString html;
+    for (const Language language : Lines()) {
+      html += Paragraph(language, html.isEmpty(), QString(),
+                        InLanguage(kNoStepsArabic, kNoStepsEnglish, language).toHtmlEscaped());
+    }
+    view_->setHtml(html);
     plain_.clear();
     return;
   }
@@ -95,21 +130,25 @@ void StepsDialog::Show(const Steps& whole, std::optional<std::size_t> shown) {
   if (teaching_) {
     // How far the class has come, and while steps remain, the keys for them.
     const bool more = steps.list.size() < whole.list.size();
-    const auto count = [&](std::string_view text, bool eastern) {
-      return Q(text)
-          .arg(Q(WriteDigits(std::to_string(steps.list.size()), eastern)),
-               Q(WriteDigits(std::to_string(whole.list.size()), eastern)))
-          .toHtmlEscaped();
-    };
+    QString html = QStringLiteral("<hr>");
+    bool first = true;
+    for (const Language language : Lines()) {
+      // Eastern digits are the Arabic line's only.
+      const bool eastern = language == Language::Arabic && whole.eastern_digits;
+      const QString count = InLanguage(kRevealCountArabic, kRevealCountEnglish, language)
+                                .arg(Q(WriteDigits(std::to_string(steps.list.size()), eastern)),
+                                     Q(WriteDigits(std::to_string(whole.list.size()), eastern)))
+                                .toHtmlEscaped();
+      const QString hint =
+          more ? QStringLiteral(" — ") +
+                     InLanguage(kRevealHintArabic, kRevealHintEnglish, language).toHtmlEscaped()
+               : QString();
+      html += Paragraph(language, first, QStringLiteral("color:#404040"), count + hint);
+      first = false;
+    }
     QTextCursor end(view_->document());
     end.movePosition(QTextCursor::End);
-    end.insertHtml(
-        QStringLiteral("<hr><p dir='rtl' style='color:#404040'>%1%2</p>"
-                       "<p dir='ltr' align='left' style='color:#404040; font-size:13pt'>%3%4</p>")
-            .arg(count(kRevealCountArabic, whole.eastern_digits),
-                 more ? QStringLiteral(" — ") + Q(kRevealHintArabic).toHtmlEscaped() : QString(),
-                 count(kRevealCountEnglish, false),
-                 more ? QStringLiteral(" — ") + Q(kRevealHintEnglish).toHtmlEscaped() : QString()));
+    end.insertHtml(html);
   }
   // The step just revealed stays in sight.
   view_->moveCursor(QTextCursor::End);

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include "app/menustyle.h"
@@ -172,6 +174,35 @@ class LanguageTest : public SettingsWindowTest {
              shown->findChild<QComboBox*>(QStringLiteral("valuesStep"))->itemText(1) ==
                  QStringLiteral("0.5");
     }));
+  }
+
+  // The steps window's own lines (before any press) are in the interface's
+  // language, with the second line's under them when it is another.
+  void stepsWindowsOwnLines_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("second");  // kLanguageCount for none
+    QTest::addColumn<QStringList>("lines");
+    const QString arabic = Q(kNoStepsArabic), english = Q(kNoStepsEnglish);
+    const QString french = Q(Translate(kNoStepsArabic, Language::French));
+    QTest::newRow("Arabic, English under it") << 0 << 1 << QStringList{arabic, english};
+    QTest::newRow("English alone") << 1 << kLanguageCount << QStringList{english};
+    QTest::newRow("English, Arabic under it") << 1 << 0 << QStringList{english, arabic};
+    QTest::newRow("French, English under it") << 2 << 1 << QStringList{french, english};
+    QTest::newRow("French, French under it: once") << 2 << 2 << QStringList{french};
+  }
+  void stepsWindowsOwnLines() {
+    QFETCH(int, language);
+    QFETCH(int, second);
+    QFETCH(QStringList, lines);
+    Choose("mnuLanguage", language == 0 ? 1 : 0);
+    Choose("mnuLanguage", language);
+    Choose("mnuSecond", second);
+    StepsDialog* steps = w_->window.OpenSteps();
+    auto* view = steps->findChild<QTextBrowser*>();
+    QVERIFY(view);
+    QCOMPARE(view->toPlainText().split(QLatin1Char('\n')), lines);
+    const QTextBlock block = view->document()->firstBlock();
+    QCOMPARE(block.textDirection(), language == 0 ? Qt::RightToLeft : Qt::LeftToRight);
   }
 
   // The language, the notation and the second line chosen are there at the

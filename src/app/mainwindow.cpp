@@ -355,6 +355,7 @@ void MainWindow::ToolsChanged() {
     if (QAction* action = menuBar()->findChild<QAction*>(name)) action->setChecked(on);
   };
   check(QStringLiteral("mnuMarks"), tools.marks);
+  check(QStringLiteral("mnuTeacher"), model_.teacher());  // menus rebuilt in a new language
   check(QStringLiteral("mnuTrace"), tools.tracing);
   check(QStringLiteral("mnuExact"), tools.exact);
   check(QStringLiteral("mnuDigits_%1").arg(static_cast<int>(tools.digits)), true);

@@ -83,6 +83,7 @@ class LanguageTest : public SettingsWindowTest {
     QFETCH(int, language);
     QFETCH(bool, rtl);
     const auto chosen = static_cast<Language>(language);
+    w_->Action("mnuTeacher")->trigger();
     if (chosen == Language::Arabic) Choose("mnuLanguage", static_cast<int>(Language::English));
     Choose("mnuLanguage", language);
     QCOMPARE(w_->model.tools().language, chosen);
@@ -99,6 +100,7 @@ class LanguageTest : public SettingsWindowTest {
     // One item of each name, the one checked that the model holds.
     QCOMPARE(bar->findChildren<QAction*>(QStringLiteral("mnuLanguage_%1").arg(language)).size(), 1);
     QVERIFY(w_->Action(qPrintable(QStringLiteral("mnuLanguage_%1").arg(language)))->isChecked());
+    QVERIFY(w_->Action("mnuTeacher")->isChecked());
     QVERIFY(w_->Action(qPrintable(QStringLiteral("mnuNotation_%1")
                                       .arg(static_cast<int>(DefaultNotation(chosen)))))
                 ->isChecked());

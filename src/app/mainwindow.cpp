@@ -54,6 +54,18 @@ int SecondIndex(const std::optional<Language>& second) {
   return second ? static_cast<int>(*second) : kLanguageCount;
 }
 
+// The second line as the settings name it: its language's code, or "none".
+const QString kNoSecond = QStringLiteral("none");
+QString SecondName(const std::optional<Language>& second) {
+  return second ? QString::fromUtf8(LanguageCode(*second)) : kNoSecond;
+}
+std::optional<int> SecondFromName(const QString& name) {
+  if (name == kNoSecond) return kLanguageCount;
+  const std::optional<Language> language = LanguageFromCode(name.toStdString());
+  if (!language) return std::nullopt;
+  return static_cast<int>(*language);
+}
+
 // A box's or button's role in its formula, for a screen reader: in Arabic
 // with the English after it, as it always was; else in the language alone.
 QString RoleOf(const ControlSpec& spec, Language language) {
@@ -380,7 +392,7 @@ void MainWindow::ToolsChanged() {
   if (tools.notation != kept_.notation) {
     settings.setValue(kNotationKey, QString::fromUtf8(NotationName(tools.notation)));
   }
-  if (tools.second != kept_.second) settings.setValue(kSecondKey, SecondIndex(tools.second));
+  if (tools.second != kept_.second) settings.setValue(kSecondKey, SecondName(tools.second));
   kept_ = tools;
   settings.setValue(kDigitsKey, static_cast<int>(tools.digits));
   settings.setValue(kMarksKey, tools.marks);
@@ -396,18 +408,17 @@ void MainWindow::KeepToolsBetweenRuns(const ThisRun& this_run) {
   const QSettings settings;
   const Tools& tools = model_.tools();
   // The language first: choosing it brings its notation and second line,
-  // which may then have been chosen apart. With none kept, the system's.
-  const std::optional<Language> language =
-      settings.contains(kLanguageKey)
-          ? LanguageFromCode(settings.value(kLanguageKey).toString().toStdString())
-          : std::optional(LanguageOfLocale(this_run.locale.toStdString()));
-  if (language) Raise(Control::mnuLanguage, Event::Click, static_cast<int>(*language));
+  // which may then have been chosen apart. With none kept (or one that is
+  // no language's code, in an edited file), the system's.
+  const Language language = LanguageFromCode(settings.value(kLanguageKey).toString().toStdString())
+                                .value_or(LanguageOfLocale(this_run.locale.toStdString()));
+  Raise(Control::mnuLanguage, Event::Click, static_cast<int>(language));
   if (const std::optional<Notation> notation =
           NotationFromName(settings.value(kNotationKey).toString().toStdString())) {
     Raise(Control::mnuNotation, Event::Click, static_cast<int>(*notation));
   }
-  if (settings.contains(kSecondKey)) {
-    Raise(Control::mnuSecond, Event::Click, settings.value(kSecondKey).toInt());
+  if (const std::optional<int> second = SecondFromName(settings.value(kSecondKey).toString())) {
+    Raise(Control::mnuSecond, Event::Click, *second);
   }
   const int digits = settings.value(kDigitsKey, static_cast<int>(tools.digits)).toInt();
   const int width = settings.value(kWidthKey, tools.curve_width).toInt();

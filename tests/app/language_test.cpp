@@ -269,6 +269,19 @@ class LanguageTest : public SettingsWindowTest {
     QCOMPARE(w_->model.tools().language, expected);
   }
 
+  // Values no run writes (an edited file) are passed over: the locale's
+  // language and its notation and second line.
+  void editedSettingsPassedOver() {
+    QSettings settings;
+    settings.setValue("view/language", "de");
+    settings.setValue("tools/notation", "western");
+    settings.setValue("tools/second", "klingon");
+    w_->window.KeepToolsBetweenRuns({{}, {}, QStringLiteral("en_AU")});
+    QCOMPARE(w_->model.tools().language, Language::English);
+    QCOMPARE(w_->model.tools().notation, Notation::International);
+    QCOMPARE(w_->model.tools().second, std::nullopt);
+  }
+
   // The system's own locale, as the environment names it (LC_ALL=fr_FR.UTF-8
   // for this program): a first start in French.
   void firstStartFromTheSystem() {

@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>سبورة سوداء / Dark sheet</source>
-        <translation>Feuille sombre</translation>
+        <translation>Tableau noir</translation>
     </message>
     <message>
         <source>سبورة بيضاء / Whiteboard</source>

@@ -97,7 +97,16 @@ CommandLine::CommandLine()
       level_option_(QStringLiteral("level"),
                     QStringLiteral("With --worksheet: whole, fractions or rejected (whole unless "
                                    "given)."),
-                    QStringLiteral("level")) {
+                    QStringLiteral("level")),
+      lang_option_(QStringLiteral("lang"),
+                   QStringLiteral("The interface's language for this run: ar (Arabic), en "
+                                  "(English) or fr (French); the last one chosen unless given."),
+                   QStringLiteral("ar|en|fr")),
+      notation_option_(QStringLiteral("notation"),
+                       QStringLiteral("How formulas and numbers are written for this run: "
+                                      "mashriq, international or maghreb; the language's "
+                                      "unless given."),
+                       QStringLiteral("name")) {
   parser_.setApplicationDescription(QStringLiteral(
       "A teaching aid for secondary-school mathematics, for Arabic-speaking teachers and\n"
       "pupils: plots functions, solves absolute-value, exponential and logarithmic\n"
@@ -115,6 +124,8 @@ CommandLine::CommandLine()
   parser_.addOption(count_option_);
   parser_.addOption(seed_option_);
   parser_.addOption(level_option_);
+  parser_.addOption(lang_option_);
+  parser_.addOption(notation_option_);
 }
 
 std::optional<int> CommandLine::Answer(int argc, char* argv[]) {
@@ -191,6 +202,8 @@ bool CommandLine::Read(const QStringList& arguments) {
   } else if (!parser_.positionalArguments().isEmpty()) {
     std::fprintf(stderr, "Unexpected argument '%s'.\n",
                  qPrintable(parser_.positionalArguments().constFirst()));
+  } else if (const QString language = LanguageFault(); !language.isEmpty()) {
+    std::fprintf(stderr, "%s\n", qPrintable(language));
   } else if (const QString asked = WorksheetFault(); !asked.isEmpty()) {
     std::fprintf(stderr, "%s\n", qPrintable(asked));
   } else if (const QString fault = ExportFault(); !fault.isEmpty()) {
@@ -200,6 +213,28 @@ bool CommandLine::Read(const QStringList& arguments) {
   }
   std::fprintf(stderr, "Try '%s --help'.\n", qPrintable(arguments.value(0)));
   return false;
+}
+
+QString CommandLine::LanguageFault() {
+  if (parser_.isSet(lang_option_)) {
+    const QString code = parser_.value(lang_option_);
+    language_ = LanguageFromCode(code.toStdString());
+    if (!language_) return QStringLiteral("Bad --lang '%1': give ar, en or fr.").arg(code);
+  }
+  if (parser_.isSet(notation_option_)) {
+    const QString name = parser_.value(notation_option_);
+    notation_ = NotationFromName(name.toStdString());
+    if (!notation_) {
+      return QStringLiteral("Bad --notation '%1': give mashriq, international or maghreb.")
+          .arg(name);
+    }
+  }
+  if ((language_ || notation_) && parser_.isSet(worksheet_option_)) {
+    return QStringLiteral(
+        "--lang and --notation are for the window and a script, not a "
+        "worksheet.");
+  }
+  return {};
 }
 
 QString CommandLine::WorksheetFault() {

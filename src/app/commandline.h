@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "i18n/language.h"
 #include "shell/frmplandrix.h"
 #include "worksheet/worksheet.h"
 
@@ -13,7 +14,7 @@ namespace plandrix::app {
 // The program's options: --help and --version; --script FILE with --export
 // OUT, --graph and --scale K, which run a script in the window and write
 // what it shows to a file; and --measure-startup (left out of the help) for
-// timing the start-up.
+// timing the start-up; --lang and --notation, for the window and a script.
 class CommandLine {
  public:
   CommandLine();
@@ -43,6 +44,10 @@ class CommandLine {
   double scale() const { return scale_; }
   // The colours of what is written, as --theme names them; none when not given.
   std::optional<Theme> theme() const { return theme_; }
+  // The interface's language and the notation for this run, as --lang and
+  // --notation name them, over what the last run kept; none when not given.
+  std::optional<Language> language() const { return language_; }
+  std::optional<Notation> notation() const { return notation_; }
   // --worksheet KIND --count N --seed S [--level L] --export OUT.pdf: a
   // worksheet written with no window; none when not asked for.
   struct WorksheetAsked {
@@ -59,6 +64,8 @@ class CommandLine {
   QString ExportFault();
   // What is wrong with --worksheet and its options; empty when nothing is.
   QString WorksheetFault();
+  // What is wrong with --lang and --notation; empty when nothing is. Reads them.
+  QString LanguageFault();
 
   // Reads the program's own arguments (the toolkit's taken out); false,
   // having told standard error, for anything it does not know.
@@ -81,9 +88,13 @@ class CommandLine {
   QCommandLineOption count_option_;
   QCommandLineOption seed_option_;
   QCommandLineOption level_option_;
+  QCommandLineOption lang_option_;
+  QCommandLineOption notation_option_;
   std::optional<WorksheetAsked> worksheet_;
   double scale_ = 2;
   std::optional<Theme> theme_;
+  std::optional<Language> language_;
+  std::optional<Notation> notation_;
 };
 
 }  // namespace plandrix::app

@@ -1,6 +1,7 @@
 #include "app/export.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -85,7 +86,7 @@ void PrintWithPreview(QWidget* parent, QPageLayout::Orientation orientation,
   SetUpA4(printer, orientation);
   QPrintPreviewDialog preview(&printer, parent);
   preview.setObjectName(QStringLiteral("printPreview"));
-  preview.setWindowTitle(QStringLiteral("طباعة — Print"));
+  preview.setWindowTitle(QCoreApplication::translate("Print", "طباعة — Print"));
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                    [&paint](QPrinter* device) { paint(*device); });
   if (extend) extend(preview);

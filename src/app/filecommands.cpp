@@ -1,6 +1,7 @@
 #include "app/filecommands.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -43,17 +44,19 @@ void FileCommands::Tell(const QString& text) const { ShowMessageBox(&window_, tr
 
 void FileCommands::Save(PictureKind kind) {
   const bool sheet = kind == PictureKind::Sheet;
-  const QString path =
-      AskSavePath(&window_,
-                  sheet ? QStringLiteral("حفظ صورة اللوحة — Save the sheet")
-                        : QStringLiteral("حفظ الرسم البياني — Save the graph"),
-                  sheet ? QStringLiteral("plandrix") : QStringLiteral("plandrix-graph"),
-                  {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf")});
+  const QString path = AskSavePath(
+      &window_,
+      sheet ? QCoreApplication::translate("FileCommands", "حفظ صورة اللوحة — Save the sheet")
+            : QCoreApplication::translate("FileCommands", "حفظ الرسم البياني — Save the graph"),
+      sheet ? QStringLiteral("plandrix") : QStringLiteral("plandrix-graph"),
+      {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf")});
   if (path.isEmpty()) return;
   const std::optional<FileFormat> format = FormatOf(path);
   if (!format) {
-    Tell(QStringLiteral("لا يمكن الحفظ بهذا الامتداد: اختر png أو svg أو pdf\n"
-                        "Cannot save as '%1': choose a name ending in .png, .svg or .pdf.")
+    Tell(QCoreApplication::translate(
+             "FileCommands",
+             "لا يمكن الحفظ بهذا الامتداد: اختر png أو svg أو pdf\n"
+             "Cannot save as '%1': choose a name ending in .png, .svg or .pdf.")
              .arg(path));
     return;
   }
@@ -76,7 +79,8 @@ void FileCommands::Print() {
       [&theme](QPrintPreviewDialog& preview) {
         auto* bar = preview.findChild<QToolBar*>();
         if (!bar) return;
-        QAction* dark = bar->addAction(QStringLiteral("سبورة سوداء / Dark sheet"));
+        QAction* dark =
+            bar->addAction(QCoreApplication::translate("FileCommands", "سبورة سوداء / Dark sheet"));
         dark->setObjectName(QStringLiteral("printDarkSheet"));
         dark->setCheckable(true);
         QObject::connect(dark, &QAction::toggled, &preview, [&theme, &preview](bool on) {
@@ -89,10 +93,10 @@ void FileCommands::Print() {
 void FileCommands::CopyResults() {
   const std::string text = model_.CopiedResults();
   if (text.empty()) {
-    Tell(
-        QStringLiteral("لا نتائج بعد: اكتب المعاملات واضغط زر الحل أو التحويل.\n"
-                       "No results yet: type the coefficients and press a solve or convert "
-                       "button."));
+    Tell(QCoreApplication::translate(
+        "FileCommands",
+        "لا نتائج بعد: اكتب المعاملات واضغط زر الحل أو التحويل.\n"
+        "No results yet: type the coefficients and press a solve or convert button."));
     return;
   }
   if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(Q(text));

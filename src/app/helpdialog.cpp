@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/dialogparts.h"
+#include "app/shownlanguage.h"
 #include "app/style.h"
 #include "layout/layout.h"
 #include "shell/texts.h"
@@ -18,22 +19,22 @@ namespace plandrix::app {
 
 HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent), list_(new QListWidget(this)) {
   setObjectName(QStringLiteral("helpDialog"));
-  setWindowTitle(Q(kHelpTitle));
-  setLayoutDirection(Qt::RightToLeft);
+  setWindowTitle(Tr(kHelpTitle));
+  setLayoutDirection(DirectionOf(ShownLanguage()));
   setModal(false);
   setSizeGripEnabled(true);
 
   list_->setObjectName(QStringLiteral("helpLines"));
-  list_->setAccessibleName(Q(kHelpTitle));
+  list_->setAccessibleName(Tr(kHelpTitle));
   list_->setFont(ReadingFont(16));
-  list_->setLayoutDirection(Qt::RightToLeft);
+  list_->setLayoutDirection(DirectionOf(ShownLanguage()));
   list_->setWordWrap(true);
   list_->setTextElideMode(Qt::ElideNone);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  for (std::string_view line : HelpLines()) list_->addItem(Q(line).trimmed());
+  for (std::string_view line : HelpLinesFor(ShownLanguage())) list_->addItem(Q(line).trimmed());
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* close = buttons->addButton(Q(kCloseStepsCaption), QDialogButtonBox::RejectRole);
+  QPushButton* close = buttons->addButton(Tr(kCloseStepsCaption), QDialogButtonBox::RejectRole);
   connect(close, &QPushButton::clicked, this, &QDialog::close);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(list_);

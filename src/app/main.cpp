@@ -67,7 +67,7 @@ int main(int argc, char* argv[]) {
   plandrix::app::FirstPaint first_paint;
   if (measuring) window.sheet()->installEventFilter(&first_paint);
 
-  window.KeepToolsBetweenRuns();
+  window.KeepToolsBetweenRuns({command_line.language(), command_line.notation()});
   window.StartTimers();
   model.Raise(plandrix::Control::frmPlandrix, plandrix::Event::Load);
   if (!model.running()) return 0;

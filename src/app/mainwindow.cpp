@@ -22,12 +22,14 @@
 #include "app/iconimage.h"
 #include "app/menustyle.h"
 #include "app/sheet.h"
+#include "app/shownlanguage.h"
 #include "app/stepsdialog.h"
 #include "app/style.h"
 #include "app/valuesdialog.h"
 #include "app/windowroles.h"
 #include "app/worksheetdialog.h"
 #include "controls/controls.h"
+#include "i18n/translate.h"
 #include "layout/layout.h"
 #include "panels/lookup.h"
 #include "shell/graphtext.h"
@@ -43,6 +45,36 @@ const QString kTraceKey = QStringLiteral("tools/trace");
 const QString kExactKey = QStringLiteral("tools/exact");
 const QString kWidthKey = QStringLiteral("tools/curveWidth");
 const QString kThemeKey = QStringLiteral("view/theme");
+const QString kLanguageKey = QStringLiteral("view/language");
+const QString kNotationKey = QStringLiteral("tools/notation");
+const QString kSecondKey = QStringLiteral("tools/second");
+
+// The steps' second line as its menu item's index: kLanguageCount for none.
+int SecondIndex(const std::optional<Language>& second) {
+  return second ? static_cast<int>(*second) : kLanguageCount;
+}
+
+// The second line as the settings name it: its language's code, or "none".
+const QString kNoSecond = QStringLiteral("none");
+QString SecondName(const std::optional<Language>& second) {
+  return second ? QString::fromUtf8(LanguageCode(*second)) : kNoSecond;
+}
+std::optional<int> SecondFromName(const QString& name) {
+  if (name == kNoSecond) return kLanguageCount;
+  const std::optional<Language> language = LanguageFromCode(name.toStdString());
+  if (!language) return std::nullopt;
+  return static_cast<int>(*language);
+}
+
+// A box's or button's role in its formula, for a screen reader: in Arabic
+// with the English after it, as it always was; else in the language alone.
+QString RoleOf(const ControlSpec& spec, Language language) {
+  if (language == Language::Arabic) {
+    return Q(spec.role_arabic) + QStringLiteral(" — ") + Q(spec.role_english);
+  }
+  return language == Language::English ? Q(spec.role_english)
+                                       : Q(Translate(spec.role_arabic, language));
+}
 
 }  // namespace
 
@@ -56,13 +88,14 @@ MainWindow::MainWindow(frmPlandrix& model, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setWindowTitle(Q(WindowCaption()));
   setWindowRole(QLatin1String(kMainWindowRole));
   setWindowIcon(WindowIconImage());
   setCentralWidget(sheet_);
-  BuildMenus();
+  menu_style_ = new MenuStyle(this);
+  AddWindowKeys();
   WireControls();
-  for (int n = 0; n < LabelCount(); ++n) CaptionChanged(static_cast<Label>(n));
+  ShowLanguage(model_.tools().language, model_.tools().notation);
+  ToolsChanged();
   model_.SetObserver(this);
 }
 
@@ -72,30 +105,73 @@ void MainWindow::Raise(Control control, Event event, int index) {
   model_.Raise(control, event, index);
 }
 
-void MainWindow::BuildMenus() {
-  // Right to left like the captions: the first menu stands at the right.
-  menuBar()->setLayoutDirection(Qt::RightToLeft);
-  menu_style_ = new MenuStyle(this);
-  for (const MenuSpec& spec : Menus()) {
+void MainWindow::ShowLanguage(Language language, Notation notation) {
+  const bool new_language = !shown_language_ || *shown_language_ != language;
+  shown_language_ = language;
+  shown_notation_ = notation;
+  if (new_language) {
+    app::ShowLanguage(language);
+    setWindowTitle(Q(WindowCaptionFor(language)));
+    BuildMenus(language);
+  }
+  sheet_->ShowIn(language, notation);
+  DescribeControls(language);
+  for (int n = 0; n < LabelCount(); ++n) CaptionChanged(static_cast<Label>(n));
+  // The program's own windows are made again in the language and notation,
+  // those open opened again where they were.
+  const auto again = [](auto*& dialog, auto open) {
+    if (!dialog) return;
+    const bool shown = dialog->isVisible();
+    const QPoint at = dialog->pos();
+    dialog->hide();
+    dialog->deleteLater();
+    dialog = nullptr;
+    if (!shown) return;
+    open()->move(at);
+  };
+  again(steps_, [this] { return OpenSteps(); });
+  again(values_, [this] { return OpenValues(); });
+  again(help_, [this] { return OpenHelp(); });
+}
+
+void MainWindow::BuildMenus(Language language) {
+  // The menus of another language go; they may be where the choice was
+  // made, so they are let go of only once it is done.
+  for (QMenu* old : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+    old->setParent(nullptr);
+    old->deleteLater();
+  }
+  menuBar()->clear();
+  // In the language's direction: in Arabic the first menu stands at the
+  // right, and the items read from the right as the captions do.
+  const Qt::LayoutDirection direction = DirectionOf(language);
+  const bool arabic = language == Language::Arabic;
+  menuBar()->setLayoutDirection(direction);
+  const auto dress = [this, direction, arabic](QMenu* menu) {
+    menu->setLayoutDirection(direction);
+    if (arabic) menu->setStyle(menu_style_);
+  };
+  for (const MenuSpec& spec : MenusFor(language)) {
     QMenu* menu = menuBar()->addMenu(Q(spec.caption));
     menu->setObjectName(Q(spec.name));
-    menu->setLayoutDirection(Qt::RightToLeft);
-    menu->setStyle(menu_style_);
-    for (const MenuItemSpec& item : spec.items) AddMenuItem(menu, item);
+    dress(menu);
+    for (const MenuItemSpec& item : spec.items) AddMenuItem(menu, item, dress);
     if (spec.name == "mnuHelp") {
       // Beyond the designed menus: how the last answer was reached.
-      QAction* steps = menu->addAction(Q(kStepsMenuItem));
+      QAction* steps = menu->addAction(Tr(kStepsMenuItem));
       steps->setObjectName(QStringLiteral("mnuSteps"));
       steps->setShortcut(QKeySequence(Qt::Key_F2));
       steps->setShortcutContext(Qt::ApplicationShortcut);
       connect(steps, &QAction::triggered, this, [this] { OpenSteps(); });
       // The help list, readable at any size of the sheet.
-      QAction* help = menu->addAction(Q(kHelpMenuItem));
+      QAction* help = menu->addAction(Tr(kHelpMenuItem));
       help->setObjectName(QStringLiteral("mnuHelpList"));
       connect(help, &QAction::triggered, this, [this] { OpenHelp(); });
     }
   }
-  ToolsChanged();
+}
+
+void MainWindow::AddWindowKeys() {
   // F10 opens the menu bar whatever the keyboard layout, where an access key
   // would need a Latin one; the arrow keys then walk it.
   auto* open = new QAction(this);
@@ -120,7 +196,8 @@ void MainWindow::CopyGraphIfThere() {
   }
 }
 
-void MainWindow::AddMenuItem(QMenu* menu, const MenuItemSpec& item) {
+void MainWindow::AddMenuItem(QMenu* menu, const MenuItemSpec& item,
+                             const std::function<void(QMenu*)>& dress) {
   QMenu* into = menu;
   const QString name = Q(MenuItemName(item));
   if (item.kind == ItemKind::Choice) {
@@ -131,8 +208,7 @@ void MainWindow::AddMenuItem(QMenu* menu, const MenuItemSpec& item) {
     }
     if (!into) {
       into = menu->addMenu(Q(item.group));
-      into->setLayoutDirection(Qt::RightToLeft);
-      into->setStyle(menu_style_);
+      dress(into);
       into->setObjectName(menu->objectName() + QLatin1Char('_') + name);
       auto* group = new QActionGroup(into);
       group->setExclusive(true);
@@ -173,14 +249,24 @@ void MainWindow::AddMenuItem(QMenu* menu, const MenuItemSpec& item) {
           [this, control, index] { Raise(control, Event::Click, index); });
 }
 
-void MainWindow::WireControls() {
+void MainWindow::DescribeControls(Language language) {
   for (const Sheet::Placed& placed : sheet_->controls()) {
     const ControlSpec& spec = *placed.spec;
     if (!spec.role_arabic.empty()) {
-      placed.widget->setAccessibleName(Q(spec.role_arabic) + QStringLiteral(" — ") +
-                                       Q(spec.role_english));
+      placed.widget->setAccessibleName(RoleOf(spec, language));
       placed.widget->setAccessibleDescription(Q(spec.name));
     }
+    if (spec.kind == ControlKind::List) {
+      placed.widget->setToolTip(Tr(kHelpListTip));
+    }
+  }
+  const std::span<QWidget* const> order = sheet_->focus_order();
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void MainWindow::WireControls() {
+  for (const Sheet::Placed& placed : sheet_->controls()) {
+    const ControlSpec& spec = *placed.spec;
     if (spec.focus < 0) placed.widget->setFocusPolicy(Qt::NoFocus);
     if (spec.control) {
       const Control control = *spec.control;
@@ -189,7 +275,6 @@ void MainWindow::WireControls() {
     } else if (spec.kind == ControlKind::List) {
       // A line clicked, or Enter on it, opens the list whole, at a size that reads.
       auto* list = static_cast<QListWidget*>(placed.widget);
-      list->setToolTip(Q(kHelpListTip));
       connect(list, &QListWidget::itemClicked, this, [this] { OpenHelp(); });
       connect(list, &QListWidget::itemActivated, this, [this] { OpenHelp(); });
     } else if (spec.box) {
@@ -207,8 +292,6 @@ void MainWindow::WireControls() {
       });
     }
   }
-  const std::span<QWidget* const> order = sheet_->focus_order();
-  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void MainWindow::FocusFirst() {
@@ -276,11 +359,15 @@ void MainWindow::ShowTrace() {
 
 void MainWindow::ToolsChanged() {
   const Tools& tools = model_.tools();
+  if (tools.language != shown_language_ || tools.notation != shown_notation_) {
+    ShowLanguage(tools.language, tools.notation);
+  }
   // The menu's checks say what the model holds, however it was changed.
   const auto check = [this](const QString& name, bool on) {
     if (QAction* action = menuBar()->findChild<QAction*>(name)) action->setChecked(on);
   };
   check(QStringLiteral("mnuMarks"), tools.marks);
+  check(QStringLiteral("mnuTeacher"), model_.teacher());  // menus rebuilt in a new language
   check(QStringLiteral("mnuTrace"), tools.tracing);
   check(QStringLiteral("mnuExact"), tools.exact);
   check(QStringLiteral("mnuDigits_%1").arg(static_cast<int>(tools.digits)), true);
@@ -288,9 +375,7 @@ void MainWindow::ToolsChanged() {
   check(QStringLiteral("mnuTheme_%1").arg(static_cast<int>(tools.theme)), true);
   check(QStringLiteral("mnuLanguage_%1").arg(static_cast<int>(tools.language)), true);
   check(QStringLiteral("mnuNotation_%1").arg(static_cast<int>(tools.notation)), true);
-  check(QStringLiteral("mnuSecond_%1").arg(tools.second ? static_cast<int>(*tools.second)
-                                                        : kLanguageCount),
-        true);
+  check(QStringLiteral("mnuSecond_%1").arg(SecondIndex(tools.second)), true);
   sheet_->SetCurveWidth(tools.curve_width);
   sheet_->SetTheme(tools.theme);
   DescribeGraph();  // its digits follow the Tools
@@ -299,6 +384,16 @@ void MainWindow::ToolsChanged() {
   if (values_) values_->Refresh();
   if (!keep_tools_) return;
   QSettings settings;
+  // The language's choices are kept when they are made, not when they stand
+  // for one run only (given on the command line).
+  if (tools.language != kept_.language) {
+    settings.setValue(kLanguageKey, QString::fromUtf8(LanguageCode(tools.language)));
+  }
+  if (tools.notation != kept_.notation) {
+    settings.setValue(kNotationKey, QString::fromUtf8(NotationName(tools.notation)));
+  }
+  if (tools.second != kept_.second) settings.setValue(kSecondKey, SecondName(tools.second));
+  kept_ = tools;
   settings.setValue(kDigitsKey, static_cast<int>(tools.digits));
   settings.setValue(kMarksKey, tools.marks);
   settings.setValue(kTraceKey, tools.tracing);
@@ -307,9 +402,24 @@ void MainWindow::ToolsChanged() {
   settings.setValue(kThemeKey, static_cast<int>(tools.theme));
 }
 
-void MainWindow::KeepToolsBetweenRuns() {
+void MainWindow::KeepToolsBetweenRuns() { KeepToolsBetweenRuns(ThisRun{}); }
+
+void MainWindow::KeepToolsBetweenRuns(const ThisRun& this_run) {
   const QSettings settings;
   const Tools& tools = model_.tools();
+  // The language first: choosing it brings its notation and second line,
+  // which may then have been chosen apart. With none kept (or one that is
+  // no language's code, in an edited file), the system's.
+  const Language language = LanguageFromCode(settings.value(kLanguageKey).toString().toStdString())
+                                .value_or(LanguageOfLocale(this_run.locale.toStdString()));
+  Raise(Control::mnuLanguage, Event::Click, static_cast<int>(language));
+  if (const std::optional<Notation> notation =
+          NotationFromName(settings.value(kNotationKey).toString().toStdString())) {
+    Raise(Control::mnuNotation, Event::Click, static_cast<int>(*notation));
+  }
+  if (const std::optional<int> second = SecondFromName(settings.value(kSecondKey).toString())) {
+    Raise(Control::mnuSecond, Event::Click, *second);
+  }
   const int digits = settings.value(kDigitsKey, static_cast<int>(tools.digits)).toInt();
   const int width = settings.value(kWidthKey, tools.curve_width).toInt();
   // A value the model does not take (an edited file) is refused by it.
@@ -326,12 +436,22 @@ void MainWindow::KeepToolsBetweenRuns() {
   if (settings.value(kExactKey, tools.exact).toBool() != tools.exact) {
     Raise(Control::mnuExact, Event::Click);
   }
+  // What the command line gives stands for this run only: kept only once
+  // chosen again.
+  if (this_run.language) {
+    Raise(Control::mnuLanguage, Event::Click, static_cast<int>(*this_run.language));
+  }
+  if (this_run.notation) {
+    Raise(Control::mnuNotation, Event::Click, static_cast<int>(*this_run.notation));
+  }
+  kept_ = tools;
   keep_tools_ = true;
 }
 
 ValuesDialog* MainWindow::OpenValues() {
   if (!values_) {
-    values_ = new ValuesDialog([this](double step) { return model_.ValuesTable(step); }, this);
+    values_ = new ValuesDialog([this](double step) { return model_.ValuesTable(step); },
+                               model_.tools().notation, this);
     values_->setWindowRole(QLatin1String(kValuesRole));
   }
   values_->Refresh();
@@ -352,6 +472,7 @@ void MainWindow::StepsChanged() {
 
 void MainWindow::ShowSteps() {
   if (!steps_) return;
+  steps_->SetSecondLine(model_.tools().second);
   if (model_.teacher()) {
     steps_->Show(model_.steps(), model_.StepsShown());
   } else {

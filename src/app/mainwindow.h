@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QLocale>
 #include <QMainWindow>
+#include <QString>
 #include <QTimer>
+#include <functional>
+#include <optional>
 
 #include "app/filecommands.h"
 #include "shell/frmplandrix.h"
@@ -50,8 +54,17 @@ class MainWindow : public QMainWindow, public ModelObserver {
   // The help list whole, in its own window (made on first use).
   HelpDialog* OpenHelp();
 
-  // The Tools menu's choices as the last run left them, and from now on
-  // kept for the next (QSettings).
+  // What the command line chooses for this run only, and the system's
+  // locale, whose language a first start takes.
+  struct ThisRun {
+    std::optional<Language> language;
+    std::optional<Notation> notation;
+    QString locale = QLocale::system().name();
+  };
+  // The Tools menu's choices and the language as the last run left them,
+  // then this run's, and from now on the choices made kept for the next
+  // (QSettings).
+  void KeepToolsBetweenRuns(const ThisRun& this_run);
   void KeepToolsBetweenRuns();
   FileCommands& file_commands() { return file_commands_; }
 
@@ -59,8 +72,16 @@ class MainWindow : public QMainWindow, public ModelObserver {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void BuildMenus();
-  void AddMenuItem(QMenu* menu, const MenuItemSpec& item);
+  // The window in a language and notation: its title, menus, sheet and
+  // its own windows.
+  void ShowLanguage(Language language, Notation notation);
+  // The menu bar in the language, each menu dressed for its direction.
+  void BuildMenus(Language language);
+  void AddMenuItem(QMenu* menu, const MenuItemSpec& item, const std::function<void(QMenu*)>& dress);
+  // The keys the window answers beyond its menus' (F10, Ctrl+C).
+  void AddWindowKeys();
+  // What a screen reader says of each control, and the tab order.
+  void DescribeControls(Language language);
   // The graph in words, as the sheet's accessible description.
   void DescribeGraph();
   // The marks and the trace as the model has them, with its labels.
@@ -81,6 +102,9 @@ class MainWindow : public QMainWindow, public ModelObserver {
   ValuesDialog* values_ = nullptr;
   HelpDialog* help_ = nullptr;
   bool keep_tools_ = false;
+  Tools kept_;  // as last kept, or as this run started
+  std::optional<Language> shown_language_;
+  std::optional<Notation> shown_notation_;
   FileCommands file_commands_;
   QTimer timer3_;
   QTimer timer4_;

@@ -176,6 +176,8 @@ Picture::Picture(const frmPlandrix& model, PictureKind kind, double scale,
       scale_(scale),
       sheet_(std::make_unique<Sheet>(model.canvas(), nullptr)) {
   sheet_->SetTheme(theme_);
+  // In the window's language and notation.
+  sheet_->ShowIn(model.tools().language, model.tools().notation);
   for (int n = 0; n < BoxCount(); ++n) {
     const Box box = static_cast<Box>(n);
     if (QLineEdit* edit = sheet_->BoxEdit(box)) {

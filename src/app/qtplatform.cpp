@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/shownlanguage.h"
 #include "app/style.h"
 #include "app/windowroles.h"
 #include "app/zoomoverlay.h"
@@ -17,11 +18,17 @@ void ShowMessageBox(QWidget* window, bool warning, const QString& text) {
   // No title of its own: the platform's default stands.
   QWidget* parent = window && window->isVisible() ? window : nullptr;
   QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::NoIcon, QString(), text,
-                  QMessageBox::Ok, parent);
+                  QMessageBox::NoButton, parent);
   box.setTextFormat(Qt::PlainText);
-  // Read as the window reads: the text from the right, the button at the left.
-  box.setLayoutDirection(Qt::RightToLeft);
-  box.button(QMessageBox::Ok)->setText(Q(kOkCaption));
+  // Read as the interface reads: in Arabic the text from the right, the
+  // button at the left.
+  box.setLayoutDirection(DirectionOf(ShownLanguage()));
+  // A button of its own, not the standard Ok: Qt names a standard button
+  // again in its translators' words when a change of language reaches the
+  // box after it is made.
+  QPushButton* ok = box.addButton(Tr(kOkCaption), QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
   box.setWindowRole(QLatin1String(kMessageRole));
   box.exec();
 }

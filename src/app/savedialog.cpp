@@ -1,5 +1,6 @@
 #include "app/savedialog.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -31,7 +32,9 @@ QString AskSavePath(QWidget* parent, const QString& title, const QString& stem,
                     const QStringList& formats) {
   QStringList filters;
   for (const QString& format : formats) {
-    filters << QStringLiteral("%1 (*.%2)").arg(format.toUpper(), format);
+    //: A file type of the save dialog: its name (PNG, SVG, PDF) and extension.
+    filters
+        << QCoreApplication::translate("SaveDialog", "ملف %1 (*.%2)").arg(format.toUpper(), format);
   }
   QFileDialog dialog(parent, title);
   dialog.setObjectName(QStringLiteral("saveDialog"));

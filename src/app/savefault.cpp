@@ -1,5 +1,6 @@
 #include "app/savefault.h"
 
+#include <QCoreApplication>
 #include <QFileDevice>
 #include <QFileInfo>
 #include <cerrno>
@@ -13,17 +14,21 @@ struct FaultWords {
   const char* english;
 };
 
-// The message round the file's name (%1) and the cause (%2 in Arabic, %3
-// in English).
-constexpr const char* kFailedSave = "تعذر حفظ الملف %1: %2\nCould not save %1: %3.";
+// The message round the file's name (%1) and the cause (%2 in the
+// interface's language, %3 in English: the Arabic message gives both).
+constexpr const char* kFailedSave =
+    QT_TRANSLATE_NOOP("SaveFault", "تعذر حفظ الملف %1: %2\nCould not save %1: %3.");
 
-// Each cause in the interface's languages.
+// Each cause, in Arabic (translated for the interface) and in English.
 constexpr FaultWords kFaultWords[] = {
-    {SaveFault::DiskFull, "القرص ممتلئ", "the disk is full"},
-    {SaveFault::Denied, "لا إذن بالكتابة هنا", "permission denied"},
-    {SaveFault::NoFolder, "المجلد غير موجود", "the folder does not exist"},
-    {SaveFault::IsFolder, "هذا الاسم لمجلد", "the name is a folder"},
-    {SaveFault::WriteFailed, "تعذرت الكتابة على القرص", "the disk could not be written"},
+    {SaveFault::DiskFull, QT_TRANSLATE_NOOP("SaveFault", "القرص ممتلئ"), "the disk is full"},
+    {SaveFault::Denied, QT_TRANSLATE_NOOP("SaveFault", "لا إذن بالكتابة هنا"), "permission denied"},
+    {SaveFault::NoFolder, QT_TRANSLATE_NOOP("SaveFault", "المجلد غير موجود"),
+     "the folder does not exist"},
+    {SaveFault::IsFolder, QT_TRANSLATE_NOOP("SaveFault", "هذا الاسم لمجلد"),
+     "the name is a folder"},
+    {SaveFault::WriteFailed, QT_TRANSLATE_NOOP("SaveFault", "تعذرت الكتابة على القرص"),
+     "the disk could not be written"},
 };
 
 // The system's errors, each with the cause it means. Qt words a failed
@@ -70,8 +75,11 @@ QString SaveFailedMessage(const QString& path, SaveFault fault) {
   const QString name = QFileInfo(path).fileName();
   for (const FaultWords& words : kFaultWords) {
     if (words.fault != fault) continue;
-    return QString::fromUtf8(kFailedSave)
-        .arg(name, QString::fromUtf8(words.arabic), QString::fromUtf8(words.english));
+    const QString message = QCoreApplication::translate("SaveFault", kFailedSave);
+    const QString cause = QCoreApplication::translate("SaveFault", words.arabic);
+    // A translation names the cause once, in its own language.
+    if (!message.contains(QLatin1String("%3"))) return message.arg(name, cause);
+    return message.arg(name, cause, QString::fromUtf8(words.english));
   }
   return {};
 }

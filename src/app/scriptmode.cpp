@@ -28,6 +28,14 @@ int RunScriptMode(const CommandLine& command_line) {
   MainWindow window(model);
   platform.SetWindow(&window);
   model.Raise(Control::frmPlandrix, Event::Load);
+  // The command line's language and notation, before the script's first
+  // command; its own may change them again.
+  if (const std::optional<Language> language = command_line.language()) {
+    model.Raise(Control::mnuLanguage, Event::Click, static_cast<int>(*language));
+  }
+  if (const std::optional<Notation> notation = command_line.notation()) {
+    model.Raise(Control::mnuNotation, Event::Click, static_cast<int>(*notation));
+  }
 
   ScriptInterpreter script(model, std::cout);
   const auto failed = [&platform] {

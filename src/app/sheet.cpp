@@ -71,6 +71,9 @@ Sheet::Sheet(const Canvas& canvas, QWidget* parent)
       trace_(new TraceOverlay(canvas, this)) {
   setAutoFillBackground(false);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // The sheet's own places are absolute; each control reads as its design
+  // says, whatever the interface's direction.
+  setLayoutDirection(Qt::LeftToRight);
   // Creation order is stacking order: the table lists the lowest first.
   for (const ControlSpec& spec : Controls()) {
     // The marks stand over the axis lines and beneath everything else.
@@ -83,18 +86,9 @@ Sheet::Sheet(const Canvas& canvas, QWidget* parent)
                          ? Q(spec.name)
                          : Q(spec.name) + QLatin1Char('_') + QString::number(spec.index));
     controls_.push_back({&spec, w});
+    Dress(controls_.back(), HelpLines());
   }
-  std::vector<const Placed*> focus;
-  for (const Placed& p : controls_) {
-    if (p.spec->focus >= 0) focus.push_back(&p);
-  }
-  std::sort(focus.begin(), focus.end(),
-            [](const Placed* a, const Placed* b) { return a->spec->focus < b->spec->focus; });
-  for (const Placed* p : focus) announced_.push_back(p->widget);
-  focus_count_ = announced_.size();
-  for (const Placed& p : controls_) {
-    if (FindLabel(p.spec->name)) announced_.push_back(p.widget);
-  }
+  Order();
   SheetAccessible::Install();
   // The pointer is followed over the sheet and over the labels and lines that
   // lie on the graph, and seen to come onto any other control; a click on
@@ -118,33 +112,20 @@ QWidget* Sheet::Build(const ControlSpec& spec) {
     case ControlKind::TextBox: {
       auto* edit = new BoxControl(this);
       Colour(edit, QPalette::Base, back, fore);
-      // Absolute: an Arabic answer ("كل الأعداد", "س > 1.5") reads right to
-      // left and would otherwise be aligned to the left like any such text.
-      edit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
       if (spec.box) boxes_[static_cast<std::size_t>(Index(*spec.box))] = edit;
       return edit;
     }
     case ControlKind::Label: {
       auto* label = new CaptionControl(this);
       label->setTextFormat(Qt::PlainText);
-      label->setText(Q(spec.caption));
       Colour(label, QPalette::Window, back, fore);
-      // Captions wrap at blanks, as the design's labels do; a symbol has none
-      // to wrap at.
-      label->setWordWrap(spec.caption.find(' ') != std::string_view::npos || FindLabel(spec.name));
-      label->setAlignment(ToQt(spec.align) | Qt::AlignTop);
-      if (spec.right_to_left) label->setLayoutDirection(Qt::RightToLeft);
       if (auto which = FindLabel(spec.name)) {
         banners_[static_cast<std::size_t>(Index(*which))] = label;
       }
       return label;
     }
-    case ControlKind::Button: {
-      auto* button = new ButtonControl(back, fore, this);
-      button->setText(Q(spec.caption));
-      if (spec.right_to_left) button->setLayoutDirection(Qt::RightToLeft);
-      return button;
-    }
+    case ControlKind::Button:
+      return new ButtonControl(back, fore, this);
     case ControlKind::Line: {
       auto* line = new LineControl(fore, this);
       if (spec.name == "Line1") x_axis_ = line;
@@ -154,17 +135,95 @@ QWidget* Sheet::Build(const ControlSpec& spec) {
     case ControlKind::List: {
       auto* list = new QListWidget(this);
       Colour(list, QPalette::Base, back, fore);
-      list->setLayoutDirection(Qt::RightToLeft);
       list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
       list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       list->setFrameShape(QFrame::Box);
       list->setUniformItemSizes(true);  // one line each: no need to measure every item
       list->verticalScrollBar()->setStyle(scroll_style_);
-      for (std::string_view line : HelpLines()) list->addItem(Q(line));
       return list;
     }
   }
   return new QWidget(this);
+}
+
+void Sheet::Dress(const Placed& placed, std::span<const std::string_view> help) {
+  const ControlSpec& spec = *placed.spec;
+  const Qt::LayoutDirection direction = spec.right_to_left ? Qt::RightToLeft : Qt::LeftToRight;
+  switch (spec.kind) {
+    case ControlKind::TextBox:
+      // Absolute: an Arabic answer ("كل الأعداد", "س > 1.5") reads right to
+      // left and would otherwise be aligned to the left like any such text.
+      // A sheet whose formulas read left to right starts its answers at the left.
+      static_cast<QLineEdit*>(placed.widget)
+          ->setAlignment((formulas_right_to_left_ ? Qt::AlignRight : Qt::AlignLeft) |
+                         Qt::AlignAbsolute | Qt::AlignVCenter);
+      break;
+    case ControlKind::Label: {
+      auto* label = static_cast<CaptionControl*>(placed.widget);
+      // A banner's caption is the model's, set apart.
+      if (!FindLabel(spec.name)) label->setText(Q(spec.caption));
+      // Captions wrap at blanks, as the design's labels do; a symbol has none
+      // to wrap at.
+      label->setWordWrap(spec.caption.find(' ') != std::string_view::npos || FindLabel(spec.name));
+      label->setAlignment(ToQt(spec.align) | Qt::AlignTop);
+      label->setLayoutDirection(direction);
+      break;
+    }
+    case ControlKind::Button:
+      static_cast<ButtonControl*>(placed.widget)->setText(Q(spec.caption));
+      placed.widget->setLayoutDirection(direction);
+      break;
+    case ControlKind::Line:
+      break;
+    case ControlKind::List: {
+      auto* list = static_cast<QListWidget*>(placed.widget);
+      // The help list reads as its language does.
+      list->setLayoutDirection(help.empty() || help_right_to_left_ ? Qt::RightToLeft
+                                                                   : Qt::LeftToRight);
+      list->clear();
+      for (std::string_view line : help) list->addItem(Q(line));
+      break;
+    }
+  }
+}
+
+void Sheet::Order() {
+  announced_.clear();
+  std::vector<const Placed*> focus;
+  for (const Placed& p : controls_) {
+    if (p.spec->focus >= 0) focus.push_back(&p);
+  }
+  std::stable_sort(focus.begin(), focus.end(), [](const Placed* a, const Placed* b) {
+    return a->spec->focus < b->spec->focus;
+  });
+  for (const Placed* p : focus) announced_.push_back(p->widget);
+  focus_count_ = announced_.size();
+  for (const Placed& p : controls_) {
+    if (FindLabel(p.spec->name)) announced_.push_back(p.widget);
+  }
+}
+
+void Sheet::ShowIn(Language language, Notation notation) {
+  SetDesign(ControlsFor(language, notation), HelpLinesFor(language), RightToLeft(notation),
+            language == Language::Arabic);
+}
+
+void Sheet::SetDesign(std::span<const ControlSpec> design, std::span<const std::string_view> help,
+                      bool formulas_right_to_left, bool help_right_to_left) {
+  formulas_right_to_left_ = formulas_right_to_left;
+  help_right_to_left_ = help_right_to_left;
+  // The same controls, each at its place in the new design and with its
+  // captions: the widgets stay, and with them what the boxes hold.
+  for (Placed& p : controls_) {
+    const auto same = std::find_if(design.begin(), design.end(), [&p](const ControlSpec& s) {
+      return s.name == p.spec->name && s.index == p.spec->index;
+    });
+    if (same != design.end()) p.spec = &*same;
+    Dress(p, help);
+  }
+  Order();
+  ApplyTheme();
+  if (laid_out_) Relayout();
 }
 
 QWidget* Sheet::Control(std::string_view name, int index) const {
@@ -414,6 +473,11 @@ void Sheet::paintEvent(QPaintEvent* event) {
 void Sheet::SetTheme(Theme theme) {
   if (theme == theme_) return;
   theme_ = theme;
+  ApplyTheme();
+}
+
+void Sheet::ApplyTheme() {
+  const Theme theme = theme_;
   const std::optional<Rgb> border = InkOf(Ink::BoxBorder, theme);
   const QColor focus = ToQColor(*InkOf(Ink::ButtonFocus, theme));
   for (const Placed& p : controls_) {

@@ -69,6 +69,11 @@ class Sheet : public QWidget {
 
   // The canvas changed: its points are laid out again and repainted.
   void PlotChanged();
+  // The design as a language and notation show it (ControlsFor): each
+  // control, found by its name and index, moved to its place there with its
+  // caption, the boxes' answers aligned as the formulas read, and the help
+  // list's lines in the language. The widgets stay, and what the boxes hold.
+  void ShowIn(Language language, Notation notation);
   // A banner label's caption changed.
   void SetCaption(Label label, const QString& text);
 
@@ -110,6 +115,14 @@ class Sheet : public QWidget {
 
  private:
   QWidget* Build(const ControlSpec& spec);
+  // A control's captions, alignment and direction, as its spec gives them.
+  void Dress(const Placed& placed, std::span<const std::string_view> help);
+  void SetDesign(std::span<const ControlSpec> design, std::span<const std::string_view> help,
+                 bool formulas_right_to_left, bool help_right_to_left);
+  // The focus order and what a screen reader is told of, from the specs.
+  void Order();
+  // Every control in the theme's colours.
+  void ApplyTheme();
   void Relayout();
   // The axis lines and the plotted points, which follow the canvas.
   void PlaceGraph();
@@ -140,6 +153,8 @@ class Sheet : public QWidget {
   double scale_ = 1;
   Theme theme_ = Theme::Dark;
   bool laid_out_ = false;
+  bool formulas_right_to_left_ = true;
+  bool help_right_to_left_ = true;
   std::optional<UserScale> ticks_scale_;  // the mapping the ticks were placed for
   std::optional<double> shown_bottom_;    // where the panels cover the graph, in pixels
   ScrollBarStyle* scroll_style_;          // the help list's, owned by this widget

@@ -1,6 +1,7 @@
 #include "app/stepsdialog.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -18,8 +19,10 @@
 #include "app/export.h"
 #include "app/qtplatform.h"
 #include "app/savedialog.h"
+#include "app/shownlanguage.h"
 #include "app/stepstext.h"
 #include "app/style.h"
+#include "i18n/translate.h"
 #include "numtext/digits.h"
 #include "shell/texts.h"
 #include "steps/format.h"
@@ -30,6 +33,31 @@ namespace {
 // Where the window's size is remembered between runs.
 const QString kSizeKey = QStringLiteral("stepsWindow/size");
 
+// A text the core holds in Arabic and English, in language.
+QString InLanguage(std::string_view arabic, std::string_view english, Language language) {
+  switch (language) {
+    case Language::Arabic:
+      return Q(arabic);
+    case Language::English:
+      return Q(english);
+    case Language::French:
+      return Q(Translate(arabic, language));
+  }
+  return Q(arabic);
+}
+
+// One line of the window's own words: right to left in Arabic; the second
+// line smaller than the first.
+QString Paragraph(Language language, bool first, const QString& style, const QString& text) {
+  QString css = style;
+  if (!first)
+    css += css.isEmpty() ? QStringLiteral("font-size:13pt") : QStringLiteral("; font-size:13pt");
+  const QString look = css.isEmpty() ? QString() : QStringLiteral(" style='%1'").arg(css);
+  return language == Language::Arabic
+             ? QStringLiteral("<p dir='rtl'%1>%2</p>").arg(look, text)
+             : QStringLiteral("<p dir='ltr' align='left'%1>%2</p>").arg(look, text);
+}
+
 }  // namespace
 
 StepsDialog::~StepsDialog() {
@@ -39,8 +67,8 @@ StepsDialog::~StepsDialog() {
 
 StepsDialog::StepsDialog(QWidget* parent) : QDialog(parent), view_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("stepsDialog"));
-  setWindowTitle(Q(kStepsTitle));
-  setLayoutDirection(Qt::RightToLeft);
+  setWindowTitle(Tr(kStepsTitle));
+  setLayoutDirection(DirectionOf(ShownLanguage()));
   setModal(false);
   setSizeGripEnabled(true);
   setMinimumSize(320, 240);
@@ -51,16 +79,18 @@ StepsDialog::StepsDialog(QWidget* parent) : QDialog(parent), view_(new QTextBrow
   view_->setOpenLinks(false);
   // Lines break between words only; a formula wider than the window scrolls.
   view_->setWordWrapMode(QTextOption::WordWrap);
-  view_->setAccessibleName(Q(kStepsTitle));
+  view_->setAccessibleName(Tr(kStepsTitle));
   FormulaObject::Install(*view_->document());
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* copy = buttons->addButton(Q(kCopyStepsCaption), QDialogButtonBox::ActionRole);
+  QPushButton* copy = buttons->addButton(Tr(kCopyStepsCaption), QDialogButtonBox::ActionRole);
   copy->setObjectName(QStringLiteral("copySteps"));
-  QPushButton* close = buttons->addButton(Q(kCloseStepsCaption), QDialogButtonBox::RejectRole);
-  QPushButton* pdf = buttons->addButton(QStringLiteral("حفظ PDF"), QDialogButtonBox::ActionRole);
+  QPushButton* close = buttons->addButton(Tr(kCloseStepsCaption), QDialogButtonBox::RejectRole);
+  QPushButton* pdf = buttons->addButton(QCoreApplication::translate("StepsDialog", "حفظ PDF"),
+                                        QDialogButtonBox::ActionRole);
   pdf->setObjectName(QStringLiteral("saveStepsPdf"));
-  QPushButton* print = buttons->addButton(QStringLiteral("طباعة"), QDialogButtonBox::ActionRole);
+  QPushButton* print = buttons->addButton(QCoreApplication::translate("StepsDialog", "طباعة"),
+                                          QDialogButtonBox::ActionRole);
   print->setObjectName(QStringLiteral("printSteps"));
   connect(copy, &QPushButton::clicked, this, [this] { CopyToClipboard(); });
   connect(pdf, &QPushButton::clicked, this, [this] { SavePdf(); });
@@ -75,14 +105,23 @@ StepsDialog::StepsDialog(QWidget* parent) : QDialog(parent), view_(new QTextBrow
   Show(Steps{});
 }
 
+std::vector<Language> StepsDialog::Lines() const {
+  std::vector<Language> lines{ShownLanguage()};
+  if (second_ && *second_ != lines.front()) lines.push_back(*second_);
+  return lines;
+}
+
 void StepsDialog::Show(const Steps& whole, std::optional<std::size_t> shown) {
   teaching_ = shown.has_value();
   Steps steps = whole;
   if (shown) steps.list.resize(std::min(*shown, steps.list.size()));
   if (steps.list.empty()) {
-    view_->setHtml(QStringLiteral("<p dir='rtl'>%1</p><p dir='ltr' align='left' "
-                                  "style='font-size:13pt'>%2</p>")
-                       .arg(Q(kNoStepsArabic).toHtmlEscaped(), Q(kNoStepsEnglish).toHtmlEscaped()));
+    QString html;
+    for (const Language language : Lines()) {
+      html += Paragraph(language, html.isEmpty(), QString(),
+                        InLanguage(kNoStepsArabic, kNoStepsEnglish, language).toHtmlEscaped());
+    }
+    view_->setHtml(html);
     plain_.clear();
     return;
   }
@@ -91,22 +130,25 @@ void StepsDialog::Show(const Steps& whole, std::optional<std::size_t> shown) {
   if (teaching_) {
     // How far the class has come, and while steps remain, the keys for them.
     const bool more = steps.list.size() < whole.list.size();
-    const auto count = [&](std::string_view text, bool eastern) {
-      return Q(text)
-          .arg(Q(WriteDigits(std::to_string(steps.list.size()), eastern)),
-               Q(WriteDigits(std::to_string(whole.list.size()), eastern)))
-          .toHtmlEscaped();
-    };
+    QString html = QStringLiteral("<hr>");
+    bool first = true;
+    for (const Language language : Lines()) {
+      // Eastern digits are the Arabic line's only.
+      const bool eastern = language == Language::Arabic && whole.eastern_digits;
+      const QString count = InLanguage(kRevealCountArabic, kRevealCountEnglish, language)
+                                .arg(Q(WriteDigits(std::to_string(steps.list.size()), eastern)),
+                                     Q(WriteDigits(std::to_string(whole.list.size()), eastern)))
+                                .toHtmlEscaped();
+      const QString hint =
+          more ? QStringLiteral(" — ") +
+                     InLanguage(kRevealHintArabic, kRevealHintEnglish, language).toHtmlEscaped()
+               : QString();
+      html += Paragraph(language, first, QStringLiteral("color:#404040"), count + hint);
+      first = false;
+    }
     QTextCursor end(view_->document());
     end.movePosition(QTextCursor::End);
-    end.insertHtml(
-        QStringLiteral(
-            "<hr><p dir='rtl' style='color:#404040'>%1%2</p>"
-            "<p dir='ltr' align='left' style='color:#404040; font-size:13pt'>%3%4</p>")
-            .arg(count(kRevealCountArabic, whole.eastern_digits),
-                 more ? QStringLiteral(" — ") + Q(kRevealHintArabic).toHtmlEscaped() : QString(),
-                 count(kRevealCountEnglish, false),
-                 more ? QStringLiteral(" — ") + Q(kRevealHintEnglish).toHtmlEscaped() : QString()));
+    end.insertHtml(html);
   }
   // The step just revealed stays in sight.
   view_->moveCursor(QTextCursor::End);
@@ -172,15 +214,18 @@ bool StepsDialog::WritePdfTo(QIODevice& out) const {
 }
 
 void StepsDialog::SavePdf() {
-  const QString path = AskSavePath(this, QStringLiteral("حفظ PDF — Save as PDF"),
-                                   QStringLiteral("plandrix-steps"), {QStringLiteral("pdf")});
+  const QString path =
+      AskSavePath(this, QCoreApplication::translate("StepsDialog", "حفظ PDF — Save as PDF"),
+                  QStringLiteral("plandrix-steps"), {QStringLiteral("pdf")});
   if (path.isEmpty()) return;
   // The steps are only ever a PDF; a name that says otherwise would mislead.
   if (FormatOf(path) != FileFormat::Pdf) {
-    ShowMessageBox(this, true,
-                   QStringLiteral("لا يمكن الحفظ بهذا الامتداد: اختر اسمًا ينتهي بـ pdf\n"
-                                  "Cannot save as '%1': choose a name ending in .pdf.")
-                       .arg(path));
+    ShowMessageBox(
+        this, true,
+        QCoreApplication::translate("StepsDialog",
+                                    "لا يمكن الحفظ بهذا الامتداد: اختر اسمًا ينتهي بـ pdf\n"
+                                    "Cannot save as '%1': choose a name ending in .pdf.")
+            .arg(path));
     return;
   }
   if (std::optional<QString> error = WritePdf(path)) ShowMessageBox(this, true, *error);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "shell/frmplandrix.h"
 #include "steps/step.h"
@@ -28,6 +29,9 @@ class StepsDialog : public QDialog {
   // The steps; in teacher mode only the first shown of them, with the keys
   // that show more.
   void Show(const Steps& steps, std::optional<std::size_t> shown = std::nullopt);
+  // The language of the line under each of the window's own (the steps'
+  // second line), or none; it applies from the next Show.
+  void SetSecondLine(std::optional<Language> second) { second_ = second; }
   // What Space, the arrows and End ask for in teacher mode.
   void SetRevealer(std::function<void(Reveal)> reveal) { reveal_ = std::move(reveal); }
   // The steps as plain text, Arabic then English, as the copy button puts
@@ -48,12 +52,16 @@ class StepsDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The languages of the window's own lines: the interface's, then the
+  // second line's when it is another.
+  std::vector<Language> Lines() const;
   QSize OpeningSize() const;
   void SaveSize() const;
 
   QTextBrowser* view_;
   QString plain_;
   bool teaching_ = false;
+  std::optional<Language> second_ = Language::English;
   std::function<void(Reveal)> reveal_;
 };
 

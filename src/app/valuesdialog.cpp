@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include <algorithm>
 
 #include "app/dialogparts.h"
+#include "app/shownlanguage.h"
 #include "app/style.h"
 #include "numtext/digits.h"
 
@@ -29,24 +31,30 @@ const QString kStepKey = QStringLiteral("valuesWindow/step");
 
 }  // namespace
 
-ValuesDialog::ValuesDialog(Rows rows, QWidget* parent)
+ValuesDialog::ValuesDialog(Rows rows, Notation notation, QWidget* parent)
     : QDialog(parent),
       rows_(std::move(rows)),
       step_(new QComboBox(this)),
       note_(new QLabel(this)),
       table_(new QTableWidget(this)) {
   setObjectName(QStringLiteral("valuesDialog"));
-  setWindowTitle(QStringLiteral("جدول القيم — Table of values"));
-  setLayoutDirection(Qt::RightToLeft);
+  const QString title = QCoreApplication::translate("ValuesDialog", "جدول القيم — Table of values");
+  setWindowTitle(title);
+  setLayoutDirection(DirectionOf(ShownLanguage()));
   setModal(false);
   setSizeGripEnabled(true);
   setMinimumSize(280, 320);
 
   setFont(ReadingFont(16));
-  auto* step_label = new QLabel(QStringLiteral("الخطوة (Step):"), this);
-  for (double s : kSteps) step_->addItem(QString::number(s), s);
+  auto* step_label =
+      new QLabel(QCoreApplication::translate("ValuesDialog", "الخطوة (Step):"), this);
+  for (double s : kSteps) {
+    QString step = QString::number(s);
+    if (DecimalComma(notation)) step.replace(QLatin1Char('.'), QLatin1Char(','));
+    step_->addItem(step, s);
+  }
   step_->setObjectName(QStringLiteral("valuesStep"));
-  step_->setAccessibleName(QStringLiteral("خطوة س — Step of x"));
+  step_->setAccessibleName(QCoreApplication::translate("ValuesDialog", "خطوة س — Step of x"));
   step_label->setBuddy(step_);
   const int saved = step_->findData(QSettings().value(kStepKey, 1.0).toDouble());
   step_->setCurrentIndex(saved < 0 ? 0 : saved);
@@ -62,7 +70,11 @@ ValuesDialog::ValuesDialog(Rows rows, QWidget* parent)
   note_->setWordWrap(true);
   table_->setObjectName(QStringLiteral("valuesTable"));
   table_->setColumnCount(2);
-  table_->setHorizontalHeaderLabels({QStringLiteral("س"), QStringLiteral("د(س)")});
+  // The columns are named as the notation writes the function.
+  const bool right_to_left = RightToLeft(notation);
+  table_->setHorizontalHeaderLabels(right_to_left
+                                        ? QStringList{QStringLiteral("س"), QStringLiteral("د(س)")}
+                                        : QStringList{QStringLiteral("x"), QStringLiteral("f(x)")});
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->verticalHeader()->setVisible(false);
   // Each column as wide as its longest text, and the last takes what is
@@ -70,8 +82,8 @@ ValuesDialog::ValuesDialog(Rows rows, QWidget* parent)
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->setTextElideMode(Qt::ElideNone);
-  table_->setLayoutDirection(Qt::RightToLeft);
-  table_->setAccessibleName(QStringLiteral("جدول القيم — Table of values"));
+  table_->setLayoutDirection(right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
+  table_->setAccessibleName(title);
 
   QDialogButtonBox* buttons =
       CopyAndClose(this, QStringLiteral("copyValues"), [this] { CopyToClipboard(); });
@@ -97,10 +109,11 @@ double ValuesDialog::step() const { return step_->currentData().toDouble(); }
 
 void ValuesDialog::Refresh() {
   shown_ = rows_(step());
-  note_->setText(shown_.empty()
-                     ? QStringLiteral("لا دالة مرسومة بعد: اختر دالة واضغط «رسم الدالة».\n"
+  note_->setText(shown_.empty() ? QCoreApplication::translate(
+                                      "ValuesDialog",
+                                      "لا دالة مرسومة بعد: اختر دالة واضغط «رسم الدالة».\n"
                                       "No curve yet: choose a function and press its plot button.")
-                     : QString());
+                                : QString());
   note_->setVisible(shown_.empty());
   table_->setRowCount(static_cast<int>(shown_.size()));
   for (int r = 0; r < table_->rowCount(); ++r) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "i18n/language.h"
 #include "plot/values.h"
 
 class QComboBox;
@@ -21,7 +22,8 @@ class ValuesDialog : public QDialog {
  public:
   // rows gives the model's table for a step.
   using Rows = std::function<std::vector<ValueRow>(double step)>;
-  ValuesDialog(Rows rows, QWidget* parent);
+  // Its columns named as notation writes x and f(x).
+  ValuesDialog(Rows rows, Notation notation, QWidget* parent);
   ~ValuesDialog() override;
 
   // The model's table changed: shown again at the chosen step.

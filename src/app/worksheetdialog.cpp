@@ -1,6 +1,7 @@
 #include "app/worksheetdialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QPushButton>
@@ -10,13 +11,14 @@
 #include "app/export.h"
 #include "app/qtplatform.h"
 #include "app/savedialog.h"
+#include "app/shownlanguage.h"
 #include "app/style.h"
 
 namespace plandrix::app {
 namespace {
 
 QString Both(std::pair<std::string_view, std::string_view> title) {
-  return Q(title.first) + QStringLiteral(" — ") + Q(title.second);
+  return PairShown(title.first, title.second);
 }
 
 }  // namespace
@@ -29,8 +31,8 @@ WorksheetDialog::WorksheetDialog(QWidget* parent, bool eastern)
       seed_(new QSpinBox(this)),
       eastern_(eastern) {
   setObjectName(QStringLiteral("worksheetDialog"));
-  setWindowTitle(Q(kWorksheetTitle.arabic) + QStringLiteral(" — ") + Q(kWorksheetTitle.english));
-  setLayoutDirection(Qt::RightToLeft);
+  setWindowTitle(PairShown(kWorksheetTitle.arabic, kWorksheetTitle.english));
+  setLayoutDirection(DirectionOf(ShownLanguage()));
   for (WorksheetKind kind : kWorksheetKinds) {
     kind_->addItem(Both(KindTitle(kind)), static_cast<int>(kind));
   }
@@ -48,14 +50,15 @@ WorksheetDialog::WorksheetDialog(QWidget* parent, bool eastern)
   seed_->setObjectName(QStringLiteral("worksheetSeed"));
 
   auto* form = new QFormLayout(this);
-  form->addRow(QStringLiteral("اللوحة — Panel"), kind_);
-  form->addRow(QStringLiteral("عدد التمارين — Exercises"), count_);
-  form->addRow(Q(kWorksheetLevel.arabic) + QStringLiteral(" — ") + Q(kWorksheetLevel.english),
-               level_);
-  form->addRow(Q(kWorksheetSeed.arabic) + QStringLiteral(" — ") + Q(kWorksheetSeed.english), seed_);
+  form->addRow(QCoreApplication::translate("WorksheetDialog", "اللوحة — Panel"), kind_);
+  form->addRow(QCoreApplication::translate("WorksheetDialog", "عدد التمارين — Exercises"), count_);
+  form->addRow(PairShown(kWorksheetLevel.arabic, kWorksheetLevel.english), level_);
+  form->addRow(PairShown(kWorksheetSeed.arabic, kWorksheetSeed.english), seed_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("حفظ PDF… — Save PDF…"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("إلغاء — Cancel"));
+  buttons->button(QDialogButtonBox::Ok)
+      ->setText(QCoreApplication::translate("WorksheetDialog", "حفظ PDF… — Save PDF…"));
+  buttons->button(QDialogButtonBox::Cancel)
+      ->setText(QCoreApplication::translate("WorksheetDialog", "إلغاء — Cancel"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   form->addRow(buttons);
@@ -70,10 +73,12 @@ std::optional<WorksheetSheet> WorksheetDialog::Make() {
   try {
     sheet.exercises = MakeWorksheet(sheet.kind, count_->value(), sheet.seed, sheet.level);
   } catch (const WorksheetError& e) {
-    ShowMessageBox(this, true,
-                   QStringLiteral("لا تكفي التمارين المختلفة لهذا المستوى: جرّب رقمًا آخر أو عددًا "
-                                  "أقل.\nToo few different exercises: %1.")
-                       .arg(Q(e.message)));
+    ShowMessageBox(
+        this, true,
+        QCoreApplication::translate("WorksheetDialog",
+                                    "لا تكفي التمارين المختلفة لهذا المستوى: جرّب رقمًا آخر أو عددًا "
+                                    "أقل.\nToo few different exercises: %1.")
+            .arg(Q(e.message)));
     return std::nullopt;
   }
   return sheet;
@@ -89,10 +94,12 @@ void WorksheetDialog::Run() {
       {QStringLiteral("pdf")});
   if (path.isEmpty()) return;
   if (FormatOf(path) != FileFormat::Pdf) {
-    ShowMessageBox(this, true,
-                   QStringLiteral("لا يمكن الحفظ بهذا الامتداد: اختر اسمًا ينتهي بـ pdf\n"
-                                  "Cannot save as '%1': choose a name ending in .pdf.")
-                       .arg(path));
+    ShowMessageBox(
+        this, true,
+        QCoreApplication::translate("WorksheetDialog",
+                                    "لا يمكن الحفظ بهذا الامتداد: اختر اسمًا ينتهي بـ pdf\n"
+                                    "Cannot save as '%1': choose a name ending in .pdf.")
+            .arg(path));
     return;
   }
   if (std::optional<QString> error = WriteWorksheetPdf(*sheet, path)) {

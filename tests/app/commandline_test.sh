@@ -4,7 +4,8 @@
 # fail, had a platform plugin been loaded); an unknown option or argument
 # ends with status 2 and says so on standard error, with or without a
 # display; the window with no display says what to do and ends with status
-# 1. --script FILE --export OUT
+# 1. --lang and --notation choose the run's language and notation, or are
+# refused with status 2. --script FILE --export OUT
 # runs a script in the window with no display (offscreen unless a platform is
 # named) and writes OUT by its extension; a script or an export that cannot
 # be done ends with status 2 and says which and why, and a full disk keeps
@@ -139,6 +140,30 @@ run offscreen --script "$dir/cubic.script" --theme light
 expect "--theme without --export" 2 '^$' '--graph, --scale and --theme need --export'
 run offscreen --script "$dir/cubic.script" --export "$dir/sheet.png" --theme sepia
 expect "--theme sepia" 2 '^$' "Bad --theme 'sepia': give light or dark"
+# The language and the notation for the run, with the window and with a
+# script; a name they do not know is refused, as is a worksheet with them.
+for lang in ar en fr; do
+  for notation in mashriq international maghreb; do
+    run offscreen --script "$dir/cubic.script" --export "$dir/$lang-$notation.png" \
+      --lang "$lang" --notation "$notation"
+    expect "--lang $lang --notation $notation with a script" 0 '^Text13=3$' '^$'
+  done
+  run offscreen --lang "$lang" --measure-startup
+  expect "--lang $lang with the window" 0 '^$' ''
+done
+for lang in de AR english ""; do
+  run offscreen --script "$dir/cubic.script" --lang "$lang"
+  expect "--lang '$lang'" 2 '^$' "^Bad --lang '$lang': give ar, en or fr\..*--help"
+done
+for notation in western Maghreb ""; do
+  run offscreen --notation "$notation" --measure-startup
+  expect "--notation '$notation'" 2 '^$' \
+    "^Bad --notation '$notation': give mashriq, international or maghreb\..*--help"
+done
+run offscreen --worksheet absolute --count 3 --seed 1 --export "$dir/ws.pdf" --lang fr
+expect "--lang with a worksheet" 2 '^$' '--lang and --notation are for the window and a script'
+run offscreen --lang
+expect "--lang with no value" 2 '^$' "Missing value after '--lang'"
 # The white board on a picture: the sheet's corner is white, the dark one black.
 for theme in light dark; do
   run offscreen --script "$dir/cubic.script" --export "$dir/$theme.png" --theme "$theme"

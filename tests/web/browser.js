@@ -36,8 +36,10 @@ async function launch() {
 }
 
 // A page at url; requests and errors are recorded on the returned object.
-async function openPage(browser, url, { width = 1024, height = 768, clock = false } = {}) {
-  const context = await browser.newContext({ viewport: { width, height } });
+// The browser speaks Arabic, as the design's own users' do, unless locale
+// says otherwise: a first visit takes the page's language from it.
+async function openPage(browser, url, { width = 1024, height = 768, clock = false, locale = 'ar-EG' } = {}) {
+  const context = await browser.newContext({ viewport: { width, height }, locale });
   const page = await context.newPage();
   // Closing the page closes its context; the browser may be closing too.
   page.on('close', () => context.close().catch(() => {}));

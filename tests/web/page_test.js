@@ -841,8 +841,13 @@ for (const [width, height] of [[390, 844], [360, 740]]) {
       const stage = document.querySelector('#stage');
       return { left: view.left, right: view.right, top: view.top + stage.scrollTop, menubar: document.querySelector('#menubar').getBoundingClientRect().bottom };
     });
-    const stageWidth = await page.evaluate(() => document.querySelector('#stage').clientWidth);
-    assert.deepEqual(graph, { left: 0, right: stageWidth, top: graph.menubar, menubar: graph.menubar });
+    // The stage's inside, its scroll bar at the side where the page's language starts a line.
+    const inside = await page.evaluate(() => {
+      const stage = document.querySelector('#stage');
+      const left = stage.getBoundingClientRect().left + stage.clientLeft;
+      return { left, right: left + stage.clientWidth };
+    });
+    assert.deepEqual(graph, { ...inside, top: graph.menubar, menubar: graph.menubar });
 
     const tabs = page.getByRole('tablist').getByRole('tab');
     assert.deepEqual(await tabs.allTextContents(), tables.panels.map((p) => p.name.arabic));
@@ -946,7 +951,8 @@ test('the Tools\' choices are kept for the next visit; an entry the model refuse
     await tools.click();
     await page.getByRole(role, { name, exact: false }).click();
   }
-  const want = { digits: 2, marks: false, tracing: true, curveWidth: 3 };
+  // The language, the notation and the second line as an Arabic browser's first visit has them.
+  const want = { digits: 2, marks: false, tracing: true, curveWidth: 3, language: 0, notation: 0, second: 1 };
   assert.deepEqual(await page.evaluate(() => ({ ...Plandrix.app.model.tools() })), want);
   await page.reload();
   await greeted({ page });
@@ -961,7 +967,7 @@ test('the Tools\' choices are kept for the next visit; an entry the model refuse
   await page.reload();
   await greeted({ page });
   assert.deepEqual(await page.evaluate(() => ({ ...Plandrix.app.model.tools() })),
-    { digits: 0, marks: true, tracing: true, curveWidth: 1 });
+    { digits: 0, marks: true, tracing: true, curveWidth: 1, language: 0, notation: 0, second: 1 });
   assert.deepEqual(errors, []);
   await page.close();
 });

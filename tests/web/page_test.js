@@ -12,7 +12,7 @@ const net = require('node:net');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { test, before, after } = require('node:test');
-const { launch, openPage } = require('./browser');
+const { launch, openPage, greeted } = require('./browser');
 
 const site = path.resolve(process.argv[2]);
 const shots = path.resolve(process.argv[3]);
@@ -31,25 +31,6 @@ before(async () => {
 after(async () => {
   if (browser) await browser.close();
 });
-
-// The two greetings come one after the other; each is closed with its button.
-async function greeted(opened, { clock = false } = {}) {
-  const { page } = opened;
-  if (clock) await page.clock.runFor(1000);  // the opening zoom
-  const texts = [];
-  for (let i = 0; i < 2; ++i) {
-    // The second opens as the first closes: it is told apart by its text.
-    await page.waitForFunction((before) => {
-      const dialog = document.querySelector('#message');
-      return dialog.open && dialog.querySelector('.text').innerText !== before;
-    }, texts.at(-1), UNTIL);
-    texts.push(await page.locator('#message .text').innerText());
-    await page.locator('#message button').click();
-  }
-  await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'txtBottom',
-    null, UNTIL);
-  return texts;
-}
 
 async function open(options) {
   const opened = await openPage(browser, pageUrl, options);

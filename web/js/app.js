@@ -242,9 +242,7 @@
       document.title = texts.windowCaption.trim();
       this.sheet.relook(this.tables.captionSets[shown.captions], this.tables.placeSets[shown.places],
         texts.roles, texts.helpLines);
-      const wasOpen = this.menus.isOpen;
       this.menus = this.makeMenus(texts);
-      if (wasOpen) this.menus.openFirst();
       // The column's lines read as the formulas now do; it is entered again
       // by the next layout when the screen is narrow.
       const selected = this.phone.selected;
@@ -260,6 +258,8 @@
       for (const region of [$('#ended'), $('#failed'), $('#message')]) region.dir = html.dir;
       if (this.model) this.refresh();
       if (this.model) this.layOut();
+      // The caret was in the menu just replaced: it goes where the sheet starts.
+      if (!document.activeElement || document.activeElement === document.body) this.idle();
     }
 
     // Said by a screen reader once the model's call has returned: the

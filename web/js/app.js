@@ -62,9 +62,11 @@
       this.trace = null;  // the point the trace stands on: {x, y, label}
       /** @type {string[]} */
       this.spoken = [];   // what waits to be announced
-      // The boxes a press writes, by name, with what a screen reader calls them.
-      this.results = new Map(this.tables.panels.flatMap((p) => p.boxes)
-        .filter((b) => b.use !== 'input' && b.says.arabic).map((b) => [b.box, b.says]));
+      // The boxes a press writes, by name, with where the languages' tables
+      // say what a screen reader calls them: [panel, box].
+      /** @type {Map<string, [number, number]>} */
+      this.results = new Map(this.tables.panels.flatMap((p, i) => p.boxes.map((b, j) => ({ b, at: /** @type {[number, number]} */ ([i, j]) })))
+        .filter(({ b }) => b.use !== 'input' && b.says.arabic).map(({ b, at }) => [b.box, at]));
       this.wire();
       this.start();
     }
@@ -141,9 +143,9 @@
         },
         boxChanged: (name) => {
           this.showBox(name);
-          const says = this.results.get(name);
+          const at = this.results.get(name);
           const text = this.live.shownText(name);
-          if (says && text && !this.live.hidden(name)) this.announce(`${says.arabic}: ${text}`);
+          if (at && text && !this.live.hidden(name)) this.announce(`${this.texts.panels[at[0]].boxes[at[1]]}: ${text}`);
         },
         captionChanged: (name) => this.sheet.setCaption(name, this.live.caption(name)),
         plotChanged: () => {

@@ -135,10 +135,13 @@
       const fields = { ar: ['arabic', 'arabic'], en: ['englishWrapped', 'english'], fr: ['french', 'french'] };
       const text = /** @type {Record<string, string | undefined>} */ (/** @type {unknown} */ (step));
       const html = /** @type {Record<string, string | undefined>} */ (/** @type {unknown} */ (typed || {}));
-      return this.languages.flatMap((texts) => {
+      // A language whose line the model does not write shows the English one.
+      const english = Plandrix.tables.languages.en;
+      const shown = this.languages.map((texts) => (text[fields[texts.code][0]] === undefined ? english : texts))
+        .filter((texts, i, all) => all.indexOf(texts) === i);
+      return shown.map((texts) => {
         const [plain, typeset] = fields[texts.code];
-        const line = text[plain];
-        return line === undefined ? [] : [/** @type {[TableLanguage, string, string | undefined]} */ ([texts, line, html[typeset]])];
+        return /** @type {[TableLanguage, string, string | undefined]} */ ([texts, text[plain] ?? '', html[typeset]]);
       });
     }
 

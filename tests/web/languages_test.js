@@ -241,6 +241,29 @@ test('a phone at 390×844 in French: the tabs in French, the boxes for decimals,
   await page.close();
 });
 
+test('a phone switched to French from the menu: the tabs, the panel and the menus in French, never sideways', async () => {
+  const { page, errors } = await open({ width: 390, height: 844 });
+  const selected = () => page.evaluate(() => [...document.querySelectorAll('.tab[aria-selected=true]')].map((t) => t.id));
+  // A panel of the column chosen, then the language.
+  const arabic = await page.evaluate(() => Plandrix.tables.languages.ar.panels[1].name);
+  await page.getByRole('tab', { name: arabic, exact: true }).click();
+  const before = await selected();
+  await choose(page, 'mnuView', 'menuitemradio', 'Français');
+  const texts = await page.evaluate(() => Plandrix.tables.languages.fr);
+  const tabs = page.getByRole('tablist', { name: texts.page.panels, exact: true }).getByRole('tab');
+  assert.deepEqual(await tabs.allTextContents(), texts.panels.map((p) => p.name));
+  const now = await shown(page);
+  assert.deepEqual([now.lang, now.dir], ['fr', 'ltr']);
+  assert.deepEqual(now.menus, now.wantMenus);
+  // The panel shown before the switch is still shown, its lines left to right.
+  assert.equal(await page.locator('#panel-view').getAttribute('dir'), 'ltr');
+  assert.deepEqual(await selected(), before);
+  assert.deepEqual(before, ['tab-1']);
+  assert.equal(await page.evaluate(() => document.scrollingElement.scrollWidth - document.scrollingElement.clientWidth), 0);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('French: the menus, the sheet\'s captions and the steps panel carry no Arabic', withCore, async () => {
   const { page, errors } = await open({ locale: 'fr-FR' });
   const texts = await page.evaluate(() => ({

@@ -242,13 +242,14 @@
       html.lang = code;
       html.dir = texts.rightToLeft ? 'rtl' : 'ltr';
       document.title = texts.windowCaption.trim();
+      // The column is left first, giving back the captions it shortened; its
+      // lines then read as the formulas now do, and the next layout enters
+      // it again where the screen is narrow.
+      const selected = this.phone.selected;
+      this.phone.leave();
       this.sheet.relook(this.tables.captionSets[shown.captions], this.tables.placeSets[shown.places],
         texts.roles, texts.helpLines);
       this.menus = this.makeMenus(texts);
-      // The column's lines read as the formulas now do; it is entered again
-      // by the next layout when the screen is narrow.
-      const selected = this.phone.selected;
-      this.phone.leave();
       this.phone = new Plandrix.PhoneLayout(this.sheet, this.tables, texts, notation.rightToLeft);
       this.phone.selected = selected;
       const page = texts.page;

@@ -211,7 +211,9 @@ interface Tables {
   families: TableFamily[];
   /** By Theme's index: the dark sheet, then the white board. */
   themes: TableTheme[];
+  /** By code, in the order of the model's indexes (mnuLanguage's, mnuSecond's). */
   languages: Record<LanguageCode, TableLanguage>;
+  /** By name, in the order of mnuNotation's indexes. */
   notations: Record<NotationName, TableNotation>;
   /** Every language in every notation. */
   looks: TableLook[];

@@ -260,7 +260,9 @@ constexpr Notation kNotations[] = {Notation::Mashriq, Notation::International, N
 std::string_view Say(std::string_view arabic, std::string_view english, Language language) {
   return language == Language::English ? english : Translate(arabic, language);
 }
-std::string_view Say(Words words, Language language) { return Say(words.arabic, words.english, language); }
+std::string_view Say(Words words, Language language) {
+  return Say(words.arabic, words.english, language);
+}
 
 // The page's own texts, beyond the window's: what names its regions for a
 // screen reader and what it says when the program has ended.
@@ -271,7 +273,9 @@ constexpr std::pair<std::string_view, std::string_view> kPageTexts[] = {
     {"values", QT_TRANSLATE_NOOP("Page", "جدول القيم — Values table")},
     {"ended", QT_TRANSLATE_NOOP("Page", "انتهى البرنامج — The program has ended.")},
     {"restart", QT_TRANSLATE_NOOP("Page", "ابدأ من جديد — Start again")},
-    {"failed", QT_TRANSLATE_NOOP("Page", "تعذر تشغيل البرنامج في هذا المتصفح — Plandrix could not start in this browser")},
+    {"failed",
+     QT_TRANSLATE_NOOP(
+         "Page", "تعذر تشغيل البرنامج في هذا المتصفح — Plandrix could not start in this browser")},
 };
 
 // Everything the page writes in one language: the window's caption, the

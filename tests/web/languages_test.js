@@ -279,13 +279,15 @@ test('French: the menus, the sheet\'s captions and the steps panel carry no Arab
 
 test('French in the Maghreb\'s notation: 2,5 typed solves, the results written with the comma', withCore, async () => {
   const { page, errors } = await open({ locale: 'fr-FR' });
-  // |x| = 2,5
-  for (const [id, text] of [['Text1', '1'], ['Text2', '1'], ['Text3', '0'], ['Text4', '0'], ['Text5', '2,5']]) {
-    await page.locator(`#${id}`).fill(text);
+  // |x| = 2,5, with the comma or the Arabic comma
+  for (const half of ['2,5', '2،5']) {
+    for (const [id, text] of [['Text1', '1'], ['Text2', '1'], ['Text3', '0'], ['Text4', '0'], ['Text5', half]]) {
+      await page.locator(`#${id}`).fill(text);
+    }
+    await page.locator('#Text5').press('Enter');
+    assert.deepEqual([await page.locator('#Text6').inputValue(), await page.locator('#Text7').inputValue()],
+      ['2,5', '-2,5'], half);
   }
-  await page.locator('#Text5').press('Enter');
-  assert.deepEqual([await page.locator('#Text6').inputValue(), await page.locator('#Text7').inputValue()],
-    ['2,5', '-2,5']);
   await page.locator('#txtTop').fill('0,75');
   await page.locator('#cmdDecimal').click();
   assert.equal(await page.locator('#txtBottom').inputValue(), '3/4');

@@ -241,7 +241,10 @@ class Window {
   }
 
   // The Tools menu's choices as the model holds them: {digits (0 Western, 1
-  // as typed, 2 Eastern), marks, tracing, curveWidth (1 to 3 design pixels)}.
+  // as typed, 2 Eastern), marks, tracing, curveWidth (1 to 3 design pixels),
+  // language and notation (their indexes, as mnuLanguage and mnuNotation
+  // take them), second (the steps' second line's language, or
+  // kLanguageCount for none, as mnuSecond takes it)}.
   val tools() const {
     const Tools& t = window_.tools();
     val o = val::object();
@@ -249,7 +252,14 @@ class Window {
     o.set("marks", t.marks);
     o.set("tracing", t.tracing);
     o.set("curveWidth", t.curve_width);
+    o.set("language", static_cast<int>(t.language));
+    o.set("notation", static_cast<int>(t.notation));
+    o.set("second", t.second ? static_cast<int>(*t.second) : kLanguageCount);
     return o;
+  }
+  // The interface language of a browser's language tag ("fr-FR"), as mnuLanguage's index.
+  static int languageOfLocale(const std::string& locale) {
+    return static_cast<int>(LanguageOfLocale(locale));
   }
   // The trace for the pointer at x, snapping to a root or the intercept
   // within snap (user units): {x, y, label}, or undefined where the curve has
@@ -463,6 +473,7 @@ EMSCRIPTEN_BINDINGS(plandrix) {
       .function("stepsText", &Window::stepsText)
       .class_function("boxNames", &Window::boxNames)
       .class_function("labelNames", &Window::labelNames)
+      .class_function("languageOfLocale", &Window::languageOfLocale)
       .function("theme", &Window::theme)
       .function("teacher", &Window::teacher)
       .function("shownText", &Window::shownText)

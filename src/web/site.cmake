@@ -14,7 +14,7 @@ find_program(PLANDRIX_WOFF2 woff2_compress REQUIRED)   # Debian's woff2
 # MATH table (kept by the subsetting, with the stretched brackets and
 # radicals it names) places exponents, fraction bars and radicals; the Arabic
 # letters and digits inside a formula fall back to the Arabic face.
-set(latin "U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-205E,U+2190-21FF,U+2200-22FF,U+25A0-25FF")
+set(latin "U+0020-007E,U+00A0-00FF,U+0152-0153,U+0178,U+2010-2027,U+2030-205E,U+2190-21FF,U+2200-22FF,U+25A0-25FF")
 set(arabic "U+0020,U+00A0,U+0600-06FF,U+0750-077F,U+200C-200F,U+2060,U+2066-2069,U+FB50-FDFF,U+FE70-FEFF")
 set(signs "U+2080-2089,U+222A,U+2714,U+2718,U+26A0")
 set(maths "${latin},U+2060-2064")

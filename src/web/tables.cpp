@@ -1,7 +1,9 @@
 // Writes the window's tables for the web page as tables.js: the layout of
-// every control, the menus, the help lines, the window's caption, the steps
-// window's words, the panels and the plotted families, so that the page
-// builds the same sheet as the desktop from the core's own data. Built
+// every control, the panels and the plotted families; in each language the
+// menus, the help lines, the window's caption and every other text the page
+// writes; and the captions and places of the sheet in each language and
+// notation, so that the page builds the same sheet as the desktop from the
+// core's own data. Built
 // for node with the rest of the web build and run by it: the page's tables
 // always come from the sources the page's module was built from.
 //
@@ -21,6 +23,8 @@
 
 #include "controls/controls.h"
 #include "decor/icon.h"
+#include "i18n/language.h"
+#include "i18n/translate.h"
 #include "layout/layout.h"
 #include "layout/theme.h"
 #include "panels/panel.h"
@@ -133,9 +137,9 @@ std::string_view ItemKindName(ItemKind kind) {
   return "";
 }
 
-Json WriteMenus() {
+Json WriteMenus(Language language) {
   Json menus = Json::array();
-  for (const MenuSpec& menu : Menus()) {
+  for (const MenuSpec& menu : MenusFor(language)) {
     Json items = Json::array();
     for (const MenuItemSpec& item : menu.items) {
       items.push_back({
@@ -248,13 +252,134 @@ Json WriteThemes() {
   return themes;
 }
 
-// Teacher mode's hint and buttons under the steps.
-Json WriteTeacher() {
+constexpr Language kLanguages[] = {Language::Arabic, Language::English, Language::French};
+constexpr Notation kNotations[] = {Notation::Mashriq, Notation::International, Notation::Maghreb};
+
+// A text the core keeps as an Arabic and an English line of its own: the
+// English is its English, the French the Arabic's translation.
+std::string_view Say(std::string_view arabic, std::string_view english, Language language) {
+  return language == Language::English ? english : Translate(arabic, language);
+}
+std::string_view Say(Words words, Language language) {
+  return Say(words.arabic, words.english, language);
+}
+
+// The page's own texts, beyond the window's: what names its regions for a
+// screen reader and what it says when the program has ended.
+constexpr std::pair<std::string_view, std::string_view> kPageTexts[] = {
+    {"menus", QT_TRANSLATE_NOOP("Page", "القوائم — Menus")},
+    {"panels", QT_TRANSLATE_NOOP("Page", "اللوحات — Panels")},
+    {"graph", QT_TRANSLATE_NOOP("Page", "الرسم البياني — The graph")},
+    {"values", QT_TRANSLATE_NOOP("Page", "جدول القيم — Values table")},
+    {"ended", QT_TRANSLATE_NOOP("Page", "انتهى البرنامج — The program has ended.")},
+    {"restart", QT_TRANSLATE_NOOP("Page", "ابدأ من جديد — Start again")},
+    {"failed",
+     QT_TRANSLATE_NOOP(
+         "Page", "تعذر تشغيل البرنامج في هذا المتصفح — Plandrix could not start in this browser")},
+};
+
+// Everything the page writes in one language: the window's caption, the
+// menus, the help lines, the steps' and teacher mode's words, each
+// control's role and each panel's words for a screen reader, and the page's
+// own texts.
+Json WriteLanguage(Language language) {
+  Json help = Json::array();
+  for (std::string_view line : HelpLinesFor(language)) help.push_back(line);
+  Json roles = Json::array();
+  for (const ControlSpec& c : Controls()) {
+    // Arabic names a control in both, as the design does.
+    roles.push_back(language == Language::Arabic && !c.role_arabic.empty()
+                        ? std::string(c.role_arabic) + " — " + std::string(c.role_english)
+                        : std::string(Say(c.role_arabic, c.role_english, language)));
+  }
+  Json panels = Json::array();
+  for (const Panel& panel : Panels()) {
+    Json boxes = Json::array();
+    for (const Role& role : panel.boxes) boxes.push_back(Say(role.says, language));
+    Json presses = Json::array();
+    for (const Press& press : panel.presses) presses.push_back(Say(press.says, language));
+    panels.push_back({{"name", Say(panel.name, language)}, {"boxes", boxes}, {"presses", presses}});
+  }
+  Json page = Json::object();
+  for (const auto& [key, text] : kPageTexts) page[std::string(key)] = Translate(text, language);
+  page["ok"] = Translate(kOkCaption, language);
   return {
-      {"hintArabic", kRevealHintArabic}, {"hintEnglish", kRevealHintEnglish},
-      {"next", kRevealNextCaption},      {"back", kRevealBackCaption},
-      {"all", kRevealAllCaption},
+      {"code", LanguageCode(language)},
+      {"rightToLeft", language == Language::Arabic},
+      {"windowCaption", WindowCaptionFor(language)},
+      {"menus", WriteMenus(language)},
+      {"helpLines", help},
+      {"steps",
+       {
+           {"menuItem", Translate(kStepsMenuItem, language)},
+           {"title", Translate(kStepsTitle, language)},
+           {"none", Say(kNoStepsArabic, kNoStepsEnglish, language)},
+           {"copy", Translate(kCopyStepsCaption, language)},
+           {"close", Translate(kCloseStepsCaption, language)},
+       }},
+      {"teacher",
+       {
+           {"hint", Say(kRevealHintArabic, kRevealHintEnglish, language)},
+           {"next", Translate(kRevealNextCaption, language)},
+           {"back", Translate(kRevealBackCaption, language)},
+           {"all", Translate(kRevealAllCaption, language)},
+       }},
+      {"roles", roles},
+      {"panels", panels},
+      {"page", page},
   };
+}
+
+// The sheet as each language and notation show it. Captions change with
+// both, places with the notation alone, so each look names its captions and
+// its places in two pools where the same set is written once.
+Json WriteLooks() {
+  Json looks = Json::array();
+  Json captionSets = Json::array();
+  Json placeSets = Json::array();
+  const auto pooled = [](Json& pool, Json set) {
+    for (std::size_t i = 0; i < pool.size(); ++i) {
+      if (pool[i] == set) return i;
+    }
+    pool.push_back(std::move(set));
+    return pool.size() - 1;
+  };
+  for (const Language language : kLanguages) {
+    for (const Notation notation : kNotations) {
+      Json captions = Json::array();
+      Json places = Json::array();
+      for (const ControlSpec& c : ControlsFor(language, notation)) {
+        captions.push_back(c.caption);
+        places.push_back({{"left", c.left},
+                          {"top", c.top},
+                          {"width", c.width},
+                          {"height", c.height},
+                          {"align", AlignName(c.align)},
+                          {"rightToLeft", c.right_to_left}});
+      }
+      looks.push_back({{"language", LanguageCode(language)},
+                       {"notation", NotationName(notation)},
+                       {"captions", pooled(captionSets, std::move(captions))},
+                       {"places", pooled(placeSets, std::move(places))}});
+    }
+  }
+  return {{"looks", looks}, {"captionSets", captionSets}, {"placeSets", placeSets}};
+}
+
+// How each notation writes what the page itself writes: the values table's
+// column heads.
+Json WriteNotations() {
+  Json notations = Json::object();
+  for (const Notation notation : kNotations) {
+    const bool rtl = RightToLeft(notation);
+    notations[std::string(NotationName(notation))] = {
+        {"rightToLeft", rtl},
+        {"decimalComma", DecimalComma(notation)},
+        {"x", rtl ? "س" : "x"},
+        {"fx", rtl ? "د(س)" : "f(x)"},
+    };
+  }
+  return notations;
 }
 
 Json Tables() {
@@ -262,8 +387,11 @@ Json Tables() {
   SetUpGraph(graph);
   Json controls = Json::array();
   for (const ControlSpec& c : Controls()) controls.push_back(WriteControl(c));
-  Json help = Json::array();
-  for (std::string_view line : HelpLines()) help.push_back(line);
+  Json languages = Json::object();
+  for (const Language language : kLanguages) {
+    languages[std::string(LanguageCode(language))] = WriteLanguage(language);
+  }
+  Json looks = WriteLooks();
   return {
       {"designWidth", kDesignWidth},
       {"designHeight", kDesignHeight},
@@ -275,24 +403,16 @@ Json Tables() {
       {"scrollBarWidth", kScrollBarWidth},
       {"traceSnapPixels", kTraceSnapPixels},
       {"traceStep", kTraceStep},
-      {"windowCaption", WindowCaption()},
       {"plotColour", Colour(graph.colour())},
       {"controls", controls},
-      {"menus", WriteMenus()},
-      {"helpLines", help},
       {"panels", WritePanels()},
       {"families", WriteFamilies()},
-      {"steps",
-       {
-           {"menuItem", kStepsMenuItem},
-           {"title", kStepsTitle},
-           {"noneArabic", kNoStepsArabic},
-           {"noneEnglish", kNoStepsEnglish},
-           {"copy", kCopyStepsCaption},
-           {"close", kCloseStepsCaption},
-       }},
       {"themes", WriteThemes()},
-      {"teacher", WriteTeacher()},
+      {"languages", languages},
+      {"notations", WriteNotations()},
+      {"looks", looks["looks"]},
+      {"captionSets", looks["captionSets"]},
+      {"placeSets", looks["placeSets"]},
   };
 }
 

@@ -273,9 +273,40 @@ test('stepsText: the Arabic lines, then the English, as the copy button gives th
   window.delete();
 });
 
+// The language, the notation and the steps' second line, chosen as the
+// page's menus choose them: a language brings its notation and drops the
+// second line; either may be chosen again apart from it.
+test('the language, the notation and the second line are Tools choices', () => {
+  const { window, calls } = openWindow();
+  const none = 3;  // mnuSecond's index for no second line
+  const changes = [
+    ['mnuLanguage', 2, { language: 2, notation: 2, second: none }],
+    ['mnuNotation', 1, { language: 2, notation: 1 }],
+    ['mnuSecond', 0, { second: 0 }],
+    ['mnuLanguage', 1, { language: 1, notation: 1, second: none }],
+    ['mnuLanguage', 0, { language: 0, notation: 0, second: 1 }],
+    ['mnuNotation', 2, { language: 0, notation: 2 }],
+    ['mnuSecond', none, { second: none }],
+  ];
+  for (const [control, index, want] of changes) {
+    const before = named(calls, 'toolsChanged').length;
+    click(window, control, index);
+    assert.equal(named(calls, 'toolsChanged').length, before + 1, `${control} ${index}`);
+    for (const [key, value] of Object.entries(want)) assert.equal(window.tools()[key], value, `${control} ${index}: ${key}`);
+  }
+  window.delete();
+});
+
+test('a browser\'s language tag gives the interface language', () => {
+  const cases = [['fr', 2], ['fr-FR', 2], ['fr-CA', 2], ['en', 1], ['en-GB', 1], ['ar-EG', 0], ['ar', 0],
+    ['de-DE', 0], ['', 0], ['french', 0]];
+  for (const [tag, want] of cases) assert.equal(plandrix.Window.languageOfLocale(tag), want, tag);
+});
+
 test('the Tools as the model holds them; the trace and the graph\'s words follow them', () => {
   const { window, calls } = openWindow();
-  assert.deepEqual({ ...window.tools() }, { digits: 0, marks: true, tracing: true, curveWidth: 1 });
+  assert.deepEqual({ ...window.tools() },
+    { digits: 0, marks: true, tracing: true, curveWidth: 1, language: 0, notation: 0, second: 1 });
   assert.equal(window.traceAt(3, 0), undefined);  // nothing plotted yet
   assert.equal(window.graphDescription().english, 'Nothing is plotted');
   click(window, 'mnuFunc', 1);

@@ -36,8 +36,10 @@ async function launch() {
 }
 
 // A page at url; requests and errors are recorded on the returned object.
-async function openPage(browser, url, { width = 1024, height = 768, clock = false } = {}) {
-  const context = await browser.newContext({ viewport: { width, height } });
+// The browser speaks Arabic, as the design's own users' do, unless locale
+// says otherwise: a first visit takes the page's language from it.
+async function openPage(browser, url, { width = 1024, height = 768, clock = false, locale = 'ar-EG' } = {}) {
+  const context = await browser.newContext({ viewport: { width, height }, locale });
   const page = await context.newPage();
   // Closing the page closes its context; the browser may be closing too.
   page.on('close', () => context.close().catch(() => {}));
@@ -52,4 +54,29 @@ async function openPage(browser, url, { width = 1024, height = 768, clock = fals
   return opened;
 }
 
-module.exports = { launch, openPage };
+// Bounded waits: the page answers at once, a slow machine within this. A
+// wait polls on a timer: on animation frames, as by default, it can stall
+// on a loaded machine.
+const UNTIL = { timeout: 30000, polling: 100 };
+
+// The two greetings come one after the other; each is closed with its
+// button. Their texts, once the caret waits in txtBottom.
+async function greeted(opened, { clock = false } = {}) {
+  const { page } = opened;
+  if (clock) await page.clock.runFor(1000);  // the opening zoom
+  const texts = [];
+  for (let i = 0; i < 2; ++i) {
+    // The second opens as the first closes: it is told apart by its text.
+    await page.waitForFunction((before) => {
+      const dialog = document.querySelector('#message');
+      return dialog.open && dialog.querySelector('.text').innerText !== before;
+    }, texts.at(-1), UNTIL);
+    texts.push(await page.locator('#message .text').innerText());
+    await page.locator('#message button').click();
+  }
+  await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'txtBottom',
+    null, UNTIL);
+  return texts;
+}
+
+module.exports = { launch, openPage, greeted, UNTIL };

@@ -12,7 +12,7 @@ const net = require('node:net');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { test, before, after } = require('node:test');
-const { launch, openPage } = require('./browser');
+const { launch, openPage, greeted } = require('./browser');
 
 const site = path.resolve(process.argv[2]);
 const shots = path.resolve(process.argv[3]);
@@ -31,25 +31,6 @@ before(async () => {
 after(async () => {
   if (browser) await browser.close();
 });
-
-// The two greetings come one after the other; each is closed with its button.
-async function greeted(opened, { clock = false } = {}) {
-  const { page } = opened;
-  if (clock) await page.clock.runFor(1000);  // the opening zoom
-  const texts = [];
-  for (let i = 0; i < 2; ++i) {
-    // The second opens as the first closes: it is told apart by its text.
-    await page.waitForFunction((before) => {
-      const dialog = document.querySelector('#message');
-      return dialog.open && dialog.querySelector('.text').innerText !== before;
-    }, texts.at(-1), UNTIL);
-    texts.push(await page.locator('#message .text').innerText());
-    await page.locator('#message button').click();
-  }
-  await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'txtBottom',
-    null, UNTIL);
-  return texts;
-}
 
 async function open(options) {
   const opened = await openPage(browser, pageUrl, options);
@@ -841,8 +822,13 @@ for (const [width, height] of [[390, 844], [360, 740]]) {
       const stage = document.querySelector('#stage');
       return { left: view.left, right: view.right, top: view.top + stage.scrollTop, menubar: document.querySelector('#menubar').getBoundingClientRect().bottom };
     });
-    const stageWidth = await page.evaluate(() => document.querySelector('#stage').clientWidth);
-    assert.deepEqual(graph, { left: 0, right: stageWidth, top: graph.menubar, menubar: graph.menubar });
+    // The stage's inside, its scroll bar at the side where the page's language starts a line.
+    const inside = await page.evaluate(() => {
+      const stage = document.querySelector('#stage');
+      const left = stage.getBoundingClientRect().left + stage.clientLeft;
+      return { left, right: left + stage.clientWidth };
+    });
+    assert.deepEqual(graph, { ...inside, top: graph.menubar, menubar: graph.menubar });
 
     const tabs = page.getByRole('tablist').getByRole('tab');
     assert.deepEqual(await tabs.allTextContents(), tables.panels.map((p) => p.name.arabic));
@@ -946,7 +932,8 @@ test('the Tools\' choices are kept for the next visit; an entry the model refuse
     await tools.click();
     await page.getByRole(role, { name, exact: false }).click();
   }
-  const want = { digits: 2, marks: false, tracing: true, curveWidth: 3 };
+  // The language, the notation and the second line as an Arabic browser's first visit has them.
+  const want = { digits: 2, marks: false, tracing: true, curveWidth: 3, language: 0, notation: 0, second: 1 };
   assert.deepEqual(await page.evaluate(() => ({ ...Plandrix.app.model.tools() })), want);
   await page.reload();
   await greeted({ page });
@@ -961,7 +948,7 @@ test('the Tools\' choices are kept for the next visit; an entry the model refuse
   await page.reload();
   await greeted({ page });
   assert.deepEqual(await page.evaluate(() => ({ ...Plandrix.app.model.tools() })),
-    { digits: 0, marks: true, tracing: true, curveWidth: 1 });
+    { digits: 0, marks: true, tracing: true, curveWidth: 1, language: 0, notation: 0, second: 1 });
   assert.deepEqual(errors, []);
   await page.close();
 });

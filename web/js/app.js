@@ -30,7 +30,10 @@
       this.tables = Plandrix.tables;
       this.settings = Plandrix.settings.load();
       this.sheet = new Plandrix.Sheet($('#sheet'), this.tables);
-      this.phone = new Plandrix.PhoneLayout(this.sheet, this.tables);
+      /** @type {{language: number, notation: number, second: number} | null} */
+      this.look = null;  // the language and notation the page shows, and the second line's
+      this.texts = this.tables.languages.ar;
+      this.phone = new Plandrix.PhoneLayout(this.sheet, this.tables, this.texts, true);
       this.presenter = new Plandrix.Presenter({
         dialog: $('#message'),
         zoom: new Plandrix.Zoom($('#zoom')),
@@ -43,22 +46,15 @@
       /** @type {Record<string, () => void>} */
       const pageCommands = { mnuPrint: () => window.print(), mnuValues: () => this.steps.toggle(true) };
       this.pageCommands = pageCommands;
-      const menus = this.tables.menus.map((m) => ({
-        ...m,
-        items: [
-          ...m.items.filter((i) => !i.front || i.name in pageCommands),
-          ...(m.name === 'mnuHelp' ? [{ name: 'mnuSteps', index: -1, caption: this.tables.steps.menuItem, keys: 'F2' }] : []),
-        ],
-      }));
-      this.menus = new Plandrix.Menus($('#menubar'), menus, (item) => this.chooseMenu(item));
-      this.steps = new Plandrix.StepsPanel($('#side'), this.tables.steps, {
+      this.menus = this.makeMenus(this.texts);
+      this.steps = new Plandrix.StepsPanel($('#side'), {
         onToggle: (open) => {
           this.keep({ stepsOpen: open });
           this.layOut();
         },
         copyText: () => (this.model ? this.model.stepsText() : ''),
       });
-      this.teacher = new Plandrix.Teacher(this, this.tables.teacher);
+      this.teacher = new Plandrix.Teacher(this);
       this.whiteboard = new Plandrix.Whiteboard(this.sheet, this.tables);
       /** @type {number[]} */
       this.timers = [];
@@ -66,10 +62,11 @@
       this.trace = null;  // the point the trace stands on: {x, y, label}
       /** @type {string[]} */
       this.spoken = [];   // what waits to be announced
-      // The boxes a press writes, by name, with what a screen reader calls them.
-      this.results = new Map(this.tables.panels.flatMap((p) => p.boxes)
-        .filter((b) => b.use !== 'input' && b.says.arabic).map((b) => [b.box, b.says]));
-      document.title = this.tables.windowCaption.trim();
+      // The boxes a press writes, by name, with where the languages' tables
+      // say what a screen reader calls them: [panel, box].
+      /** @type {Map<string, [number, number]>} */
+      this.results = new Map(this.tables.panels.flatMap((p, i) => p.boxes.map((b, j) => ({ b, at: /** @type {[number, number]} */ ([i, j]) })))
+        .filter(({ b }) => b.use !== 'input' && b.says.arabic).map(({ b, at }) => [b.box, at]));
       this.wire();
       this.start();
     }
@@ -79,9 +76,11 @@
       $('#ended').hidden = true;
       this.presenter.setBlocked(false);
       this.model = new this.module.Window(this.callbacks());
+      // The language before the greetings, which are said in it.
+      this.restoreTools();
+      this.relook();
       this.refresh();
       this.model.raise('frmPlandrix', this.module.Event.Load, 0);
-      this.restoreTools();
       this.timers = ['Timer3', 'Timer4'].map((name) => setInterval(() => this.tick(name), TICK));
       this.steps.toggle(this.settings.stepsOpen, { focus: false });
       this.layOut();
@@ -144,9 +143,9 @@
         },
         boxChanged: (name) => {
           this.showBox(name);
-          const says = this.results.get(name);
+          const at = this.results.get(name);
           const text = this.live.shownText(name);
-          if (says && text && !this.live.hidden(name)) this.announce(`${says.arabic}: ${text}`);
+          if (at && text && !this.live.hidden(name)) this.announce(`${this.texts.panels[at[0]].boxes[at[1]]}: ${text}`);
         },
         captionChanged: (name) => this.sheet.setCaption(name, this.live.caption(name)),
         plotChanged: () => {
@@ -155,6 +154,7 @@
         },
         // The marks shown or not, the curve's width, tracing, the digits.
         toolsChanged: () => {
+          this.relook();
           this.whiteboard.show(this.live.theme());
           this.showTools();
           // Kept between visits, as the desktop keeps them between runs.
@@ -177,8 +177,16 @@
     restoreTools() {
       const saved = this.settings.tools;
       this.keepTools = false;
+      const Click = this.module.Event.Click;
+      const whole = (/** @type {unknown} */ v) => typeof v === 'number' && Number.isInteger(v);
+      // A first visit speaks the browser's language; a language chosen since
+      // is kept, then the notation and the second line chosen apart from it.
+      const language = saved && typeof saved === 'object' && whole(saved.language) ? saved.language
+        : this.module.Window.languageOfLocale((navigator.languages && navigator.languages[0]) || navigator.language || '');
+      this.live.raise('mnuLanguage', Click, /** @type {number} */ (language));
       if (saved && typeof saved === 'object') {
-        const Click = this.module.Event.Click;
+        if (whole(saved.notation)) this.live.raise('mnuNotation', Click, /** @type {number} */ (saved.notation));
+        if (whole(saved.second)) this.live.raise('mnuSecond', Click, /** @type {number} */ (saved.second));
         const now = this.live.tools();
         const { digits, curveWidth, theme } = saved;
         if (typeof digits === 'number' && Number.isInteger(digits)) this.live.raise('mnuDigits', Click, digits);
@@ -188,6 +196,73 @@
         if (typeof saved.tracing === 'boolean' && saved.tracing !== now.tracing) this.live.raise('mnuTrace', Click, 0);
       }
       this.keepTools = true;
+    }
+
+    /**
+     * The menu bar in a language's words, with the page's own items.
+     * @param {TableLanguage} texts
+     */
+    makeMenus(texts) {
+      const nav = $('#menubar');
+      nav.replaceChildren();
+      nav.dir = texts.rightToLeft ? 'rtl' : 'ltr';
+      const menus = texts.menus.map((m) => ({
+        ...m,
+        items: [
+          ...m.items.filter((i) => !i.front || i.name in this.pageCommands),
+          ...(m.name === 'mnuHelp' ? [{ name: 'mnuSteps', index: -1, caption: texts.steps.menuItem, keys: 'F2' }] : []),
+        ],
+      }));
+      return new Plandrix.Menus(nav, menus, (item) => this.chooseMenu(item), texts.page.menus);
+    }
+
+    // The page in the language and notation the model holds: the sheet's
+    // captions and places, the menus, the steps panel, the phone's tabs and
+    // the page's own words; nothing is rebuilt while they stay the same.
+    relook() {
+      const tools = this.live.tools();
+      const look = { language: tools.language, notation: tools.notation, second: tools.second };
+      if (this.look && JSON.stringify(look) === JSON.stringify(this.look)) return;
+      const { languages, notations, looks } = this.tables;
+      const code = /** @type {LanguageCode} */ (Object.keys(languages)[look.language]);
+      const name = /** @type {NotationName} */ (Object.keys(notations)[look.notation]);
+      const shown = looks.find((l) => l.language === code && l.notation === name);
+      if (!shown) throw new Error(`no look for ${code} in ${name}`);
+      const texts = languages[code];
+      const notation = notations[name];
+      const secondCode = /** @type {LanguageCode | undefined} */ (Object.keys(languages)[look.second]);
+      const lines = [texts, ...(secondCode && secondCode !== code ? [languages[secondCode]] : [])];
+      const sheetChanged = !this.look || this.look.language !== look.language || this.look.notation !== look.notation;
+      this.look = look;
+      this.texts = texts;
+      this.steps.speak(lines, notation);
+      this.teacher.speak(lines);
+      if (!sheetChanged) return;
+      const html = document.documentElement;
+      html.lang = code;
+      html.dir = texts.rightToLeft ? 'rtl' : 'ltr';
+      document.title = texts.windowCaption.trim();
+      // The column is left first, giving back the captions it shortened; its
+      // lines then read as the formulas now do, and the next layout enters
+      // it again where the screen is narrow.
+      const selected = this.phone.selected;
+      this.phone.leave();
+      this.sheet.relook(this.tables.captionSets[shown.captions], this.tables.placeSets[shown.places],
+        texts.roles, texts.helpLines);
+      this.menus = this.makeMenus(texts);
+      this.phone = new Plandrix.PhoneLayout(this.sheet, this.tables, texts, notation.rightToLeft);
+      this.phone.selected = selected;
+      const page = texts.page;
+      this.sheet.graph.setAttribute('aria-label', page.graph);
+      $('#message button').textContent = page.ok;
+      $('#ended .said').textContent = page.ended;
+      $('#restart').textContent = page.restart;
+      $('#failed .said').textContent = page.failed;
+      for (const region of [$('#ended'), $('#failed'), $('#message')]) region.dir = html.dir;
+      if (this.model) this.refresh();
+      if (this.model) this.layOut();
+      // The caret was in the menu just replaced: it goes where the sheet starts.
+      if (!document.activeElement || document.activeElement === document.body) this.idle();
     }
 
     // Said by a screen reader once the model's call has returned: the
@@ -222,6 +297,9 @@
         mnuWidth: (i) => tools.curveWidth === i,
         mnuTheme: (i) => this.live.theme() === i,
         mnuTeacher: () => this.live.teacher(),
+        mnuLanguage: (i) => tools.language === i,
+        mnuNotation: (i) => tools.notation === i,
+        mnuSecond: (i) => tools.second === i,
       };
       this.menus.showChecked((item) => Boolean(holds[item.name] && holds[item.name](item.index)));
       this.traceAt(this.trace && this.trace.x, 0);

@@ -1,5 +1,5 @@
-// The menu bar, right to left as designed ("&ملف" at the right), from the
-// menu table: reachable by keyboard (F10 opens it, the arrows walk it, Enter
+// The menu bar, in the way the interface's language reads (right to left in
+// Arabic, "&ملف" at the right), from the menu table: reachable by keyboard (F10 opens it, the arrows walk it, Enter
 // chooses, Escape closes), each item's shortcut shown beside it.
 // @ts-check
 'use strict';
@@ -50,8 +50,9 @@
      * @param {HTMLElement} nav
      * @param {{name: string, caption: string, items: PageMenuItem[]}[]} menus
      * @param {(item: PageMenuItem) => void} onChoose
+     * @param {string} label what a screen reader calls the bar
      */
-    constructor(nav, menus, onChoose) {
+    constructor(nav, menus, onChoose, label) {
       this.nav = nav;
       this.onChoose = onChoose;
       /** @type {MenuEntry[]} */
@@ -62,12 +63,17 @@
       this.returnTo = null;  // where the caret goes back to
       const bar = document.createElement('ul');
       bar.setAttribute('role', 'menubar');
-      bar.setAttribute('aria-label', 'القوائم — Menus');
+      bar.setAttribute('aria-label', label);
       for (const menu of menus) bar.appendChild(this.makeMenu(menu));
       nav.appendChild(bar);
-      document.addEventListener('pointerdown', (e) => {
-        if (!nav.contains(/** @type {Node} */ (e.target))) this.close(false);
-      });
+      // Once for the bar, whichever menus it holds now.
+      if (!nav.dataset.closes) {
+        nav.dataset.closes = 'yes';
+        document.addEventListener('pointerdown', (e) => {
+          if (!nav.contains(/** @type {Node} */ (e.target))) Plandrix.menusShown?.close(false);
+        });
+      }
+      Plandrix.menusShown = this;
     }
 
     /** @param {{name: string, caption: string, items: PageMenuItem[]}} menu */
@@ -198,14 +204,15 @@
       this.onChoose(item);
     }
 
-    // Right to left: the left arrow walks on to the next menu.
+    // The arrow pointing the way the bar reads walks on to the next menu.
     /**
      * @param {MenuEntry} entry
      * @param {KeyboardEvent} event
      */
     neighbour(entry, event) {
       const i = this.tops.indexOf(entry);
-      const step = event.key === 'ArrowLeft' ? 1 : -1;
+      const rtl = getComputedStyle(this.nav).direction === 'rtl';
+      const step = (event.key === 'ArrowLeft') === rtl ? 1 : -1;
       return this.tops[(i + step + this.tops.length) % this.tops.length];
     }
 

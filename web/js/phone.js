@@ -1,7 +1,7 @@
 // The sheet on a narrow screen (a phone held upright): a column of the graph
 // at the full width, a tab bar with the panels' names, and the chosen panel
-// alone, its formula reflowed in lines that read right to left as the
-// design's rows do, every box and button large enough for a thumb. The same
+// alone, its formula reflowed in lines that read as the sheet's rows do
+// (right to left in the design, left to right in a mirrored notation), every box and button large enough for a thumb. The same
 // controls as the sheet's, moved, so that the model sees no difference;
 // leaving the column puts each back in its place.
 // @ts-check
@@ -58,10 +58,15 @@
     /**
      * @param {PageSheet} sheet
      * @param {Tables} tables
+     * @param {TableLanguage} texts the interface's words
+     * @param {boolean} rightToLeft whether the formulas read right to left
      */
-    constructor(sheet, tables) {
+    constructor(sheet, tables, texts, rightToLeft) {
       this.sheet = sheet;
       this.tables = tables;
+      this.rightToLeft = rightToLeft;
+      // The tabs read as the interface's words do.
+      this.tabsRightToLeft = texts.rightToLeft;
       this.on = false;
       this.selected = 0;
       this.order = [...sheet.element.children];  // the sheet's own order, to go back to
@@ -91,20 +96,21 @@
       this.graphView = el('div', 'graph-view');
       this.graphLayer = el('div', 'graph-layer');
       this.graphView.appendChild(this.graphLayer);
-      this.tabs = el('div', 'tabs', { role: 'tablist', 'aria-label': 'اللوحات — Panels' });
-      this.tabButtons = tables.panels.map((panel, i) => {
+      this.tabs = el('div', 'tabs', { role: 'tablist', 'aria-label': texts.page.panels });
+      this.tabButtons = texts.panels.map((panel, i) => {
         const tab = el('button', 'tab', { type: 'button', role: 'tab', id: `tab-${i}`,
           'aria-controls': 'panel-view', 'aria-selected': 'false' });
-        tab.textContent = panel.name.arabic;
-        tab.lang = 'ar';
+        tab.textContent = panel.name;
+        tab.lang = texts.code;
         tab.addEventListener('click', () => this.select(i));
         tab.addEventListener('keydown', (e) => this.tabKey(e, i));
         this.tabs.appendChild(tab);
         return tab;
       });
-      this.panelView = el('section', 'panel-view', { role: 'tabpanel', id: 'panel-view', dir: 'rtl' });
-      this.common = el('div', 'common', { dir: 'rtl' });
-      this.extras = el('div', 'extras', { dir: 'rtl' });
+      const dir = rightToLeft ? 'rtl' : 'ltr';
+      this.panelView = el('section', 'panel-view', { role: 'tabpanel', id: 'panel-view', dir });
+      this.common = el('div', 'common', { dir });
+      this.extras = el('div', 'extras', { dir: texts.rightToLeft ? 'rtl' : 'ltr' });
       this.park = el('div', 'park');
       this.park.hidden = true;
     }
@@ -155,7 +161,7 @@
       return Math.min(...far);
     }
 
-    // Items grouped in the design's rows, each row right to left.
+    // Items grouped in the design's rows, each row in the way its formula reads.
     /**
      * @param {PlacedControl[]} items
      * @returns {LineItem[][]}
@@ -186,18 +192,21 @@
         const host = [...rows].sort((a, b) => overlap(b) - overlap(a))[0];
         if (host) host.items.push({ p });
       }
-      for (const row of rows) row.items.sort((a, b) => middle(extent(b.p.spec)).x - middle(extent(a.p.spec)).x);
+      const way = this.rightToLeft ? -1 : 1;
+      for (const row of rows) row.items.sort((a, b) => way * (middle(extent(a.p.spec)).x - middle(extent(b.p.spec)).x));
       return rows.map((r) => r.items);
     }
 
-    // Right to left: the left arrow walks to the next tab.
+    // The arrow pointing the way the tabs read walks to the next tab.
     /**
      * @param {KeyboardEvent} e
      * @param {number} i
      */
     tabKey(e, i) {
       const n = this.tabButtons.length;
-      const step = /** @type {Record<string, number>} */ ({ ArrowLeft: 1, ArrowRight: -1 })[e.key];
+      const next = this.tabsRightToLeft ? 'ArrowLeft' : 'ArrowRight';
+      const before = this.tabsRightToLeft ? 'ArrowRight' : 'ArrowLeft';
+      const step = /** @type {Record<string, number>} */ ({ [next]: 1, [before]: -1 })[e.key];
       if (!step) return;
       e.preventDefault();
       this.select((i + step + n) % n);

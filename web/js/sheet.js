@@ -117,14 +117,7 @@
           list.tabIndex = 0;
           list.dir = 'rtl';
           list.setAttribute('role', 'list');
-          for (const line of this.tables.helpLines) {
-            const item = document.createElement('div');
-            item.className = 'line';
-            item.setAttribute('role', 'listitem');
-            item.textContent = line;
-            list.appendChild(item);
-          }
-          return list;
+          return list;  // its lines come with the language
         }
         case 'line': {
           const line = document.createElement('div');
@@ -158,6 +151,47 @@
           return label;
         }
       }
+    }
+
+    // The sheet as a language and a notation show it: each control's caption
+    // and place (mirrored in a left-to-right notation) and what a screen
+    // reader calls it, in the order of the tables' controls; the help list's
+    // lines. The elements stay, with their events and the model's texts.
+    /**
+     * @param {string[]} captions
+     * @param {TablePlace[]} places
+     * @param {string[]} roles
+     * @param {string[]} helpLines
+     */
+    relook(captions, places, roles, helpLines) {
+      this.placed.forEach((p, i) => {
+        const design = this.tables.controls[i];
+        const spec = { ...design, ...places[i], caption: captions[i] };
+        p.spec = spec;
+        const dir = spec.rightToLeft ? 'rtl' : 'ltr';
+        if (spec.kind === 'box' || spec.kind === 'button' || spec.kind === 'list') {
+          p.element.setAttribute('aria-label', roles[i]);
+        }
+        if (spec.kind === 'button') {
+          p.element.textContent = spec.caption;
+          p.element.dir = dir;
+        } else if (spec.kind === 'label') {
+          const caption = /** @type {HTMLElement} */ (p.element.firstChild);
+          // A caption drawn in its own back colour (Label13's) is never seen.
+          if (!spec.banner) caption.textContent = design.fore === design.back ? '' : spec.caption;
+          caption.dir = dir;
+        } else if (spec.kind === 'list') {
+          p.element.dir = dir;
+          p.element.replaceChildren(...helpLines.map((text) => {
+            const item = document.createElement('div');
+            item.className = 'line';
+            item.setAttribute('role', 'listitem');
+            item.textContent = text;
+            return item;
+          }));
+        }
+      });
+      this.mapping = null;  // the tick labels placed again
     }
 
     // Fits the sheet into width x height CSS pixels by one factor, or lays

@@ -1,7 +1,7 @@
-// The solution steps as a right-to-left side panel that follows every
-// solving or converting press: each step's Arabic line with its English line
-// under it, left to right, their formulas typeset as the core writes them in
-// MathML; kept roots green with ✔, rejected ones red with ✘, an error with
+// The solution steps as a side panel that follows every solving or
+// converting press: each step's line in the interface's language with the
+// second line's under it (Arabic with English by default), their formulas
+// typeset as the core writes them in MathML; kept roots green with ✔, rejected ones red with ✘, an error with
 // ⚠; a button that copies them as plain text. Below them the values table of
 // the last plot, when it has one.
 // @ts-check
@@ -31,31 +31,53 @@
   class StepsPanel {
     /**
      * @param {HTMLElement} aside
-     * @param {TableSteps} texts
      * @param {{onToggle(open: boolean): void, copyText(): string}} actions
      */
-    constructor(aside, texts, { onToggle, copyText }) {
+    constructor(aside, { onToggle, copyText }) {
       this.aside = aside;
-      this.texts = texts;
       this.onToggle = onToggle;
       this.copyText = copyText;
       this.list = /** @type {HTMLElement} */ (aside.querySelector('.steps'));
       this.values = /** @type {HTMLElement} */ (aside.querySelector('.values'));
       this.heading = /** @type {HTMLElement} */ (aside.querySelector('h2'));
-      this.heading.textContent = texts.title;
-      aside.setAttribute('aria-label', texts.title);
-      const copy = /** @type {HTMLButtonElement} */ (aside.querySelector('button.copy'));
-      copy.textContent = texts.copy;
-      copy.addEventListener('click', () => this.copy(copy));
-      const close = /** @type {HTMLButtonElement} */ (aside.querySelector('button.close'));
-      close.textContent = texts.close;
-      close.addEventListener('click', () => this.toggle(false));
+      this.copyButton = /** @type {HTMLButtonElement} */ (aside.querySelector('button.copy'));
+      this.copyButton.addEventListener('click', () => this.copy(this.copyButton));
+      this.closeButton = /** @type {HTMLButtonElement} */ (aside.querySelector('button.close'));
+      this.closeButton.addEventListener('click', () => this.toggle(false));
+      /** @type {TableLanguage[]} */
+      this.languages = [];
+      /** @type {TableNotation | null} */
+      this.notation = null;
       aside.addEventListener('keydown', (e) => {
         if (e.key === 'Escape') {
           this.toggle(false);
           e.stopPropagation();
         }
       });
+    }
+
+    // The panel's words in the interface's language, and the languages of
+    // its lines: the interface's, then the second line's when there is one.
+    /**
+     * @param {TableLanguage[]} languages
+     * @param {TableNotation} notation
+     */
+    speak(languages, notation) {
+      const texts = languages[0];
+      this.languages = languages;
+      this.notation = notation;
+      this.aside.dir = texts.rightToLeft ? 'rtl' : 'ltr';
+      this.aside.lang = texts.code;
+      this.heading.textContent = texts.steps.title;
+      this.aside.setAttribute('aria-label', texts.steps.title);
+      this.copyButton.textContent = texts.steps.copy;
+      this.closeButton.textContent = texts.steps.close;
+      const heading = /** @type {HTMLElement} */ (this.values.querySelector('h3'));
+      heading.textContent = texts.page.values;
+      this.values.setAttribute('aria-label', texts.page.values);
+      const [x, fx] = this.values.querySelectorAll('th');
+      x.textContent = notation.x;
+      fx.textContent = notation.fx;
       this.show([]);
     }
 
@@ -87,8 +109,7 @@
       this.list.replaceChildren();
       document.body.dataset.steps = steps.length ? 'some' : 'none';  // printed only when some
       if (steps.length === 0) {
-        this.list.append(this.line('ar', this.texts.noneArabic, 'plain', ''),
-          this.line('en', this.texts.noneEnglish, 'plain', ''));
+        for (const texts of this.languages) this.list.append(this.line(texts, texts.steps.none, 'plain', ''));
         return;
       }
       for (const [i, step] of steps.entries()) {
@@ -97,25 +118,45 @@
         item.className = kind;
         item.dataset.kind = step.kind;
         const mark = MARKS[step.status.value];
-        const typed = html[i];
-        item.append(this.line('ar', step.arabic, kind, mark, typed && typed.arabic),
-          this.line('en', step.englishWrapped, kind, mark, typed && typed.english));
+        for (const [texts, text, typed] of this.lines(step, html[i])) item.append(this.line(texts, text, kind, mark, typed));
         this.list.appendChild(item);
       }
     }
 
+    // A step's lines as the model writes them, in the panel's languages: the
+    // text and the typeset HTML of each that the model gives.
     /**
-     * @param {'ar' | 'en'} language
+     * @param {ModelStep} step
+     * @param {StepHtml | undefined} typed
+     * @returns {[TableLanguage, string, string | undefined][]}
+     */
+    lines(step, typed) {
+      /** @type {Record<string, [string, string]>} */
+      const fields = { ar: ['arabic', 'arabic'], en: ['englishWrapped', 'english'], fr: ['french', 'french'] };
+      const text = /** @type {Record<string, string | undefined>} */ (/** @type {unknown} */ (step));
+      const html = /** @type {Record<string, string | undefined>} */ (/** @type {unknown} */ (typed || {}));
+      // A language whose line the model does not write shows the English one.
+      const english = Plandrix.tables.languages.en;
+      const shown = this.languages.map((texts) => (text[fields[texts.code][0]] === undefined ? english : texts))
+        .filter((texts, i, all) => all.indexOf(texts) === i);
+      return shown.map((texts) => {
+        const [plain, typeset] = fields[texts.code];
+        return /** @type {[TableLanguage, string, string | undefined]} */ ([texts, text[plain] ?? '', html[typeset]]);
+      });
+    }
+
+    /**
+     * @param {TableLanguage} texts the line's language
      * @param {string} text
      * @param {string} kind
      * @param {string} mark
      * @param {string} [html] the same sentence with its formulas typeset
      */
-    line(language, text, kind, mark, html) {
+    line(texts, text, kind, mark, html) {
       const p = document.createElement('p');
-      p.className = `${language} ${kind}`;
-      p.dir = language === 'ar' ? 'rtl' : 'ltr';
-      p.lang = language;
+      p.className = `${texts.code} ${kind}`;
+      p.dir = texts.rightToLeft ? 'rtl' : 'ltr';
+      p.lang = texts.code;
       const typed = html && typeset(html);
       if (typed) p.append(mark, typed);
       else p.textContent = mark + text;

@@ -24,38 +24,32 @@
    */
 
   class Teacher {
-    /**
-     * @param {Front} app the page's front end
-     * @param {{hintArabic: string, hintEnglish: string, next: string, back: string, all: string}} texts
-     */
-    constructor(app, texts) {
+    /** @param {Front} app the page's front end */
+    constructor(app) {
       this.app = app;
-      this.texts = texts;
+      /** @type {{code: string, rightToLeft: boolean, teacher: {hint: string, next: string, back: string, all: string}}[]} */
+      this.languages = [];
+      /** @type {HTMLElement[]} */
+      this.lines = [];
       const aside = app.steps.aside;
       // Under the steps, before the values table.
       this.note = document.createElement('div');
       this.note.className = 'teaching';
       this.note.hidden = true;
       // Said as it changes; the buttons stand outside what is said.
-      const said = document.createElement('div');
-      said.setAttribute('role', 'status');
-      this.arabic = line('ar', 'rtl');
-      this.english = line('en', 'ltr');
-      // Right to left as the steps read: the one before at the right.
+      this.said = document.createElement('div');
+      this.said.setAttribute('role', 'status');
+      // In the way the steps read: the one before first.
       const buttons = document.createElement('div');
       buttons.className = 'reveal';
-      /** @type {[string, number][]} */
-      const kinds = [[texts.back, BACK], [texts.next, NEXT], [texts.all, ALL]];
-      this.buttons = kinds.map(([caption, how]) => {
+      this.buttons = [BACK, NEXT, ALL].map((how) => {
         const button = document.createElement('button');
         button.type = 'button';
-        button.textContent = caption;
         button.addEventListener('click', () => this.app.raise('mnuReveal', how));
         buttons.appendChild(button);
         return button;
       });
-      said.append(this.arabic, this.english);
-      this.note.append(said, buttons);
+      this.note.append(this.said, buttons);
       const list = aside.querySelector('.steps');
       if (list) list.after(this.note);
       // Whichever holds the caret in the panel: a button there would take
@@ -64,6 +58,20 @@
       aside.addEventListener('keyup', (e) => {
         if (this.teaching && e.key === ' ') e.preventDefault();
       }, true);
+    }
+
+    /**
+     * The buttons in the interface's language; the count and the hint in it
+     * and in the second line's.
+     * @param {{code: string, rightToLeft: boolean, teacher: {hint: string, next: string, back: string, all: string}}[]} languages
+     */
+    speak(languages) {
+      this.languages = languages;
+      const { back, next, all } = languages[0].teacher;
+      [back, next, all].forEach((caption, i) => { this.buttons[i].textContent = caption; });
+      this.lines = languages.map((texts) => line(texts.code, texts.rightToLeft ? 'rtl' : 'ltr'));
+      this.said.replaceChildren(...this.lines);
+      this.showSteps();
     }
 
     get teaching() {
@@ -87,8 +95,13 @@
       this.note.hidden = !teaching || teaching.total === 0;
       if (!teaching || this.note.hidden) return;
       const more = teaching.shown < teaching.total;
-      this.arabic.textContent = teaching.arabic + (more ? ` — ${this.texts.hintArabic}` : '');
-      this.english.textContent = teaching.english + (more ? ` — ${this.texts.hintEnglish}` : '');
+      // The count as the model writes it in each line's language.
+      /** @type {Record<string, string>} */
+      const fields = { ar: 'arabic', en: 'english', fr: 'french' };
+      this.languages.forEach((texts, i) => {
+        const count = /** @type {Record<string, string | undefined>} */ (/** @type {unknown} */ (teaching))[fields[texts.code]];
+        this.lines[i].textContent = (count ?? '') + (more ? ` — ${texts.teacher.hint}` : '');
+      });
       const [back, next, all] = this.buttons;
       back.disabled = teaching.shown <= 1;
       next.disabled = !more;

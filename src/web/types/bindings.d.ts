@@ -80,6 +80,9 @@ interface ModelTools {
   marks: boolean;
   tracing: boolean;
   curveWidth: number;  // 1 to 3 design pixels
+  language: number;  // the interface's, as mnuLanguage's index: 0 Arabic, 1 English, 2 French
+  notation: number;  // as mnuNotation's index: 0 Mashriq, 1 international, 2 Maghreb
+  second: number;    // the steps' second line's language, as mnuSecond's index; 3 for none
 }
 
 interface TracePoint {
@@ -164,6 +167,8 @@ interface PlandrixModule {
     /** The designer names of every box, and of the labels whose captions change. */
     boxNames(): string[];
     labelNames(): string[];
+    /** The interface language of a browser's language tag ("fr-FR"), as mnuLanguage's index. */
+    languageOfLocale(locale: string): number;
   };
   Event: { Load: EnumValue; Unload: EnumValue; Click: EnumValue; Tick: EnumValue };
   ErrorKind: { NotANumber: EnumValue; DivisionByZero: EnumValue; Overflow: EnumValue; InvalidArgument: EnumValue };

@@ -10,6 +10,8 @@ interface PageSettings {
 interface PageTeacher {
   stepsChanged(): void;
   showSteps(): void;
+  /** Its words in the interface's language, the count in it and the second line's. */
+  speak(languages: TableLanguage[]): void;
   shownText(input: HTMLInputElement, name: string): string;
 }
 
@@ -64,6 +66,8 @@ interface PageSheet {
   setBoxFontSize(size: number): void;
   setCaption(name: string, text: string | undefined): void;
   focusOrder(): HTMLElement[];
+  /** Each control's caption, place and role as a language and notation show them, in the tables' order. */
+  relook(captions: string[], places: TablePlace[], roles: string[], helpLines: string[]): void;
 }
 
 /** The graph's place in the column on a phone, and the sheet's scale there. */
@@ -77,6 +81,7 @@ interface PhonePlace {
 
 /** phone.js: the same controls as a column on a narrow screen. */
 interface PagePhoneLayout {
+  selected: number;  // the panel shown, by its place in the tables
   enter(): void;
   leave(): void;
   layOut(width: number, model: ModelWindow): PhonePlace;
@@ -125,6 +130,8 @@ interface PageStepsPanel {
   toggle(open: boolean, options?: { focus?: boolean }): void;
   show(steps: ModelStep[], html?: StepHtml[]): void;
   showValues(rows: ValueRow[]): void;
+  /** Its words in the interface's language (the first), its lines in each, the values table's heads in the notation's. */
+  speak(languages: TableLanguage[], notation: TableNotation): void;
 }
 
 interface PlandrixNamespace {
@@ -146,18 +153,22 @@ interface PlandrixNamespace {
   settings: { load(): PageSettings; save(settings: PageSettings): void };
   matchesShortcut(keys: string, event: KeyboardEvent): boolean;
   Sheet: new (element: HTMLElement, tables: Tables) => PageSheet;
-  PhoneLayout: { new (sheet: PageSheet, tables: Tables): PagePhoneLayout; wanted(width: number): boolean };
+  /** rightToLeft: the notation's formulas read right to left (the design's own). */
+  PhoneLayout: { new (sheet: PageSheet, tables: Tables, texts: TableLanguage, rightToLeft: boolean): PagePhoneLayout;
+    wanted(width: number): boolean };
   Zoom: new (canvas: HTMLCanvasElement) => PageZoom;
   Presenter: new (parts: { dialog: HTMLDialogElement; zoom: PageZoom; blocked: HTMLElement[];
     onIdle(): void }) => PagePresenter;
   Menus: new (nav: HTMLElement, menus: { name: string; caption: string; items: PageMenuItem[] }[],
-    onChoose: (item: PageMenuItem) => void) => PageMenus;
-  StepsPanel: new (aside: HTMLElement, texts: TableSteps,
+    onChoose: (item: PageMenuItem) => void, label: string) => PageMenus;
+  StepsPanel: new (aside: HTMLElement,
     actions: { onToggle(open: boolean): void; copyText(): string }) => PageStepsPanel;
   /** Teacher mode on the page (teacher.js): the steps shown one at a time, hidden answers as "?". */
-  Teacher: new (app: unknown, texts: TableTeacher) => PageTeacher;
+  Teacher: new (app: unknown) => PageTeacher;
   /** The sheet's colours from the theme table (theme.js); PAPER is the theme printed. */
   Whiteboard: { new (sheet: PageSheet, tables: Tables): PageWhiteboard; PAPER: number };
+  /** The menu bar shown now (menus.js): a click outside it closes it. */
+  menusShown?: PageMenus;
   /** The running page (app.js), for the browser test to reach. */
   app: unknown;
   PRINT_WIDTH: number;

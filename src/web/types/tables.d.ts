@@ -95,12 +95,11 @@ interface TableFamily {
   boxes: string[];
 }
 
-/** The steps' window's own words. */
+/** The steps' window's own words, in one language. */
 interface TableSteps {
   menuItem: string;
   title: string;
-  noneArabic: string;
-  noneEnglish: string;
+  none: string;  // what the panel says before any press
   copy: string;
   close: string;
 }
@@ -117,13 +116,76 @@ interface TableTheme {
   controls: { fore: TableColour; back: TableColour }[];
 }
 
-/** Teacher mode's hint under the steps and its buttons' captions. */
+/** Teacher mode's hint under the steps and its buttons' captions, in one language. */
 interface TableTeacher {
-  hintArabic: string;
-  hintEnglish: string;
+  hint: string;
   next: string;
   back: string;
   all: string;
+}
+
+/** A panel's words in one language: its name, its boxes' and its presses' in the panel's order. */
+interface TablePanelWords {
+  name: string;
+  boxes: string[];
+  presses: string[];
+}
+
+/** The page's own texts, beyond the window's. */
+interface TablePageTexts {
+  menus: string;    // the menu bar, for a screen reader
+  panels: string;   // the phone's tab bar
+  graph: string;    // the graph's name
+  values: string;   // the values table's heading
+  ended: string;    // after closing
+  restart: string;  // its button
+  failed: string;   // the module could not start
+  ok: string;       // a message's one button
+}
+
+/** Every text the page writes in one language. */
+interface TableLanguage {
+  code: LanguageCode;
+  rightToLeft: boolean;  // the interface reads right to left
+  windowCaption: string;
+  menus: TableMenu[];
+  helpLines: string[];
+  steps: TableSteps;
+  teacher: TableTeacher;
+  /** What a screen reader calls each control, in the order of "controls" ('' for none). */
+  roles: string[];
+  /** In the order of "panels". */
+  panels: TablePanelWords[];
+  page: TablePageTexts;
+}
+
+type LanguageCode = 'ar' | 'en' | 'fr';
+type NotationName = 'mashriq' | 'international' | 'maghreb';
+
+/** How a notation writes what the page writes itself. */
+interface TableNotation {
+  rightToLeft: boolean;   // formulas read right to left and the sheet keeps its design
+  decimalComma: boolean;  // 2,5
+  x: string;   // the values table's column heads
+  fx: string;
+}
+
+/** A control's place as a notation lays the sheet out: mirrored in a left-to-right one. */
+interface TablePlace {
+  left: number;
+  top: number;
+  width: number;
+  height: number;
+  align: 'left' | 'centre' | 'right';
+  rightToLeft: boolean;
+}
+
+/** The sheet in one language and notation: its captions and places, by their pools' index. */
+interface TableLook {
+  language: LanguageCode;
+  notation: NotationName;
+  captions: number;  // into captionSets
+  places: number;    // into placeSets
 }
 
 interface Tables {
@@ -142,15 +204,21 @@ interface Tables {
   /** How near the pointer a mark draws the trace to it, in CSS pixels, and an arrow key's step of the trace, in user units. */
   traceSnapPixels: number;
   traceStep: number;
-  windowCaption: string;
   plotColour: TableColour;
+  /** The design's own: its Arabic captions, read right to left. */
   controls: TableControl[];
-  menus: TableMenu[];
-  helpLines: string[];
   panels: TablePanel[];
   families: TableFamily[];
-  steps: TableSteps;
   /** By Theme's index: the dark sheet, then the white board. */
   themes: TableTheme[];
-  teacher: TableTeacher;
+  /** By code, in the order of the model's indexes (mnuLanguage's, mnuSecond's). */
+  languages: Record<LanguageCode, TableLanguage>;
+  /** By name, in the order of mnuNotation's indexes. */
+  notations: Record<NotationName, TableNotation>;
+  /** Every language in every notation. */
+  looks: TableLook[];
+  /** Each control's caption, in the order of "controls". */
+  captionSets: string[][];
+  /** Each control's place, in the order of "controls". */
+  placeSets: TablePlace[][];
 }

@@ -353,9 +353,9 @@ void MainWindow::StepsChanged() {
 void MainWindow::ShowSteps() {
   if (!steps_) return;
   if (model_.teacher()) {
-    steps_->Show(model_.steps(), model_.StepsShown());
+    steps_->Show(model_.steps(), model_.StepsLines(), model_.StepsShown());
   } else {
-    steps_->Show(model_.steps());
+    steps_->Show(model_.steps(), model_.StepsLines());
   }
 }
 

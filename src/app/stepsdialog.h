@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "shell/frmplandrix.h"
 #include "steps/step.h"
@@ -25,13 +26,14 @@ class StepsDialog : public QDialog {
   explicit StepsDialog(QWidget* parent);
   ~StepsDialog() override;
 
-  // The steps; in teacher mode only the first shown of them, with the keys
-  // that show more.
-  void Show(const Steps& steps, std::optional<std::size_t> shown = std::nullopt);
+  // The steps, each in each of lines (the model's StepsLines); in teacher
+  // mode only the first shown of them, with the keys that show more.
+  void Show(const Steps& steps, const std::vector<Writing>& lines,
+            std::optional<std::size_t> shown = std::nullopt);
   // What Space, the arrows and End ask for in teacher mode.
   void SetRevealer(std::function<void(Reveal)> reveal) { reveal_ = std::move(reveal); }
-  // The steps as plain text, Arabic then English, as the copy button puts
-  // them on the clipboard.
+  // The steps as plain text, each line's language in turn, as the copy
+  // button puts them on the clipboard.
   QString PlainText() const { return plain_; }
   void CopyToClipboard() const;
   // The steps as a PDF, where the user chooses; and on paper, after a preview.

@@ -231,7 +231,7 @@ class StepsDialogTest : public SettingsWindowTest {
     }
 
     const QtMathMetrics metrics(view->font(), view->viewport());
-    const MathBox power = LayOutFormula("2^x", Language::Arabic, false, metrics);
+    const MathBox power = LayOutFormula("2^x", Notation::Mashriq, false, metrics);
     const MathItem* base = nullptr;
     const MathItem* exponent = nullptr;
     for (const MathItem& item : power.items) (item.text == "2" ? base : exponent) = &item;

@@ -141,24 +141,26 @@ bool Points(ScriptInterpreter& script, std::string_view file) {
   return true;
 }
 
-// steps [mathml] [ar]: each step's sentence as plain text, or as HTML with
-// each formula a MathML element.
+// steps [mathml] [ar|en|fr]: each step's sentence in that language (English
+// when none is named), in the Tools' notation as the steps window writes
+// that language, as plain text or as HTML with each formula a MathML element.
 bool PrintSteps(ScriptInterpreter& script, std::string_view rest) {
   const bool mathml = rest.substr(0, 6) == "mathml";
   if (mathml) rest = rest.substr(rest.size() > 6 && rest[6] == ' ' ? 7 : 6);
-  if (!rest.empty() && rest != "ar") return false;
-  const Language language = rest.empty() ? Language::English : Language::Arabic;
+  const std::optional<Language> named = rest.empty() ? Language::English : LanguageFromCode(rest);
+  if (!named) return false;
   const frmPlandrix& window = script.window();
+  const Writing writing = window.StepsWriting(*named);
   Steps shown = window.steps();
   shown.list.resize(window.StepsShown());  // teacher mode shows them one at a time
   if (mathml) {
     for (const Step& step : shown.list) {
-      script.out() << "step: " << KindName(step.kind) << ": "
-                   << OneLine(StepHtml(step, language, shown.eastern_digits)) << '\n';
+      script.out() << "step: " << KindName(step.kind) << ": " << OneLine(StepHtml(step, writing))
+                   << '\n';
     }
     return true;
   }
-  for (const FormattedStep& step : FormatEachStep(shown, language)) {
+  for (const FormattedStep& step : FormatEachStep(shown, writing)) {
     script.out() << "step: " << KindName(step.kind) << ": " << OneLine(step.text) << '\n';
   }
   return true;

@@ -413,7 +413,9 @@ std::string frmPlandrix::ShownExact(Box box) const {
   return WriteDigits(ShownExactForm(result.exact), result.eastern);
 }
 
-std::string frmPlandrix::CopiedResults() const { return ResultsText(steps_, answers_); }
+std::string frmPlandrix::CopiedResults() const {
+  return ResultsText(steps_, answers_, StepsLines());
+}
 
 void frmPlandrix::ShowAbout() { platform_.ShowMessage(kAboutMessage); }
 

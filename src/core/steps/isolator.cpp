@@ -8,6 +8,7 @@ namespace plandrix {
 namespace {
 
 constexpr std::string_view kNoBreak = "\u00A0";
+constexpr std::string_view kRightToLeft = "\u2067";  // RIGHT-TO-LEFT ISOLATE
 // A line may break after a bar, a hyphen or a slash, even before a no-break space.
 constexpr std::string_view kJoiner = "\u2060";  // WORD JOINER
 
@@ -92,7 +93,48 @@ void Isolator::Isolate(std::string_view piece, std::string& out) const {
   out += kEndIsolate;
 }
 
+std::string MaghrebFormula(std::string_view formula) {
+  std::string out;
+  for (std::size_t i = 0; i < formula.size(); ++i) {
+    const char c = formula[i];
+    const bool between_digits =
+        i > 0 && i + 1 < formula.size() && IsDigit(formula[i - 1]) && IsDigit(formula[i + 1]);
+    if (c == '.' && between_digits) {
+      out += ',';
+    } else if (c == ',' && !between_digits) {
+      // A list's separator, which the decimal comma leaves to the semicolon.
+      if (!out.empty() && out.back() != ' ') out += ' ';
+      out += ';';
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 std::string Isolator::operator()(std::string_view formula) const {
+  if (mashriq_) {
+    if (rtl_words_) return RightToLeftFormula(formula);
+    // Right to left inside a left-to-right sentence.
+    return std::string(kRightToLeft) + RightToLeftFormula(formula) + std::string(kEndIsolate);
+  }
+  const std::string latin = maghreb_ ? MaghrebFormula(formula) : std::string(formula);
+  if (!rtl_words_) return latin;
+  // Left to right inside an Arabic sentence, whole on one line.
+  std::string out(kLeftToRight);
+  for (std::size_t i = 0; i < latin.size(); ++i) {
+    const char c = latin[i];
+    if (c == ' ') {
+      out += kNoBreak;
+    } else {
+      out += c;
+      if (c == '|' || c == '-' || c == '/') out += kJoiner;
+    }
+  }
+  return out + std::string(kEndIsolate);
+}
+
+std::string Isolator::RightToLeftFormula(std::string_view formula) const {
   std::string out;
   std::size_t i = 0;
   while (i < formula.size()) {
@@ -130,6 +172,14 @@ std::string Isolator::operator()(std::string_view formula) const {
 }
 
 std::string Isolator::Typed(std::string_view text) const {
+  if (!rtl_words_) {
+    // Its own left-to-right piece already; only its digits follow the notation.
+    std::string out;
+    for (char c : text) {
+      if (!(eastern_ && AppendEastern(c, out))) out += c;
+    }
+    return out;
+  }
   std::string out;
   Isolate(text, out);
   return out;

@@ -92,19 +92,31 @@ TEST(RunScript, WritesThePointsToTheFileNamed) {
   EXPECT_EQ(lines.front(), "-8 -1331");
 }
 
-// steps prints the English steps, "steps ar" the Arabic ones; anything else
-// after it is no command.
+// steps prints the English steps, "steps ar" the Arabic ones, "steps fr" the
+// French; anything else after it is no command.
 TEST(RunScript, PrintsTheStepsInTheLanguageAsked) {
   const std::string press =
       "type Text1 1\ntype Text2 2\ntype Text3 -3\ntype Text4 0\ntype Text5 5\nclick Command1\n";
-  const std::string english = RunText(press + "steps\n").out;
-  const std::string arabic = RunText(press + "steps ar\n").out;
-  EXPECT_NE(english.find("step: equation: The equation"), std::string::npos) << english;
-  EXPECT_NE(arabic, english);
-  EXPECT_NE(arabic.find("step: equation: "), std::string::npos) << arabic;
-  const Ran other = RunText(press + "steps fr\n");
-  ASSERT_TRUE(other.failure);
-  EXPECT_EQ(other.failure->message, "unknown command 'steps fr'");
+  const struct {
+    const char* command;
+    const char* equation;
+  } cases[] = {
+      {"steps", "step: equation: The equation: |2x − 3| = 5\n"},
+      {"steps en", "step: equation: The equation: |2x − 3| = 5\n"},
+      {"steps fr", "step: equation: L’équation\u00A0: |2x − 3| = 5\n"},
+      {"steps ar", "step: equation: المعادلة: "},
+      {"steps mathml fr", "step: equation: L’équation\u00A0: <math>"},
+      {"steps mathml ar", "step: equation: المعادلة: <math dir=\"rtl\">"},
+  };
+  for (const auto& c : cases) {
+    const std::string out = RunText(press + c.command + "\n").out;
+    EXPECT_TRUE(out.starts_with(c.equation)) << c.command << ": " << out;
+  }
+  for (const char* refused : {"steps de", "steps mathml xx", "steps ar fr"}) {
+    const Ran other = RunText(press + refused + "\n");
+    ASSERT_TRUE(other.failure) << refused;
+    EXPECT_EQ(other.failure->message, "unknown command '" + std::string(refused) + "'");
+  }
 }
 
 // A stream that gives one line and then fails, as a disk might.

@@ -18,10 +18,10 @@ constexpr Template kSentences[] = {
      "[{inner} = 0] pour [x = {x0}]\u00A0; on distingue deux cas\u00A0: premier cas, [{case1}], où "
      "[{inner} > 0]\u00A0; second cas, [{case2}], où [{inner} ≤ 0]"},
     {StepKind::ConstantInner, IfWhich(1),
-     "[b = 0], donc x ne figure pas dans la valeur absolue\u00A0: [{condition}] pour tout x, seul "
+     "[b = 0], donc [x] ne figure pas dans la valeur absolue\u00A0: [{condition}] pour tout [x], seul "
      "{case} s’applique, et sa solution s’inscrit dans la case du haut"},
     {StepKind::ConstantInner, kAlways,
-     "[b = 0], donc x ne figure pas dans la valeur absolue\u00A0: [{condition}] pour tout x, seul "
+     "[b = 0], donc [x] ne figure pas dans la valeur absolue\u00A0: [{condition}] pour tout [x], seul "
      "{case} s’applique, et sa solution s’inscrit dans la case du bas"},
     // With a = 1 and no x on the right the case's equation is already linear.
     {StepKind::CaseEquation, IfSame("{linear}", "{equation}"),
@@ -30,10 +30,10 @@ constexpr Template kSentences[] = {
      "Dans {case}, [{condition}]\u00A0: [{equation}], soit [{linear}], donc "
      "[x = {division} = {root}]"},
     {StepKind::CaseCancels, IfKept(),
-     "Dans {case}, [{condition}]\u00A0: [{equation}]\u00A0; les termes en x s’éliminent\u00A0: "
-     "[0 = 0], donc tout x de cet intervalle est solution"},
+     "Dans {case}, [{condition}]\u00A0: [{equation}]\u00A0; les termes en [x] s’éliminent\u00A0: "
+     "[0 = 0], donc tout [x] de cet intervalle est solution"},
     {StepKind::CaseCancels, kAlways,
-     "Dans {case}, [{condition}]\u00A0: [{equation}]\u00A0; les termes en x s’éliminent\u00A0: "
+     "Dans {case}, [{condition}]\u00A0: [{equation}]\u00A0; les termes en [x] s’éliminent\u00A0: "
      "[0 = {constant}] est faux, donc aucune solution dans cet intervalle"},
     {StepKind::CaseRoot, IfKept(),
      "[x = {root}] convient\u00A0: {case} exige [{condition}], et [{at}] est vrai"},
@@ -42,24 +42,24 @@ constexpr Template kSentences[] = {
 
     {StepKind::TakeLogarithms, IfWhich(1),
      "Une base est négative\u00A0: on prend le logarithme népérien des valeurs absolues des deux "
-     "membres et on regroupe les termes en x\u00A0: [x·ln|p^q ÷ t^u| = ln|t^v·(w ÷ s) ÷ p^r|], ici "
+     "membres et on regroupe les termes en [x]\u00A0: [x·ln|p^q ÷ t^u| = ln|t^v·(w ÷ s) ÷ p^r|], ici "
      "[x·ln|{pq} ÷ {tu:operand}| = ln|{tv}·{ws:operand} ÷ {pr:operand}|]"},
     {StepKind::TakeLogarithms, kAlways,
-     "On prend le logarithme népérien des deux membres et on regroupe les termes en x\u00A0: "
+     "On prend le logarithme népérien des deux membres et on regroupe les termes en [x]\u00A0: "
      "[x·ln(p^q ÷ t^u) = ln(t^v·(w ÷ s) ÷ p^r)], ici "
      "[x·ln({pq} ÷ {tu:operand}) = ln({tv}·{ws:operand} ÷ {pr:operand})]"},
     {StepKind::LinearEquation, IfWhich(1, IfSame("{root}", "")),
-     "[ln(p^q ÷ t^u) = 0]\u00A0: les termes en x s’éliminent et il reste [0·x = {l2}], que tout x "
+     "[ln(p^q ÷ t^u) = 0]\u00A0: les termes en [x] s’éliminent et il reste [0·x = {l2}], que tout [x] "
      "vérifie\u00A0: il n’y a pas de solution unique"},
     {StepKind::LinearEquation, IfWhich(3, IfSame("{root}", "")),
-     "[ln|p^q ÷ t^u| = 0]\u00A0: les termes en x s’éliminent et il reste [0·x = {l2}]\u00A0: les "
-     "deux membres ont la même valeur absolue pour tout x, et leurs signes décident où ils sont "
+     "[ln|p^q ÷ t^u| = 0]\u00A0: les termes en [x] s’éliminent et il reste [0·x = {l2}]\u00A0: les "
+     "deux membres ont la même valeur absolue pour tout [x], et leurs signes décident où ils sont "
      "égaux"},
     {StepKind::LinearEquation, IfWhich(4, IfSame("{root}", "")),
-     "[ln|p^q ÷ t^u| = 0]\u00A0: les termes en x s’éliminent et il reste [0·x = {l2}], qu’aucun x "
+     "[ln|p^q ÷ t^u| = 0]\u00A0: les termes en [x] s’éliminent et il reste [0·x = {l2}], qu’aucun [x] "
      "ne vérifie\u00A0: l’équation n’a pas de solution"},
     {StepKind::LinearEquation, IfSame("{root}", ""),
-     "[ln(p^q ÷ t^u) = 0]\u00A0: les termes en x s’éliminent et il reste [0·x = {l2}], qu’aucun x "
+     "[ln(p^q ÷ t^u) = 0]\u00A0: les termes en [x] s’éliminent et il reste [0·x = {l2}], qu’aucun [x] "
      "ne vérifie\u00A0: l’équation n’a pas de solution"},
     {StepKind::LinearEquation, IfWhich(5),
      "[{l1}·x = {l2}], donc [x = {l2} ÷ {divisor} ≈ {root}], à [15] chiffres significatifs"},
@@ -101,7 +101,7 @@ constexpr Template kSentences[] = {
     {StepKind::RecurringRoot, kAlways,
      "[{decimal}] est le développement décimal périodique [{bar}] arrêté à [15] chiffres\u00A0: "
      "sa valeur exacte est [{fraction}]"},
-    {StepKind::SolutionSet, IfWhich(kEveryX), "Tout réel x est solution\u00A0: S = ℝ"},
+    {StepKind::SolutionSet, IfWhich(kEveryX), "Tout réel [x] est solution\u00A0: S = ℝ"},
     {StepKind::SolutionSet, IfSame("{pieces:set}", ""),
      "L’équation n’a pas de solution\u00A0: S = ∅"},
     {StepKind::SolutionSet, kAlways, "Ensemble des solutions\u00A0: [S = {pieces:set}]"},

@@ -87,6 +87,9 @@ void StepsDialog::Show(const Steps& whole, const std::vector<Writing>& lines,
     plain_.clear();
     return;
   }
+  // The view scrolls from the side its first line reads from.
+  view_->setLayoutDirection(lines.empty() || WordsRightToLeft(lines.front()) ? Qt::RightToLeft
+                                                                            : Qt::LeftToRight);
   WriteSteps(*view_->document(), steps, lines,
              StepsPixels(screen() ? screen()->geometry().height() : 1080));
   if (teaching_) {

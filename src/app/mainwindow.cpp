@@ -156,7 +156,8 @@ void MainWindow::AddMenuItem(QMenu* menu, const MenuItemSpec& item) {
     } else if (*command == FrontCommand::Worksheet) {
       connect(action, &QAction::triggered, this, [this] {
         if (!model_.running() || model_.busy()) return;
-        WorksheetDialog dialog(this, model_.tools().digits == DigitStyle::Eastern);
+        WorksheetDialog dialog(this, model_.tools().digits == DigitStyle::Eastern,
+                               model_.tools().notation);
         dialog.Run();
       });
     } else {

@@ -164,6 +164,30 @@ TEST(StepWriting, FillsEveryPartOfEveryStepInEveryLanguageAndNotation) {
   }
 }
 
+// A failed press's error in each language: the French line says the
+// message's French once it has one, its English until then.
+TEST(StepWriting, WritesTheErrorInTheLinesLanguage) {
+  const Step both{StepKind::Error, {"خطأ: قسمة على صفر", "Error: Division by zero"}};
+  const Step three{StepKind::Error,
+                   {"خطأ: قسمة على صفر", "Error: Division by zero", "Erreur\u00A0: division par zéro"}};
+  const struct {
+    const Step& step;
+    Language language;
+    const char* sentence;
+  } cases[] = {
+      {both, Language::Arabic, "خطأ: قسمة على صفر"},
+      {both, Language::English, "Error: Division by zero"},
+      {both, Language::French, "Error: Division by zero"},
+      {three, Language::French, "Erreur\u00A0: division par zéro"},
+      {three, Language::English, "Error: Division by zero"},
+  };
+  for (const auto& c : cases) {
+    for (int notation = 0; notation < kNotationCount; ++notation) {
+      EXPECT_EQ(Sentence(c.step, {c.language, static_cast<Notation>(notation), true}), c.sentence);
+    }
+  }
+}
+
 TEST(StepLines, PutTheSecondLanguageUnderTheFirst) {
   using L = Language;
   using N = Notation;

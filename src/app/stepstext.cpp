@@ -48,15 +48,6 @@ QTextCharFormat Words(const QFont& font, const QColor& colour, bool bold) {
   return format;
 }
 
-// A typed text as the Arabic sentence shows it: its digits Eastern when eastern.
-std::string TypedDigits(std::string_view text, bool eastern) {
-  std::string out;
-  for (char c : text) {
-    if (!(eastern && AppendEastern(c, out))) out += c;
-  }
-  return out;
-}
-
 // A sentence's pieces after the cursor: its words, its typed texts as they
 // are, and each formula one object. Qt may break a line after any object, so
 // the text that touches a formula with no blank between (a comma, a colon, a
@@ -81,7 +72,7 @@ void WriteSentence(QTextCursor& cursor, std::vector<SentencePiece> pieces,
         if (i + 1 < pieces.size()) {
           SentencePiece& next = pieces[i + 1];
           if (next.kind == SentencePiece::Kind::AsTyped) {
-            after = TypedDigits(next.text, eastern);
+            after = TypedInNotation(next.text, writing);
             next.text.clear();
             next.kind = SentencePiece::Kind::Words;
           } else if (next.kind == SentencePiece::Kind::Words) {

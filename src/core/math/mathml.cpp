@@ -3,6 +3,7 @@
 #include "math/notation.h"
 #include "math/parse.h"
 #include "numtext/digits.h"
+#include "steps/isolator.h"
 #include "steps/template.h"
 
 namespace plandrix {
@@ -100,15 +101,6 @@ class Writer {
   }
 };
 
-// A typed text's digits as the Arabic sentence shows them.
-std::string TypedText(std::string_view text, bool eastern) {
-  std::string out;
-  for (char c : text) {
-    if (!(eastern && AppendEastern(c, out))) out += c;
-  }
-  return out;
-}
-
 }  // namespace
 
 std::string Escaped(std::string_view text) {
@@ -156,7 +148,7 @@ std::string StepHtml(const Step& step, const Writing& writing) {
         out += FormulaMathML(piece.text, writing.notation, eastern);
         break;
       case SentencePiece::Kind::AsTyped:
-        out += "<bdi dir=\"ltr\">" + Escaped(TypedText(piece.text, eastern)) + "</bdi>";
+        out += "<bdi dir=\"ltr\">" + Escaped(TypedInNotation(piece.text, writing)) + "</bdi>";
         break;
     }
   }

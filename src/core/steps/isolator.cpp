@@ -93,13 +93,24 @@ void Isolator::Isolate(std::string_view piece, std::string& out) const {
   out += kEndIsolate;
 }
 
+namespace {
+
+// Whether the point at i is a number's: a digit before it, and a digit or
+// a recurring group's bracket after it.
+bool DecimalPointAt(std::string_view s, std::size_t i) {
+  return s[i] == '.' && i > 0 && i + 1 < s.size() && IsDigit(s[i - 1]) &&
+         (IsDigit(s[i + 1]) || s[i + 1] == '(');
+}
+
+}  // namespace
+
 std::string MaghrebFormula(std::string_view formula) {
   std::string out;
   for (std::size_t i = 0; i < formula.size(); ++i) {
     const char c = formula[i];
     const bool between_digits =
         i > 0 && i + 1 < formula.size() && IsDigit(formula[i - 1]) && IsDigit(formula[i + 1]);
-    if (c == '.' && between_digits) {
+    if (DecimalPointAt(formula, i)) {
       out += ',';
     } else if (c == ',' && !between_digits) {
       // A list's separator, which the decimal comma leaves to the semicolon.
@@ -171,17 +182,26 @@ std::string Isolator::RightToLeftFormula(std::string_view formula) const {
   return out;
 }
 
-std::string Isolator::Typed(std::string_view text) const {
-  if (!rtl_words_) {
-    // Its own left-to-right piece already; only its digits follow the notation.
-    std::string out;
-    for (char c : text) {
-      if (!(eastern_ && AppendEastern(c, out))) out += c;
-    }
-    return out;
-  }
+std::string TypedInNotation(std::string_view text, const Writing& writing) {
+  const bool eastern = EasternFormulas(writing);
+  const bool comma = DecimalComma(writing.notation);
   std::string out;
-  Isolate(text, out);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (comma && DecimalPointAt(text, i)) {
+      out += ',';
+    } else if (!(eastern && AppendEastern(text[i], out))) {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+std::string Isolator::Typed(std::string_view text) const {
+  const std::string typed = TypedInNotation(text, writing_);
+  // In a left-to-right sentence it is its own piece already.
+  if (!rtl_words_) return typed;
+  std::string out;
+  Isolate(typed, out);
   return out;
 }
 

@@ -30,7 +30,8 @@ class Isolator {
   explicit Isolator(bool eastern)
       : Isolator(Writing{Language::Arabic, Notation::Mashriq, eastern}) {}
   explicit Isolator(const Writing& writing)
-      : eastern_(EasternFormulas(writing)),
+      : writing_(writing),
+        eastern_(EasternFormulas(writing)),
         mashriq_(FormulasRightToLeft(writing)),
         maghreb_(DecimalComma(writing.notation)),
         rtl_words_(WordsRightToLeft(writing)) {}
@@ -47,6 +48,7 @@ class Isolator {
   // The Mashriq's formula, as the Arabic sentence writes it.
   std::string RightToLeftFormula(std::string_view formula) const;
 
+  Writing writing_;
   bool eastern_;
   bool mashriq_;
   bool maghreb_;
@@ -54,7 +56,12 @@ class Isolator {
 };
 
 // A formula of the templates (a point in its numbers, ", " between a set's
-// members) as the Maghreb writes it: 2,5 and {1 ; 2,5}.
+// members) as the Maghreb writes it: 2,5, 0,8(3) and {1 ; 2,5}.
 std::string MaghrebFormula(std::string_view formula);
+
+// A text as it was typed, with the digits and decimal mark of writing's
+// notation: Eastern Arabic in the Mashriq's when eastern, the decimal comma
+// in the Maghreb's ("0.75" as 0,75, as the Maghreb's boxes show it).
+std::string TypedInNotation(std::string_view text, const Writing& writing);
 
 }  // namespace plandrix

@@ -227,9 +227,10 @@ TEST(StepHtml, EscapesWordsAndIsolatesTypedTexts) {
             "إذن <bdi dir=\"ltr\">٠٫٥</bdi><math dir=\"rtl\"><mo>=</mo></math><bdi "
             "dir=\"ltr\">١/٢</bdi>");
   // Eastern digits are the Mashriq's: an Arabic sentence in the Maghreb's
-  // notation keeps the Latin ones, its formula left to right.
+  // notation keeps the Latin ones with its decimal comma, its formula left
+  // to right.
   EXPECT_EQ(StepHtml(converted, {Language::Arabic, Notation::Maghreb, true}),
-            "إذن <bdi dir=\"ltr\">0.5</bdi><math><mo>=</mo></math><bdi dir=\"ltr\">1/2</bdi>");
+            "إذن <bdi dir=\"ltr\">0,5</bdi><math><mo>=</mo></math><bdi dir=\"ltr\">1/2</bdi>");
   EXPECT_EQ(StepHtml(converted, {Language::French, Notation::Mashriq, true}),
             "Donc <bdi dir=\"ltr\">٠٫٥</bdi><math dir=\"rtl\"><mo>=</mo></math><bdi "
             "dir=\"ltr\">١/٢</bdi>");

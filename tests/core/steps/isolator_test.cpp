@@ -91,8 +91,11 @@ TEST(Isolator, WritesAFormulaInItsNotationIntoASentenceOfAnyLanguage) {
         << c.formula;
   }
   // A typed text keeps its own order: isolated in an Arabic sentence, its
-  // digits Eastern in the Mashriq's notation only.
+  // digits Eastern in the Mashriq's notation only, its decimal mark the
+  // Maghreb's comma there, as the Maghreb's boxes show it.
   EXPECT_EQ(Marked(Isolator(Writing{Language::Arabic, Notation::Maghreb, true}).Typed("0.25")),
+            "⟨0,25⟩");
+  EXPECT_EQ(Marked(Isolator(Writing{Language::Arabic, Notation::International, true}).Typed("0.25")),
             "⟨0.25⟩");
   EXPECT_EQ(Marked(Isolator(Writing{Language::French, Notation::Mashriq, true}).Typed("0.25")),
             "٠٫٢٥");
@@ -175,7 +178,9 @@ TEST(Isolator, WritesEveryCharacterOnceInEveryNotation) {
             writing.notation == Notation::Maghreb ? MaghrebFormula(text) : text;
         const std::string written = f(text);
         EXPECT_EQ(Meaning(written), Meaning(meant)) << text;
-        EXPECT_EQ(Meaning(f.Typed(text)), Meaning(text)) << text;
+        const std::string typed =
+            writing.notation == Notation::Maghreb ? TypedInNotation(text, writing) : text;
+        EXPECT_EQ(Meaning(f.Typed(text)), Meaning(typed)) << text;
         int open = 0;
         for (std::size_t i = 0; i < written.size(); ++i) {
           if (written.compare(i, 3, "\u2066") == 0 || written.compare(i, 3, "\u2067") == 0) ++open;
@@ -188,6 +193,23 @@ TEST(Isolator, WritesEveryCharacterOnceInEveryNotation) {
   }
 }
 
+// A typed text changes only its decimal mark (the Maghreb's) and digits
+// (the Mashriq's, when Eastern): "3.5x" and "1,5" stay letters and commas.
+TEST(TypedInNotation, WritesOnlyTheNotationsDecimalMarkAndDigits) {
+  const struct {
+    Writing writing;
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {{Language::French, Notation::Maghreb, true}, "-3.33333333333333", "-3,33333333333333"},
+      {{Language::French, Notation::Maghreb, false}, "0.8(3) or 2,5 or 2.", "0,8(3) or 2,5 or 2."},
+      {{Language::English, Notation::International, true}, "0.75", "0.75"},
+      {{Language::English, Notation::Mashriq, true}, "0.75", "٠٫٧٥"},
+      {{Language::Arabic, Notation::Mashriq, false}, "0.75", "0.75"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TypedInNotation(c.typed, c.writing), c.shown) << c.typed;
+}
+
 // {1 ; 2,5} is never {1, 2, 5}: each comma between members becomes " ; ",
 // each point between digits a comma, and nothing else changes.
 TEST(MaghrebFormula, SeparatesMembersFromTheDecimalComma) {
@@ -197,6 +219,7 @@ TEST(MaghrebFormula, SeparatesMembersFromTheDecimalComma) {
       {"x = 1.5E-05", "x = 1,5E-05"},
       {"2·0.5 − 3", "2·0,5 − 3"},
       {"x = 2.", "x = 2."},
+      {"-3.(3)", "-3,(3)"},
   };
   for (const auto& [formula, written] : cases) EXPECT_EQ(MaghrebFormula(formula), written);
 }

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "core/math/presses.h"
 #include "math/mathml.h"
+#include "numtext/grammar.h"
 #include "steps/format.h"
 #include "steps/wrapping.h"
 #include "support/marks.h"
@@ -20,6 +20,39 @@ const Step& First(const Steps& steps, StepKind kind) {
     if (step.kind == kind) return step;
   }
   throw std::invalid_argument("the press records no such step");
+}
+
+bool IsLower(char c) { return (c >= 'a' && c <= 'z') || c == '_'; }
+bool IsLatin(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// A template's placeholder left in: "{name}" or "{name:filter}".
+bool HasPlaceholder(std::string_view text) {
+  for (std::size_t open = text.find('{'); open != std::string_view::npos;
+       open = text.find('{', open + 1)) {
+    std::size_t i = open + 1;
+    if (i >= text.size() || !IsLower(text[i])) continue;
+    while (i < text.size() && (IsLower(text[i]) || IsDigit(text[i]) || text[i] == ':')) ++i;
+    if (i < text.size() && text[i] == '}') return true;
+  }
+  return false;
+}
+
+// A point between two digits.
+bool HasDecimalPoint(std::string_view text) {
+  for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+    if (text[i] == '.' && IsDigit(text[i - 1]) && IsDigit(text[i + 1])) return true;
+  }
+  return false;
+}
+
+// The letter x standing alone: the Latin unknown, not a letter of a word.
+bool HasLatinX(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != 'x') continue;
+    if ((i == 0 || !IsLatin(text[i - 1])) && (i + 1 == text.size() || !IsLatin(text[i + 1])))
+      return true;
+  }
+  return false;
 }
 
 std::u32string Decoded(std::string_view text) {
@@ -133,9 +166,13 @@ TEST(StepWriting, WritesTheWordsInTheLanguageAndTheFormulasInTheNotation) {
 // formulas with no Latin x, the others with no س, the Maghreb's numbers with
 // no decimal point; and the HTML's formulas in the notation's direction.
 TEST(StepWriting, FillsEveryPartOfEveryStepInEveryLanguageAndNotation) {
-  const std::regex placeholder("\\{[a-z_][a-z_0-9]*(:[a-z]+)?\\}");
-  const std::regex decimal_point("[0-9]\\.[0-9]");
-  const std::regex latin_x("(^|[^A-Za-z])x([^A-Za-z]|$)");
+  // What the checks see, and what they let pass.
+  EXPECT_TRUE(HasPlaceholder("S = {pieces:set}"));
+  EXPECT_FALSE(HasPlaceholder("{x > 2} ∪ {4}"));
+  EXPECT_TRUE(HasDecimalPoint("{2.5}"));
+  EXPECT_FALSE(HasDecimalPoint("{2,5 ; 0,5}, 2."));
+  EXPECT_TRUE(HasLatinX("2x − 3"));
+  EXPECT_FALSE(HasLatinX("deux cas exige"));
   for (const Steps& steps : EveryPress()) {
     for (const Writing& writing : EveryWriting(steps.eastern_digits)) {
       const std::string language(LanguageCode(writing.language));
@@ -144,7 +181,7 @@ TEST(StepWriting, FillsEveryPartOfEveryStepInEveryLanguageAndNotation) {
         SCOPED_TRACE(language + " " + std::string(NotationName(writing.notation)) + ": " +
                      sentence);
         EXPECT_FALSE(sentence.empty());
-        EXPECT_FALSE(std::regex_search(sentence, placeholder));
+        EXPECT_FALSE(HasPlaceholder(sentence));
         if (step.kind == StepKind::Error || step.kind == StepKind::NothingToConvert ||
             step.kind == StepKind::Converted) {
           continue;  // words and typed texts as they came
@@ -152,12 +189,12 @@ TEST(StepWriting, FillsEveryPartOfEveryStepInEveryLanguageAndNotation) {
         EXPECT_EQ(sentence.find_first_of("[]"), std::string::npos);
         if (writing.notation == Notation::Mashriq) {
           // The Latin x of the words and formulas is the Mashriq's س.
-          EXPECT_FALSE(std::regex_search(sentence, latin_x));
+          EXPECT_FALSE(HasLatinX(sentence));
         } else if (writing.notation != Notation::Mashriq) {
           EXPECT_FALSE(NamesSeen(sentence));
         }
         if (writing.notation == Notation::Maghreb) {
-          EXPECT_FALSE(std::regex_search(sentence, decimal_point));
+          EXPECT_FALSE(HasDecimalPoint(sentence));
         }
       }
     }

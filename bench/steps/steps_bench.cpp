@@ -39,7 +39,7 @@ void OpenSteps(benchmark::State& state) {
     StepsDialog dialog(nullptr);
     QTextDocument* document = dialog.findChild<QTextBrowser*>()->document();
     document->setTextWidth(860);
-    dialog.Show(press.window.steps());
+    dialog.Show(press.window.steps(), press.window.StepsLines());
     const QSizeF size = document->documentLayout()->documentSize();
     QPainter painter(&page);
     document->drawContents(&painter);
@@ -58,10 +58,11 @@ void LayOutFormulas(benchmark::State& state) {
     double width = 0;
     for (const Step& step : press.window.steps().list) {
       for (const SentenceTable* table : {&kArabicSentences, &kEnglishSentences}) {
-        const Language language = table == &kArabicSentences ? Language::Arabic : Language::English;
+        const Notation notation =
+            table == &kArabicSentences ? Notation::Mashriq : Notation::International;
         for (const SentencePiece& piece : RenderPieces(*table, step)) {
           if (piece.kind != SentencePiece::Kind::Formula) continue;
-          width += LayOutFormula(piece.text, language, false, metrics).width;
+          width += LayOutFormula(piece.text, notation, false, metrics).width;
         }
       }
     }

@@ -232,7 +232,8 @@ void MainWindow::AddMenuItem(QMenu* menu, const MenuItemSpec& item,
     } else if (*command == FrontCommand::Worksheet) {
       connect(action, &QAction::triggered, this, [this] {
         if (!model_.running() || model_.busy()) return;
-        WorksheetDialog dialog(this, model_.tools().digits == DigitStyle::Eastern);
+        WorksheetDialog dialog(this, model_.tools().digits == DigitStyle::Eastern,
+                               model_.tools().notation);
         dialog.Run();
       });
     } else {
@@ -474,9 +475,9 @@ void MainWindow::ShowSteps() {
   if (!steps_) return;
   steps_->SetSecondLine(model_.tools().second);
   if (model_.teacher()) {
-    steps_->Show(model_.steps(), model_.StepsShown());
+    steps_->Show(model_.steps(), model_.StepsLines(), model_.StepsShown());
   } else {
-    steps_->Show(model_.steps());
+    steps_->Show(model_.steps(), model_.StepsLines());
   }
 }
 

@@ -102,7 +102,7 @@ StepsDialog::StepsDialog(QWidget* parent) : QDialog(parent), view_(new QTextBrow
   layout->addWidget(buttons);
   // Whichever holds the caret: a button would take Space for a click.
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
-  Show(Steps{});
+  Show(Steps{}, {});
 }
 
 std::vector<Language> StepsDialog::Lines() const {
@@ -111,7 +111,8 @@ std::vector<Language> StepsDialog::Lines() const {
   return lines;
 }
 
-void StepsDialog::Show(const Steps& whole, std::optional<std::size_t> shown) {
+void StepsDialog::Show(const Steps& whole, const std::vector<Writing>& lines,
+                       std::optional<std::size_t> shown) {
   teaching_ = shown.has_value();
   Steps steps = whole;
   if (shown) steps.list.resize(std::min(*shown, steps.list.size()));
@@ -125,7 +126,10 @@ void StepsDialog::Show(const Steps& whole, std::optional<std::size_t> shown) {
     plain_.clear();
     return;
   }
-  WriteSteps(*view_->document(), steps,
+  // The view scrolls from the side its first line reads from.
+  view_->setLayoutDirection(lines.empty() || WordsRightToLeft(lines.front()) ? Qt::RightToLeft
+                                                                            : Qt::LeftToRight);
+  WriteSteps(*view_->document(), steps, lines,
              StepsPixels(screen() ? screen()->geometry().height() : 1080));
   if (teaching_) {
     // How far the class has come, and while steps remain, the keys for them.
@@ -153,8 +157,11 @@ void StepsDialog::Show(const Steps& whole, std::optional<std::size_t> shown) {
   // The step just revealed stays in sight.
   view_->moveCursor(QTextCursor::End);
   view_->ensureCursorVisible();
-  plain_ = Q(FormatSteps(steps, Language::Arabic)) + QLatin1Char('\n') +
-           Q(FormatSteps(steps, Language::English));
+  plain_.clear();
+  for (const Writing& writing : lines) {
+    if (!plain_.isEmpty()) plain_ += QLatin1Char('\n');
+    plain_ += Q(FormatSteps(steps, writing));
+  }
   // A screen reader reads each typeset formula as an object: the plain
   // sentences say it in words and signs.
   view_->setAccessibleDescription(plain_);

@@ -26,16 +26,17 @@ class StepsDialog : public QDialog {
   explicit StepsDialog(QWidget* parent);
   ~StepsDialog() override;
 
-  // The steps; in teacher mode only the first shown of them, with the keys
-  // that show more.
-  void Show(const Steps& steps, std::optional<std::size_t> shown = std::nullopt);
-  // The language of the line under each of the window's own (the steps'
-  // second line), or none; it applies from the next Show.
+  // The steps, each in each of lines (the model's StepsLines); in teacher
+  // mode only the first shown of them, with the keys that show more.
+  void Show(const Steps& steps, const std::vector<Writing>& lines,
+            std::optional<std::size_t> shown = std::nullopt);
+  // The language of the line under each of the window's own (no steps yet,
+  // teacher mode's count), or none; it applies from the next Show.
   void SetSecondLine(std::optional<Language> second) { second_ = second; }
   // What Space, the arrows and End ask for in teacher mode.
   void SetRevealer(std::function<void(Reveal)> reveal) { reveal_ = std::move(reveal); }
-  // The steps as plain text, Arabic then English, as the copy button puts
-  // them on the clipboard.
+  // The steps as plain text, each line's language in turn, as the copy
+  // button puts them on the clipboard.
   QString PlainText() const { return plain_; }
   void CopyToClipboard() const;
   // The steps as a PDF, where the user chooses; and on paper, after a preview.

@@ -31,9 +31,10 @@ const QColor kRejected(0xB0, 0x00, 0x20);
 
 enum Property : int {
   kFormula = QTextFormat::UserProperty + 24,  // the formula's text, x the unknown
-  kArabic,                                    // whether it is written as Arabic writes it
+  kNotation,                                  // the Notation it is written in
   kEastern,                                   // whether its digits are Eastern Arabic
   kAfter,                                     // the text after it, up to a blank, drawn with it
+  kWordsRtl,                                  // whether the words around it read right to left
 };
 
 // Past this many formulas laid out, the oldest presses' are forgotten.
@@ -47,22 +48,14 @@ QTextCharFormat Words(const QFont& font, const QColor& colour, bool bold) {
   return format;
 }
 
-// A typed text as the Arabic sentence shows it: its digits Eastern when eastern.
-std::string TypedDigits(std::string_view text, bool eastern) {
-  std::string out;
-  for (char c : text) {
-    if (!(eastern && AppendEastern(c, out))) out += c;
-  }
-  return out;
-}
-
 // A sentence's pieces after the cursor: its words, its typed texts as they
 // are, and each formula one object. Qt may break a line after any object, so
 // the text that touches a formula with no blank between (a comma, a colon, a
 // typed text) is drawn in the formula's object, on its reading side.
 void WriteSentence(QTextCursor& cursor, std::vector<SentencePiece> pieces,
-                   const QTextCharFormat& words, Language language, bool eastern) {
-  const bool arabic = language == Language::Arabic;
+                   const QTextCharFormat& words, const Writing& writing) {
+  const bool arabic = WordsRightToLeft(writing);
+  const bool eastern = EasternFormulas(writing);
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     SentencePiece& piece = pieces[i];
     switch (piece.kind) {
@@ -71,7 +64,7 @@ void WriteSentence(QTextCursor& cursor, std::vector<SentencePiece> pieces,
         break;
       case SentencePiece::Kind::AsTyped:
         // As its box shows it; in Arabic one isolated left-to-right piece.
-        cursor.insertText(arabic ? Q(Isolator(eastern).Typed(piece.text)) : Q(piece.text), words);
+        cursor.insertText(Q(Isolator(writing).Typed(piece.text)), words);
         break;
       case SentencePiece::Kind::Formula: {
         std::string before;
@@ -79,7 +72,7 @@ void WriteSentence(QTextCursor& cursor, std::vector<SentencePiece> pieces,
         if (i + 1 < pieces.size()) {
           SentencePiece& next = pieces[i + 1];
           if (next.kind == SentencePiece::Kind::AsTyped) {
-            after = TypedDigits(next.text, arabic && eastern);
+            after = TypedInNotation(next.text, writing);
             next.text.clear();
             next.kind = SentencePiece::Kind::Words;
           } else if (next.kind == SentencePiece::Kind::Words) {
@@ -99,14 +92,34 @@ void WriteSentence(QTextCursor& cursor, std::vector<SentencePiece> pieces,
         object.setVerticalAlignment(QTextCharFormat::AlignMiddle);
         object.setProperty(kFormula, Q(piece.text));
         object.setProperty(kAfter, Q(after));
-        object.setProperty(kArabic, arabic);
+        object.setProperty(kNotation, static_cast<int>(writing.notation));
         object.setProperty(kEastern, eastern);
+        object.setProperty(kWordsRtl, arabic);
         if (!before.empty()) cursor.insertText(Q(before), words);
         cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
         break;
       }
     }
   }
+}
+
+// after beside first, on its left when the words read right to left.
+MathBox Beside(MathBox first, const MathBox& after, bool after_on_left) {
+  const double shift = after_on_left ? after.width : 0;
+  const double at = after_on_left ? 0 : first.width;
+  for (MathItem& item : first.items) {
+    item.x += shift;
+    item.x2 += shift;
+  }
+  for (MathItem item : after.items) {
+    item.x += at;
+    item.x2 += at;
+    first.items.push_back(std::move(item));
+  }
+  first.width += after.width;
+  first.ascent = std::max(first.ascent, after.ascent);
+  first.descent = std::max(first.descent, after.descent);
+  return first;
 }
 
 }  // namespace
@@ -121,23 +134,32 @@ const FormulaObject::Laid& FormulaObject::LayOutObject(QTextDocument* document,
   QPaintDevice* device = document ? document->documentLayout()->paintDevice() : nullptr;
   const QString key =
       format.stringProperty(kFormula) + QChar(0) + format.stringProperty(kAfter) + QChar(0) +
-      QString::number(format.intProperty(kArabic) * 2 + format.intProperty(kEastern)) +
+      QString::number(format.intProperty(kNotation) * 4 + format.intProperty(kEastern) * 2 +
+                      format.intProperty(kWordsRtl)) +
       character.font().key() + QString::number(reinterpret_cast<quintptr>(device));
   if (auto found = laid_.constFind(key); found != laid_.constEnd()) return *found;
   if (laid_.size() > kRemembered) laid_.clear();
   QtMathMetrics metrics(character.font(), device);
-  const Language language = format.boolProperty(kArabic) ? Language::Arabic : Language::English;
-  MathNode shown = Notation(ParseFormula(format.stringProperty(kFormula).toStdString()), language,
-                            format.boolProperty(kEastern));
-  if (const QString after = format.stringProperty(kAfter); !after.isEmpty()) {
+  const auto notation = static_cast<Notation>(format.intProperty(kNotation));
+  MathNode shown = InNotation(ParseFormula(format.stringProperty(kFormula).toStdString()), notation,
+                              format.boolProperty(kEastern));
+  const QString after = format.stringProperty(kAfter);
+  MathBox box;
+  if (after.isEmpty()) {
+    box = LayOut(shown, notation, metrics);
+  } else if (RightToLeft(notation) == format.boolProperty(kWordsRtl)) {
     // A sign alone keeps its spaces between what stands on either side.
     MathNode row{MathNode::Kind::Row, {}, {}};
     if (shown.kind == MathNode::Kind::Operator) row.kids.push_back(Leaf(MathNode::Kind::Text, ""));
     row.kids.push_back(std::move(shown));
     row.kids.push_back(Leaf(MathNode::Kind::Text, after.toStdString()));
-    shown = std::move(row);
+    box = LayOut(row, notation, metrics);
+  } else {
+    // The text after it follows on the words' reading side, not the formula's.
+    box = Beside(LayOut(shown, notation, metrics),
+                 LayOut(Leaf(MathNode::Kind::Text, after.toStdString()), notation, metrics),
+                 format.boolProperty(kWordsRtl));
   }
-  MathBox box = LayOut(shown, language, metrics);
   // Qt centres the object on half the x-height above the baseline, as
   // measured on the screen.
   const double lift = QFontMetrics(character.font()).xHeight() / 2.0;
@@ -172,12 +194,13 @@ void FormulaObject::drawObject(QPainter* painter, const QRectF& rect, QTextDocum
   PaintFormula(*painter, laid.box, laid.metrics, QPointF(rect.left(), baseline), colour);
 }
 
-void WriteSteps(QTextDocument& document, const Steps& steps, int pixels) {
+void WriteSteps(QTextDocument& document, const Steps& steps, const std::vector<Writing>& lines,
+                int pixels) {
   document.clear();
   // In points, the screen's 96 dpi, so that the PDF and the paper print the
   // same size as the window shows.
-  const QFont arabic_font = ReadingFont(pixels * 0.75);
-  const QFont english_font = ReadingFont(pixels * 0.6);
+  const QFont first_font = ReadingFont(pixels * 0.75);
+  const QFont second_font = ReadingFont(pixels * 0.6);
   QTextCursor cursor(&document);
   bool first = true;
   for (const Step& step : steps.list) {
@@ -200,15 +223,16 @@ void WriteSteps(QTextDocument& document, const Steps& steps, int pixels) {
         break;
     }
     const bool bold = StatusOf(step) != StepStatus::Plain;
-    for (Language language : {Language::Arabic, Language::English}) {
-      const bool arabic = language == Language::Arabic;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+      const Writing& writing = lines[line];
+      const bool rtl = WordsRightToLeft(writing);
+      const bool main = line == 0;
       QTextBlockFormat block;
-      block.setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
-      block.setAlignment(arabic ? Qt::AlignRight | Qt::AlignAbsolute
-                                : Qt::AlignLeft | Qt::AlignAbsolute);
-      block.setTopMargin(arabic ? pixels / 3.0 : 0);
-      const QTextCharFormat words =
-          Words(arabic ? arabic_font : english_font, colour, arabic && bold);
+      block.setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+      block.setAlignment(rtl ? Qt::AlignRight | Qt::AlignAbsolute
+                             : Qt::AlignLeft | Qt::AlignAbsolute);
+      block.setTopMargin(main ? pixels / 3.0 : 0);
+      const QTextCharFormat words = Words(main ? first_font : second_font, colour, main && bold);
       if (first) {
         cursor.setBlockFormat(block);
         first = false;
@@ -216,10 +240,16 @@ void WriteSteps(QTextDocument& document, const Steps& steps, int pixels) {
         cursor.insertBlock(block);
       }
       cursor.insertText(mark, words);
-      WriteSentence(cursor, RenderPieces(arabic ? kArabicSentences : kEnglishSentences, step),
-                    words, language, arabic && steps.eastern_digits);
+      WriteSentence(cursor, RenderPieces(SentencesOf(writing.language), step), words, writing);
     }
   }
+}
+
+void WriteSteps(QTextDocument& document, const Steps& steps, int pixels) {
+  WriteSteps(
+      document, steps,
+      StepLines(Language::Arabic, Notation::Mashriq, Language::English, steps.eastern_digits),
+      pixels);
 }
 
 int StepsPixels(int screen_height) { return std::max(16, (screen_height * 30 + 540) / 1080); }

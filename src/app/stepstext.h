@@ -5,17 +5,19 @@
 #include <QSizeF>
 #include <QString>
 #include <QTextObjectInterface>
+#include <vector>
 
 #include "app/formulapainter.h"
 #include "math/layout.h"
 #include "steps/step.h"
+#include "steps/writing.h"
 
 class QTextDocument;
 
 namespace plandrix::app {
 
-// The steps window's text: each step's Arabic sentence, right to left, with
-// its English one below, each formula typeset in the sentence as one inline
+// The steps window's text: each step's sentence in the interface's language,
+// with the second line's below, each formula typeset in the sentence as one inline
 // object that the formula layout places and QtMathMetrics measures.
 class FormulaObject : public QObject, public QTextObjectInterface {
   Q_OBJECT
@@ -45,9 +47,13 @@ class FormulaObject : public QObject, public QTextObjectInterface {
   QHash<QString, Laid> laid_;
 };
 
-// Writes the steps into document, replacing what it held, the Arabic
-// sentences' font at pixels (the English ones a little smaller), kept roots
+// Writes the steps into document, replacing what it held, each step in each
+// of lines (steps/format.h's StepLines), each line in its words' direction;
+// the first line's font at pixels (the others a little smaller), kept roots
 // in green, rejected ones and errors in red.
+void WriteSteps(QTextDocument& document, const Steps& steps, const std::vector<Writing>& lines,
+                int pixels);
+// The same in Arabic with English under it, as the Arabic schools write them.
 void WriteSteps(QTextDocument& document, const Steps& steps, int pixels);
 
 // The steps' reading size for a screen of this height: the sheet's, about

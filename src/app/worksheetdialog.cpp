@@ -23,13 +23,14 @@ QString Both(std::pair<std::string_view, std::string_view> title) {
 
 }  // namespace
 
-WorksheetDialog::WorksheetDialog(QWidget* parent, bool eastern)
+WorksheetDialog::WorksheetDialog(QWidget* parent, bool eastern, Notation notation)
     : QDialog(parent),
       kind_(new QComboBox(this)),
       level_(new QComboBox(this)),
       count_(new QSpinBox(this)),
       seed_(new QSpinBox(this)),
-      eastern_(eastern) {
+      eastern_(eastern),
+      notation_(notation) {
   setObjectName(QStringLiteral("worksheetDialog"));
   setWindowTitle(PairShown(kWorksheetTitle.arabic, kWorksheetTitle.english));
   setLayoutDirection(DirectionOf(ShownLanguage()));
@@ -70,6 +71,7 @@ std::optional<WorksheetSheet> WorksheetDialog::Make() {
   sheet.level = static_cast<WorksheetLevel>(level_->currentData().toInt());
   sheet.seed = static_cast<std::uint64_t>(seed_->value());
   sheet.eastern = eastern_;
+  sheet.notation = notation_;
   try {
     sheet.exercises = MakeWorksheet(sheet.kind, count_->value(), sheet.seed, sheet.level);
   } catch (const WorksheetError& e) {

@@ -15,8 +15,10 @@ namespace plandrix::app {
 // where to save the PDF.
 class WorksheetDialog : public QDialog {
  public:
-  // eastern: the sheet's Arabic in Eastern Arabic digits, as the window's are.
-  explicit WorksheetDialog(QWidget* parent, bool eastern = false);
+  // eastern: the sheet's Arabic in Eastern Arabic digits, as the window's
+  // are; notation: its formulas', as the Tools choose.
+  explicit WorksheetDialog(QWidget* parent, bool eastern = false,
+                           Notation notation = Notation::Mashriq);
 
   // The worksheet the choices ask for, its exercises made; none, having said
   // why, when the seed gives too few of the level.
@@ -36,6 +38,7 @@ class WorksheetDialog : public QDialog {
   QSpinBox* count_;
   QSpinBox* seed_;
   bool eastern_;
+  Notation notation_;
 };
 
 }  // namespace plandrix::app

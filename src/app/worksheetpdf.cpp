@@ -27,24 +27,36 @@ QString BothLines(const SheetText& text, const QString& arabic_style,
 }
 
 // The steps between the exercise and its answer, without the checks: the
-// key's short form.
-QString StepsHtml(const Steps& whole) {
+// key's short form, each step in each of lines.
+QString StepsHtml(const Steps& whole, const std::vector<Writing>& lines) {
   Steps steps = whole;
   steps.list.clear();
   for (std::size_t i = 0; i + 1 < whole.list.size(); ++i) {
     const StepKind kind = whole.list[i].kind;
     if (kind != StepKind::Equation && kind != StepKind::Check) steps.list.push_back(whole.list[i]);
   }
-  const std::vector<FormattedStep> arabic = FormatEachStep(steps, Language::Arabic);
-  const std::vector<FormattedStep> english = FormatEachStep(steps, Language::English);
+  std::vector<std::vector<FormattedStep>> written;
+  for (const Writing& writing : lines) written.push_back(FormatEachStep(steps, writing));
   QString html;
-  for (std::size_t i = 0; i < arabic.size() && i < english.size(); ++i) {
-    const char* colour = arabic[i].status == StepStatus::Kept    ? kKept
-                         : arabic[i].status == StepStatus::Plain ? "#000000"
-                                                                 : kRejected;
-    html += BothLines({arabic[i].text, english[i].text},
-                      QStringLiteral("color:%1; font-size:10pt; margin:2px 24px 0 0").arg(colour),
-                      QStringLiteral("color:%1; font-size:9pt; margin:0 0 0 24px").arg(colour));
+  for (std::size_t i = 0; i < steps.list.size(); ++i) {
+    const StepStatus status = StatusOf(steps.list[i]);
+    const char* colour = status == StepStatus::Kept    ? kKept
+                         : status == StepStatus::Plain ? "#000000"
+                                                       : kRejected;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+      const std::string& text = written[line][i].text;
+      if (WordsRightToLeft(lines[line])) {
+        html += QStringLiteral("<p dir='rtl' style='color:%1; font-size:%2pt; margin:%3'>%4</p>")
+                    .arg(colour, line == 0 ? QStringLiteral("10") : QStringLiteral("9"),
+                         QStringLiteral("2px 24px 0 0"), Html(text));
+      } else {
+        html += QStringLiteral(
+                    "<p dir='ltr' align='left' style='color:%1; font-size:%2pt; margin:%3'>%4</p>")
+                    .arg(colour, line == 0 ? QStringLiteral("10") : QStringLiteral("9"),
+                         line == 0 ? QStringLiteral("2px 0 0 24px") : QStringLiteral("0 0 0 24px"),
+                         Html(KeepFormulasWhole(text)));
+      }
+    }
   }
   return html;
 }
@@ -76,7 +88,7 @@ QString WorksheetHtml(const WorksheetSheet& sheet) {
   int n = 0;
   for (const Exercise& e : exercises) {
     const auto [arabic, english] = number(++n);
-    const SheetText prompt = ExercisePrompt(sheet.kind, e);
+    const SheetText prompt = ExercisePrompt(sheet.kind, e, sheet.notation);
     html += BothLines({arabic + ") " + prompt.arabic, english + ") " + prompt.english},
                       QStringLiteral("font-size:15pt; margin-top:10px"),
                       QStringLiteral("font-size:11pt; color:#333333"));
@@ -90,11 +102,12 @@ QString WorksheetHtml(const WorksheetSheet& sheet) {
   n = 0;
   for (const Exercise& e : exercises) {
     const auto [arabic, english] = number(++n);
-    const SheetText answer = ExerciseAnswer(e);
+    const SheetText answer = ExerciseAnswer(e, sheet.notation);
     html += BothLines({arabic + ") " + answer.arabic, english + ") " + answer.english},
                       QStringLiteral("font-size:13pt; font-weight:bold; margin-top:12px"),
                       QStringLiteral("font-size:11pt; font-weight:bold"));
-    html += StepsHtml(e.steps);
+    html += StepsHtml(e.steps, StepLines(Language::Arabic, sheet.notation, Language::English,
+                                         e.steps.eastern_digits));
   }
   html += QStringLiteral("</body></html>");
   return html;

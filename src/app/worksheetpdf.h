@@ -19,6 +19,8 @@ struct WorksheetSheet {
   std::vector<Exercise> exercises;
   // The Arabic written in Eastern Arabic digits, as the Tools menu may choose.
   bool eastern = false;
+  // The formulas' notation, as the Tools menu chooses.
+  Notation notation = Notation::Mashriq;
 };
 
 // The worksheet's pages as HTML for a text document: a heading with the

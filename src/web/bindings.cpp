@@ -290,9 +290,18 @@ class Window {
     return button ? val(std::string(ControlName(*button))) : val::undefined();
   }
 
-  // The last press's steps: [{kind, status, arabic, english, englishWrapped}], kind as the
-  // driver prints it ("equation", "root", ...).
+  // The last press's steps: [{kind, status, lines, arabic, english, englishWrapped}],
+  // kind as the driver prints it ("equation", "root", ...); lines are the
+  // steps window's, in the model's StepsLines: [{language, rtl, text,
+  // wrapped}], language "ar", "en" or "fr", rtl whether its words read right
+  // to left, wrapped as the window shows it: breaking between words, never
+  // in a formula. arabic and english are the Arabic and English sentences as
+  // their own schools write them.
   val steps() const {
+    const std::vector<Writing> writings = window_.StepsLines();
+    std::vector<std::vector<FormattedStep>> lines;
+    for (const Writing& writing : writings)
+      lines.push_back(FormatEachStep(window_.steps(), writing));
     const auto arabic = FormatEachStep(window_.steps(), Language::Arabic);
     const auto english = FormatEachStep(window_.steps(), Language::English);
     val list = val::array();
@@ -300,9 +309,19 @@ class Window {
       val step = val::object();
       step.set("kind", std::string(KindName(arabic[i].kind)));
       step.set("status", arabic[i].status);
+      val shown = val::array();
+      for (std::size_t line = 0; line < writings.size(); ++line) {
+        const std::string& text = lines[line][i].text;
+        val one = val::object();
+        one.set("language", std::string(LanguageCode(writings[line].language)));
+        one.set("rtl", WordsRightToLeft(writings[line]));
+        one.set("text", text);
+        one.set("wrapped", WordsRightToLeft(writings[line]) ? text : KeepFormulasWhole(text));
+        shown.call<void>("push", one);
+      }
+      step.set("lines", shown);
       step.set("arabic", arabic[i].text);
       step.set("english", english[i].text);
-      // As the steps window shows it: breaking between words, never in a formula.
       step.set("englishWrapped", KeepFormulasWhole(english[i].text));
       list.call<void>("push", step);
     }
@@ -310,25 +329,41 @@ class Window {
   }
 
   // The last press's steps as HTML, each formula a MathML element (right to
-  // left in Arabic): [{arabic, english}], in the order of steps().
+  // left in the Mashriq's notation): [{lines, arabic, english}], in the order
+  // of steps(); lines [{language, rtl, html}] as steps()' lines.
   val stepsMathml() const {
     const Steps& steps = window_.steps();
+    const std::vector<Writing> writings = window_.StepsLines();
     val list = val::array();
     for (const Step& step : steps.list) {
       val html = val::object();
-      html.set("arabic", StepHtml(step, Language::Arabic, steps.eastern_digits));
-      html.set("english", StepHtml(step, Language::English, false));
+      val shown = val::array();
+      for (const Writing& writing : writings) {
+        val one = val::object();
+        one.set("language", std::string(LanguageCode(writing.language)));
+        one.set("rtl", WordsRightToLeft(writing));
+        one.set("html", StepHtml(step, writing));
+        shown.call<void>("push", one);
+      }
+      html.set("lines", shown);
+      html.set("arabic", StepHtml(step, OwnWriting(Language::Arabic, steps.eastern_digits)));
+      html.set("english", StepHtml(step, OwnWriting(Language::English, false)));
       list.call<void>("push", html);
     }
     return list;
   }
 
-  // The steps as plain text, for copying: the Arabic lines, then the English;
+  // The steps as plain text, for copying: each of the steps' lines in turn;
   // in teacher mode only those the class has seen, as the desktop copies them.
   std::string stepsText() const {
     Steps shown = window_.steps();
     shown.list.resize(window_.StepsShown());
-    return FormatSteps(shown, Language::Arabic) + "\n" + FormatSteps(shown, Language::English);
+    std::string text;
+    for (const Writing& writing : window_.StepsLines()) {
+      if (!text.empty()) text += '\n';
+      text += FormatSteps(shown, writing);
+    }
+    return text;
   }
 
   // The designer names of every box and of the labels whose captions change.

@@ -231,13 +231,80 @@ class StepsDialogTest : public SettingsWindowTest {
     }
 
     const QtMathMetrics metrics(view->font(), view->viewport());
-    const MathBox power = LayOutFormula("2^x", Language::Arabic, false, metrics);
+    const MathBox power = LayOutFormula("2^x", Notation::Mashriq, false, metrics);
     const MathItem* base = nullptr;
     const MathItem* exponent = nullptr;
     for (const MathItem& item : power.items) (item.text == "2" ? base : exponent) = &item;
     QVERIFY(base && exponent);
     QVERIFY(exponent->level > base->level);
     QVERIFY(exponent->x < base->x && exponent->y < base->y);
+  }
+
+  // Each line of a step in its words' direction, its formulas in the
+  // notation's: a French interface writes one left-to-right line with x and
+  // the decimal comma; an Arabic one in the Maghreb's notation keeps its
+  // right-to-left Arabic line with the same formulas, and English under it.
+  void writesEachLineInItsLanguageAndTheFormulasInTheNotation() {
+    const struct {
+      const char* name;
+      Language language;
+      Notation notation;
+      std::vector<Qt::LayoutDirection> lines;  // each step's lines, in order
+      const char* words;                       // in the first line
+      const char* set;                         // the solution set, as copied
+    } cases[] = {
+        {"French, Maghreb", Language::French, Notation::Maghreb, {Qt::LeftToRight},
+         "Ensemble des solutions", "S = {2,5 ; 0,5}"},
+        {"Arabic, Maghreb", Language::Arabic, Notation::Maghreb,
+         {Qt::RightToLeft, Qt::LeftToRight}, "مجموعة الحل", "{2,5\u00A0;\u00A00,5}"},
+        {"English, Mashriq", Language::English, Notation::Mashriq, {Qt::LeftToRight},
+         "The solution set", "\u2066٢٫٥\u2069"},
+    };
+    w_->Action("mnuDigits_1")->trigger();  // as typed
+    for (const auto& c : cases) {
+      w_->model.Raise(Control::mnuLanguage, Event::Click, static_cast<int>(c.language));
+      w_->model.Raise(Control::mnuNotation, Event::Click, static_cast<int>(c.notation));
+      // A change of language makes the window anew.
+      StepsDialog* dialog = w_->window.OpenSteps();
+      auto* view = dialog->findChild<QTextBrowser*>();
+      dialog->resize(1000, 900);
+      // Eastern digits, which only the Mashriq's notation shows.
+      w_->TypeAll(
+          {{"Text1", "١"}, {"Text2", "٢"}, {"Text3", "-٣"}, {"Text4", "٠"}, {"Text5", "٢"}});
+      w_->Click("Command1");
+      QTextDocument* document = view->document();
+      int block = 0;
+      int formulas = 0;
+      for (QTextBlock b = document->begin(); b.isValid(); b = b.next(), ++block) {
+        const Qt::LayoutDirection want = c.lines[static_cast<std::size_t>(block) % c.lines.size()];
+        QVERIFY2(b.blockFormat().layoutDirection() == want, c.name);
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+          formulas += it.fragment().charFormat().objectType() == FormulaObject::kType;
+        }
+      }
+      QCOMPARE(static_cast<std::size_t>(block),
+               w_->model.steps().list.size() * c.lines.size());
+      QVERIFY2(formulas > 4, c.name);
+      QVERIFY2(view->toPlainText().contains(QString::fromUtf8(c.words)), c.name);
+      QVERIFY2(dialog->PlainText().contains(QString::fromUtf8(c.set)),
+               qPrintable(QString(c.name) + ": " + dialog->PlainText()));
+      // The box of a left-to-right formula in the Mashriq's notation draws
+      // its exponent on the left, as in the Arabic line.
+      const QtMathMetrics metrics(view->font(), view->viewport());
+      const MathBox power = LayOutFormula("2^x", c.notation, false, metrics);
+      const MathItem* base = nullptr;
+      const MathItem* exponent = nullptr;
+      for (const MathItem& item : power.items) (item.text == "2" ? base : exponent) = &item;
+      QVERIFY(base && exponent);
+      QCOMPARE(exponent->x < base->x, c.notation == Notation::Mashriq);
+      if (const QByteArray dir = qgetenv("PLANDRIX_SCREENSHOTS"); !dir.isEmpty()) {
+        QTest::qWait(50);
+        QVERIFY(dialog->grab().save(QString("%1/steps-%2-%3.png")
+                                        .arg(QString::fromLocal8Bit(dir))
+                                        .arg(QString::fromStdString(std::string(LanguageCode(c.language))))
+                                        .arg(QString::fromStdString(std::string(NotationName(c.notation))))));
+      }
+    }
   }
 
   void opensInProportionToTheScreenAndRemembersItsSize() {

@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <QRegularExpression>
 #include <QComboBox>
 #include <QDir>
 #include <QSpinBox>
@@ -59,6 +60,28 @@ class WorksheetTest : public QObject {
     out.open(QIODevice::WriteOnly);
     QVERIFY(WriteWorksheetPdfTo(sheet, out));
     QVERIFY(out.data().startsWith("%PDF-"));
+  }
+
+  // The Tools' notation writes the sheet's formulas: in the Maghreb's the
+  // Arabic lines too say x, with the decimal comma and " ; " in the sets.
+  void theFormulasTakeTheWindowsNotation() {
+    WorksheetSheet sheet{WorksheetKind::Absolute, WorksheetLevel::Fractions, 5, {}};
+    sheet.exercises = MakeWorksheet(sheet.kind, 6, sheet.seed, sheet.level);
+    const QString mashriq = WorksheetHtml(sheet);
+    sheet.notation = Notation::Maghreb;
+    const QString maghreb = WorksheetHtml(sheet);
+    // The Arabic line's set: right to left in the Mashriq's, one isolated
+    // left-to-right formula in the Maghreb's.
+    QVERIFY(mashriq.contains(QStringLiteral("مجموعة الحل: {")));
+    QVERIFY(maghreb.contains(QStringLiteral("مجموعة الحل: \u2066{")));
+    const QRegularExpression point(QStringLiteral("[0-9]\\.[0-9]"));
+    QVERIFY(mashriq.contains(point));
+    QVERIFY(!maghreb.contains(point));
+    QVERIFY(maghreb.contains(QStringLiteral("\u00A0;\u00A0")));  // a set kept on one line
+    for (const Exercise& e : sheet.exercises) {
+      const SheetText prompt = ExercisePrompt(sheet.kind, e, Notation::Maghreb);
+      QVERIFY2(maghreb.contains(Q(prompt.arabic).toHtmlEscaped()), prompt.arabic.c_str());
+    }
   }
 
   // Chosen in the Tools menu, Eastern Arabic digits write the Arabic lines;

@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const MathNode tree = ParseFormula(text);
   if (Plain(tree) != text) fuzz::Broken("the tree lost characters", std::string(text));
-  for (Language language : {Language::Arabic, Language::English}) {
-    const std::string mathml = MathML(Notation(tree, language, true), language);
+  for (Notation notation : {Notation::Mashriq, Notation::International, Notation::Maghreb}) {
+    const std::string mathml = MathML(InNotation(tree, notation, true), notation);
     // Between the tags, no bare < or >: the text was escaped.
     int depth = 0;
     for (char c : mathml) {
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (depth < 0 || depth > 1) fuzz::Broken("unescaped markup", mathml);
     }
     const ByteMetrics metrics;
-    const MathBox box = LayOut(Notation(tree, language, false), language, metrics);
+    const MathBox box = LayOut(InNotation(tree, notation, false), notation, metrics);
     if (!(box.width >= 0 && box.ascent >= 0 && box.descent >= 0)) {
       fuzz::Broken("a box of negative size", std::string(text));
     }

@@ -146,9 +146,12 @@ class Layout {
       double space = 0;
       if (kid.kind == Kind::Operator) {
         const bool prefix = previous_operator;
-        const bool comma = kid.text == "," || kid.text == "،";
+        const bool comma = kid.text == "," || kid.text == "،" || kid.text == ";";
         const double wide = IsRelation(kid.text) ? 0.55 * ex : 0.4 * ex;
-        space = prefix || comma ? after : std::max(after, wide);
+        // The Maghreb's semicolon stands apart from the member before it too,
+        // so that {1 ; 2,5} never reads as {1, 2, 5}.
+        const double before = kid.text == ";" ? 0.4 * ex : 0;
+        space = prefix || comma ? std::max(after, before) : std::max(after, wide);
         after = prefix ? 0 : comma ? 0.6 * ex : wide;
         previous_operator = true;
       } else {
@@ -388,8 +391,8 @@ class Layout {
 
 }  // namespace
 
-MathBox LayOut(const MathNode& shown, Language language, const MathMetrics& metrics) {
-  MathBox box = Layout(language == Language::Arabic, metrics).Box(shown, 0);
+MathBox LayOut(const MathNode& shown, Notation notation, const MathMetrics& metrics) {
+  MathBox box = Layout(RightToLeft(notation), metrics).Box(shown, 0);
   if (shown.kind == Kind::Operator) {
     // A sign alone between two typed texts: spaced as between two terms.
     const double space = 0.55 * std::max(1.0, metrics.Measure("x", MathFace::Upright, 0).ascent);
@@ -403,9 +406,9 @@ MathBox LayOut(const MathNode& shown, Language language, const MathMetrics& metr
   return box;
 }
 
-MathBox LayOutFormula(std::string_view formula, Language language, bool eastern,
+MathBox LayOutFormula(std::string_view formula, Notation notation, bool eastern,
                       const MathMetrics& metrics) {
-  return LayOut(Notation(ParseFormula(formula), language, eastern), language, metrics);
+  return LayOut(InNotation(ParseFormula(formula), notation, eastern), notation, metrics);
 }
 
 }  // namespace plandrix

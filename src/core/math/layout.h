@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "math/tree.h"
-#include "steps/format.h"
+#include "steps/writing.h"
 
 namespace plandrix {
 
@@ -53,13 +53,14 @@ struct MathBox {
   std::vector<MathItem> items;
 };
 
-// Lays out a tree as the language writes it (math/notation.h): Arabic right
-// to left, an exponent at the upper left of its base and the radical opening
-// to the left; English left to right. Numbers keep their digits' order in both.
-MathBox LayOut(const MathNode& shown, Language language, const MathMetrics& metrics);
+// Lays out a tree as the notation writes it (math/notation.h): the
+// Mashriq's right to left, an exponent at the upper left of its base, the
+// radical opening to the left and the inequality signs mirrored; the others
+// left to right. Numbers keep their digits' order in both.
+MathBox LayOut(const MathNode& shown, Notation notation, const MathMetrics& metrics);
 
 // A formula's text, as the step templates write it, laid out.
-MathBox LayOutFormula(std::string_view formula, Language language, bool eastern,
+MathBox LayOutFormula(std::string_view formula, Notation notation, bool eastern,
                       const MathMetrics& metrics);
 
 }  // namespace plandrix

@@ -3,6 +3,7 @@
 #include "math/notation.h"
 #include "math/parse.h"
 #include "numtext/digits.h"
+#include "steps/isolator.h"
 #include "steps/template.h"
 
 namespace plandrix {
@@ -31,8 +32,10 @@ class Writer {
         Element("mi", "", node.text, out);
         return;
       case Kind::Operator:
-        Element("mo", node.text == "،" || node.text == "," ? " separator=\"true\"" : "", node.text,
-                out);
+        Element(
+            "mo",
+            node.text == "،" || node.text == "," || node.text == ";" ? " separator=\"true\"" : "",
+            node.text, out);
         return;
       case Kind::Recurring:
         // Its digits keep their order whichever way the formula reads.
@@ -98,15 +101,6 @@ class Writer {
   }
 };
 
-// A typed text's digits as the Arabic sentence shows them.
-std::string TypedText(std::string_view text, bool eastern) {
-  std::string out;
-  for (char c : text) {
-    if (!(eastern && AppendEastern(c, out))) out += c;
-  }
-  return out;
-}
-
 }  // namespace
 
 std::string Escaped(std::string_view text) {
@@ -132,39 +126,33 @@ std::string Escaped(std::string_view text) {
   return out;
 }
 
-std::string MathML(const MathNode& shown, Language language) {
-  std::string out = language == Language::Arabic ? "<math dir=\"rtl\">" : "<math>";
+std::string MathML(const MathNode& shown, Notation notation) {
+  std::string out = RightToLeft(notation) ? "<math dir=\"rtl\">" : "<math>";
   Writer().Write(shown, out);
   return out + "</math>";
 }
 
-std::string FormulaMathML(std::string_view formula, Language language, bool eastern) {
-  return MathML(Notation(ParseFormula(formula), language, eastern), language);
+std::string FormulaMathML(std::string_view formula, Notation notation, bool eastern) {
+  return MathML(InNotation(ParseFormula(formula), notation, eastern), notation);
 }
 
-std::string StepHtml(const Step& step, Language language, bool eastern) {
-  const bool arabic = language == Language::Arabic;
+std::string StepHtml(const Step& step, const Writing& writing) {
+  const bool eastern = EasternFormulas(writing);
   std::string out;
-  for (const SentencePiece& piece :
-       RenderPieces(arabic ? kArabicSentences : kEnglishSentences, step)) {
+  for (const SentencePiece& piece : RenderPieces(SentencesOf(writing.language), step)) {
     switch (piece.kind) {
       case SentencePiece::Kind::Words:
         out += Escaped(piece.text);
         break;
       case SentencePiece::Kind::Formula:
-        out += FormulaMathML(piece.text, language, arabic && eastern);
+        out += FormulaMathML(piece.text, writing.notation, eastern);
         break;
       case SentencePiece::Kind::AsTyped:
-        out += "<bdi dir=\"ltr\">" + Escaped(TypedText(piece.text, arabic && eastern)) + "</bdi>";
+        out += "<bdi dir=\"ltr\">" + Escaped(TypedInNotation(piece.text, writing)) + "</bdi>";
         break;
     }
   }
   return out;
-}
-
-// Placeholder until the notations are written: the language's own.
-std::string StepHtml(const Step& step, const Writing& writing) {
-  return StepHtml(step, writing.language, writing.eastern);
 }
 
 }  // namespace plandrix

@@ -69,8 +69,10 @@ bool Numeric(const MathNode& node) {
 
 class Writer {
  public:
-  Writer(Language language, bool eastern)
-      : arabic_(language == Language::Arabic), eastern_(eastern) {}
+  Writer(Notation notation, bool eastern)
+      : arabic_(RightToLeft(notation)),
+        comma_(DecimalComma(notation)),
+        eastern_(eastern && RightToLeft(notation)) {}
 
   MathNode Write(const MathNode& node) const {
     switch (node.kind) {
@@ -120,7 +122,11 @@ class Writer {
   std::string Digits(std::string_view text) const {
     std::string out;
     for (char c : text) {
-      if (!(eastern_ && AppendEastern(c, out))) out += c;
+      if (comma_ && c == '.') {
+        out += ',';
+      } else if (!(eastern_ && AppendEastern(c, out))) {
+        out += c;
+      }
     }
     return out;
   }
@@ -138,6 +144,7 @@ class Writer {
     const std::string_view op = Trim(written);
     if (op == "-") return std::string(kMinus);
     if (op == "," && arabic_) return "،";
+    if (op == "," && comma_) return ";";
     return std::string(op);
   }
 
@@ -200,14 +207,15 @@ class Writer {
     return log;
   }
 
-  bool arabic_;
+  bool arabic_;  // the Mashriq's letters, signs and brackets
+  bool comma_;   // the Maghreb's decimal comma
   bool eastern_;
 };
 
 }  // namespace
 
-MathNode Notation(const MathNode& parsed, Language language, bool eastern) {
-  return Writer(language, eastern).Write(parsed);
+MathNode InNotation(const MathNode& parsed, Notation notation, bool eastern) {
+  return Writer(notation, eastern).Write(parsed);
 }
 
 }  // namespace plandrix

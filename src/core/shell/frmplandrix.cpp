@@ -529,7 +529,9 @@ std::string frmPlandrix::ShownExact(Box box) const {
   return Written(ShownExactForm(result.exact), result.eastern);
 }
 
-std::string frmPlandrix::CopiedResults() const { return ResultsText(steps_, answers_); }
+std::string frmPlandrix::CopiedResults() const {
+  return ResultsText(steps_, answers_, StepsLines());
+}
 
 void frmPlandrix::ShowAbout() { platform_.ShowMessage(Translate(kAboutMessage, tools_.language)); }
 

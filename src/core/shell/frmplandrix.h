@@ -143,9 +143,14 @@ class frmPlandrix {
   // cmdFraction reached its answer; a failed press's steps end with its error.
   const Steps& steps() const { return steps_; }
   // How the steps are written in language (the interface's or the second
-  // line's): the Tools' notation, and the digits of the last press.
+  // line's): the Tools' notation (see LineWriting), and the digits of the
+  // last press.
   Writing StepsWriting(Language language) const {
-    return {language, tools_.notation, steps_.eastern_digits};
+    return LineWriting(language, tools_.language, tools_.notation, steps_.eastern_digits);
+  }
+  // The steps' lines: the interface's language, then the second line's.
+  std::vector<Writing> StepsLines() const {
+    return StepLines(tools_.language, tools_.notation, tools_.second, steps_.eastern_digits);
   }
   // Teacher mode: the result boxes stay hidden and the steps show one at a
   // time until the teacher reveals them; the answer shows with the last step.

@@ -15,40 +15,40 @@ constexpr Template kSentences[] = {
      "[{inner} = 0] عند [x = {x0}]، فنفصل حالتين: الحالة الأولى [{case1}] وفيها [{inner} > 0]، "
      "والحالة الثانية [{case2}] وفيها [{inner} ≤ 0]"},
     {StepKind::ConstantInner, IfWhich(1),
-     "[b = 0]، فلا س داخل المقياس: [{condition}] لكل س، فلا تنطبق إلا {case}، وحلها في الخانة "
+     "[b = 0]، فلا [x] داخل المقياس: [{condition}] لكل [x]، فلا تنطبق إلا {case}، وحلها في الخانة "
      "العليا"},
     {StepKind::ConstantInner, kAlways,
-     "[b = 0]، فلا س داخل المقياس: [{condition}] لكل س، فلا تنطبق إلا {case}، وحلها في الخانة "
+     "[b = 0]، فلا [x] داخل المقياس: [{condition}] لكل [x]، فلا تنطبق إلا {case}، وحلها في الخانة "
      "السفلى"},
     {StepKind::CaseEquation, IfSame("{linear}", "{equation}"),
      "في {case}، [{condition}]: [{equation}]، إذن [x = {division} = {root}]"},
     {StepKind::CaseEquation, kAlways,
      "في {case}، [{condition}]: [{equation}]، أي [{linear}]، إذن [x = {division} = {root}]"},
     {StepKind::CaseCancels, IfKept(),
-     "في {case}، [{condition}]: [{equation}]؛ يختفي حد س: [0 = 0]، فكل س في هذه الجهة حل"},
+     "في {case}، [{condition}]: [{equation}]؛ يختفي حد [x]: [0 = 0]، فكل [x] في هذه الجهة حل"},
     {StepKind::CaseCancels, kAlways,
-     "في {case}، [{condition}]: [{equation}]؛ يختفي حد س: [0 = {constant}] غير صحيح، فلا حل في "
+     "في {case}، [{condition}]: [{equation}]؛ يختفي حد [x]: [0 = {constant}] غير صحيح، فلا حل في "
      "هذه الجهة"},
     {StepKind::CaseRoot, IfKept(), "[x = {root}] مقبول: {case} تتطلب [{condition}]، و [{at}] صحيح"},
     {StepKind::CaseRoot, kAlways,
      "[x = {root}] مرفوض: {case} تتطلب [{condition}]، لكن [{at}] غير صحيح"},
 
     {StepKind::TakeLogarithms, IfWhich(1),
-     "أحد الأساسين سالب، فبأخذ اللوغاريتم الطبيعي للقيمة المطلقة لكل من الطرفين وجمع حدود س: "
+     "أحد الأساسين سالب، فبأخذ اللوغاريتم الطبيعي للقيمة المطلقة لكل من الطرفين وجمع حدود [x]: "
      "[x·ln|p^q ÷ t^u| = ln|t^v·(w ÷ s) ÷ p^r|]، وهنا "
      "[x·ln|{pq} ÷ {tu:operand}| = ln|{tv}·{ws:operand} ÷ {pr:operand}|]"},
     {StepKind::TakeLogarithms, kAlways,
-     "بأخذ اللوغاريتم الطبيعي للطرفين وجمع حدود س: [x·ln(p^q ÷ t^u) = ln(t^v·(w ÷ s) ÷ p^r)]، "
+     "بأخذ اللوغاريتم الطبيعي للطرفين وجمع حدود [x]: [x·ln(p^q ÷ t^u) = ln(t^v·(w ÷ s) ÷ p^r)]، "
      "وهنا [x·ln({pq} ÷ {tu:operand}) = ln({tv}·{ws:operand} ÷ {pr:operand})]"},
     {StepKind::LinearEquation, IfWhich(1, IfSame("{root}", "")),
-     "[ln(p^q ÷ t^u) = 0]: يختفي حد س ويبقى [0·x = {l2}]، ويحققها كل س، فلا حل وحيد"},
+     "[ln(p^q ÷ t^u) = 0]: يختفي حد [x] ويبقى [0·x = {l2}]، ويحققها كل [x]، فلا حل وحيد"},
     {StepKind::LinearEquation, IfWhich(3, IfSame("{root}", "")),
-     "[ln|p^q ÷ t^u| = 0]: يختفي حد س ويبقى [0·x = {l2}]: للطرفين القيمة المطلقة نفسها لكل س، "
+     "[ln|p^q ÷ t^u| = 0]: يختفي حد [x] ويبقى [0·x = {l2}]: للطرفين القيمة المطلقة نفسها لكل [x]، "
      "فإشارتاهما تحددان أين يتساويان"},
     {StepKind::LinearEquation, IfWhich(4, IfSame("{root}", "")),
-     "[ln|p^q ÷ t^u| = 0]: يختفي حد س ويبقى [0·x = {l2}]، ولا يحققها أي س، فلا حل"},
+     "[ln|p^q ÷ t^u| = 0]: يختفي حد [x] ويبقى [0·x = {l2}]، ولا يحققها أي [x]، فلا حل"},
     {StepKind::LinearEquation, IfSame("{root}", ""),
-     "[ln(p^q ÷ t^u) = 0]: يختفي حد س ويبقى [0·x = {l2}]، ولا يحققها أي س، فلا حل"},
+     "[ln(p^q ÷ t^u) = 0]: يختفي حد [x] ويبقى [0·x = {l2}]، ولا يحققها أي [x]، فلا حل"},
     {StepKind::LinearEquation, IfWhich(5),
      "[{l1}·x = {l2}]، إذن [x = {l2} ÷ {divisor} ≈ {root}] مقرّبًا إلى [15] رقمًا معنويًا"},
     {StepKind::LinearEquation, kAlways, "[{l1}·x = {l2}]، إذن [x = {l2} ÷ {divisor} = {root}]"},

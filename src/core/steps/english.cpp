@@ -14,10 +14,10 @@ constexpr Template kSentences[] = {
      "[{inner} = 0] at [x = {x0}], so two cases: case 1, [{case1}], where [{inner} > 0], and "
      "case 2, [{case2}], where [{inner} ≤ 0]"},
     {StepKind::ConstantInner, IfWhich(1),
-     "[b = 0], so there is no x inside the bars: [{condition}] for every x, so only {case} "
+     "[b = 0], so there is no [x] inside the bars: [{condition}] for every [x], so only {case} "
      "applies, and its answer goes to the upper box"},
     {StepKind::ConstantInner, kAlways,
-     "[b = 0], so there is no x inside the bars: [{condition}] for every x, so only {case} "
+     "[b = 0], so there is no [x] inside the bars: [{condition}] for every [x], so only {case} "
      "applies, and its answer goes to the lower box"},
     // With a = 1 and no x on the right the case's equation is already linear.
     {StepKind::CaseEquation, IfSame("{linear}", "{equation}"),
@@ -25,11 +25,11 @@ constexpr Template kSentences[] = {
     {StepKind::CaseEquation, kAlways,
      "In {case}, [{condition}]: [{equation}], that is [{linear}], so [x = {division} = {root}]"},
     {StepKind::CaseCancels, IfKept(),
-     "In {case}, [{condition}]: [{equation}]; the x terms cancel: [0 = 0]: every x on this side "
+     "In {case}, [{condition}]: [{equation}]; the [x] terms cancel: [0 = 0]: every [x] on this side "
      "solves it"},
     {StepKind::CaseCancels, kAlways,
-     "In {case}, [{condition}]: [{equation}]; the x terms cancel: [0 = {constant}] is false, so "
-     "no x on this side"},
+     "In {case}, [{condition}]: [{equation}]; the [x] terms cancel: [0 = {constant}] is false, so "
+     "no [x] on this side"},
     {StepKind::CaseRoot, IfKept(),
      "[x = {root}] is kept: {case} needs [{condition}], and [{at}] holds"},
     {StepKind::CaseRoot, kAlways,
@@ -37,23 +37,23 @@ constexpr Template kSentences[] = {
 
     {StepKind::TakeLogarithms, IfWhich(1),
      "A base is negative, so taking the natural logarithm of the sizes of both sides and "
-     "gathering the x terms: [x·ln|p^q ÷ t^u| = ln|t^v·(w ÷ s) ÷ p^r|], here "
+     "gathering the [x] terms: [x·ln|p^q ÷ t^u| = ln|t^v·(w ÷ s) ÷ p^r|], here "
      "[x·ln|{pq} ÷ {tu:operand}| = ln|{tv}·{ws:operand} ÷ {pr:operand}|]"},
     {StepKind::TakeLogarithms, kAlways,
-     "Taking the natural logarithm of both sides and gathering the x terms: "
+     "Taking the natural logarithm of both sides and gathering the [x] terms: "
      "[x·ln(p^q ÷ t^u) = ln(t^v·(w ÷ s) ÷ p^r)], here "
      "[x·ln({pq} ÷ {tu:operand}) = ln({tv}·{ws:operand} ÷ {pr:operand})]"},
     {StepKind::LinearEquation, IfWhich(1, IfSame("{root}", "")),
-     "[ln(p^q ÷ t^u) = 0]: the x terms cancel, leaving [0·x = {l2}], which every x solves, so "
+     "[ln(p^q ÷ t^u) = 0]: the [x] terms cancel, leaving [0·x = {l2}], which every [x] solves, so "
      "there is no single solution"},
     {StepKind::LinearEquation, IfWhich(3, IfSame("{root}", "")),
-     "[ln|p^q ÷ t^u| = 0]: the x terms cancel, leaving [0·x = {l2}]: the two sides have the "
-     "same size for every x, so their signs decide where they are equal"},
+     "[ln|p^q ÷ t^u| = 0]: the [x] terms cancel, leaving [0·x = {l2}]: the two sides have the "
+     "same size for every [x], so their signs decide where they are equal"},
     {StepKind::LinearEquation, IfWhich(4, IfSame("{root}", "")),
-     "[ln|p^q ÷ t^u| = 0]: the x terms cancel, leaving [0·x = {l2}], which no x solves, so "
+     "[ln|p^q ÷ t^u| = 0]: the [x] terms cancel, leaving [0·x = {l2}], which no [x] solves, so "
      "there is no solution"},
     {StepKind::LinearEquation, IfSame("{root}", ""),
-     "[ln(p^q ÷ t^u) = 0]: the x terms cancel, leaving [0·x = {l2}], which no x solves, so "
+     "[ln(p^q ÷ t^u) = 0]: the [x] terms cancel, leaving [0·x = {l2}], which no [x] solves, so "
      "there is no solution"},
     {StepKind::LinearEquation, IfWhich(5),
      "[{l1}·x = {l2}], so [x = {l2} ÷ {divisor} ≈ {root}], to [15] significant digits"},
@@ -93,7 +93,7 @@ constexpr Template kSentences[] = {
      "[{side2} = {value2}]"},
     {StepKind::RecurringRoot, kAlways,
      "[{decimal}] is the recurring decimal [{bar}] cut at [15] digits: exactly [{fraction}]"},
-    {StepKind::SolutionSet, IfWhich(kEveryX), "The solution set: every x"},
+    {StepKind::SolutionSet, IfWhich(kEveryX), "The solution set: every [x]"},
     {StepKind::SolutionSet, IfSame("{pieces:set}", ""), "The solution set is empty"},
     {StepKind::SolutionSet, kAlways, "The solution set: [{pieces:set}]"},
 

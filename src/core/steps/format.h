@@ -1,20 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "i18n/language.h"
 #include "steps/step.h"
+#include "steps/writing.h"
 
 namespace plandrix {
-
-// How a press's words and formulas are written: the words' language, the
-// formulas' and numbers' notation, and whether in Eastern Arabic digits.
-struct Writing {
-  Language language = Language::Arabic;
-  Notation notation = Notation::Mashriq;
-  bool eastern = false;
-};
 
 // How a step is shown: a kept root, a rejected one, the error that ended the
 // press, or any other step.
@@ -22,16 +16,20 @@ enum class StepStatus : unsigned char { Plain, Kept, Rejected, Error };
 
 StepStatus StatusOf(const Step& step);
 
-// The step as one English sentence, formulas and numbers as the parts hold them.
+// The step as one sentence: its words in writing's language, its formulas
+// in writing's notation (see Isolator), each isolated in the sentence when
+// the two read in different directions.
+std::string Sentence(const Step& step, const Writing& writing);
+
+// A language with its schools' own notation (DefaultNotation), the Arabic
+// with Eastern digits when eastern_digits.
+Writing OwnWriting(Language language, bool eastern_digits);
+
+// The step in a language as its schools write it (OwnWriting): the English
+// with its formulas as the parts hold them, the Arabic right to left with x
+// as س and each number isolated left to right.
 std::string EnglishSentence(const Step& step);
-
-// The step as one Arabic sentence, its formulas written right to left as the
-// sheet writes them (see Isolator): x as س, each number isolated left to
-// right; with eastern_digits the digits and decimal points are Eastern Arabic
-// (U+0660 ... U+0669, U+066B).
 std::string ArabicSentence(const Step& step, bool eastern_digits);
-
-// The sentence in either language; Arabic uses the steps' own digits.
 std::string Sentence(const Step& step, Language language, bool eastern_digits);
 
 struct FormattedStep {
@@ -41,18 +39,31 @@ struct FormattedStep {
 };
 
 // Every step of a press as its sentence, with its status.
-std::vector<FormattedStep> FormatEachStep(const Steps& steps, Language language);
-
 std::vector<FormattedStep> FormatEachStep(const Steps& steps, const Writing& writing);
+// The same in a language as its schools write it, with the steps' digits.
+std::vector<FormattedStep> FormatEachStep(const Steps& steps, Language language);
 
 // Every step's sentence, one line each (each ending in a line break): the
 // steps as plain text, for copying.
-std::string FormatSteps(const Steps& steps, Language language);
 std::string FormatSteps(const Steps& steps, const Writing& writing);
+std::string FormatSteps(const Steps& steps, Language language);
+
+// How the steps are written in words when the interface is in interface
+// with notation chosen: in the notation chosen, but beside an Arabic
+// interface in the Mashriq's notation an English or French line keeps its
+// own schools' notation, as the steps have always shown it. The Mashriq's
+// digits are Eastern when eastern.
+Writing LineWriting(Language words, Language interface, Notation notation, bool eastern);
+
+// The lines each step is written in: the interface's language, then the
+// second line's language when there is one other than the first.
+std::vector<Writing> StepLines(Language language, Notation notation, std::optional<Language> second,
+                               bool eastern);
 
 // What a press asked and answered, for copying: its equation and its results
-// (the solution set, the conversion, or the error that ended it), the Arabic
-// lines, a blank line, then the English ones. Empty before the first press.
+// (the solution set, the conversion, or the error that ended it) in each of
+// lines' writings, a blank line between them; by default the Arabic lines,
+// then the English ones. Empty before the first press.
 std::string ResultsText(const Steps& steps);
 
 // The same with the exact forms of the answers in ASCII ("(-1 + sqrt(13))/2")
@@ -64,5 +75,7 @@ struct ExactAnswer {
   std::string exact;  // its exact form, or empty
 };
 std::string ResultsText(const Steps& steps, const std::vector<ExactAnswer>& answers);
+std::string ResultsText(const Steps& steps, const std::vector<ExactAnswer>& answers,
+                        const std::vector<Writing>& lines);
 
 }  // namespace plandrix

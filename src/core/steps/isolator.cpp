@@ -8,6 +8,7 @@ namespace plandrix {
 namespace {
 
 constexpr std::string_view kNoBreak = "\u00A0";
+constexpr std::string_view kRightToLeft = "\u2067";  // RIGHT-TO-LEFT ISOLATE
 // A line may break after a bar, a hyphen or a slash, even before a no-break space.
 constexpr std::string_view kJoiner = "\u2060";  // WORD JOINER
 
@@ -92,7 +93,59 @@ void Isolator::Isolate(std::string_view piece, std::string& out) const {
   out += kEndIsolate;
 }
 
+namespace {
+
+// Whether the point at i is a number's: a digit before it, and a digit or
+// a recurring group's bracket after it.
+bool DecimalPointAt(std::string_view s, std::size_t i) {
+  return s[i] == '.' && i > 0 && i + 1 < s.size() && IsDigit(s[i - 1]) &&
+         (IsDigit(s[i + 1]) || s[i + 1] == '(');
+}
+
+}  // namespace
+
+std::string MaghrebFormula(std::string_view formula) {
+  std::string out;
+  for (std::size_t i = 0; i < formula.size(); ++i) {
+    const char c = formula[i];
+    const bool between_digits =
+        i > 0 && i + 1 < formula.size() && IsDigit(formula[i - 1]) && IsDigit(formula[i + 1]);
+    if (DecimalPointAt(formula, i)) {
+      out += ',';
+    } else if (c == ',' && !between_digits) {
+      // A list's separator, which the decimal comma leaves to the semicolon.
+      if (!out.empty() && out.back() != ' ') out += ' ';
+      out += ';';
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 std::string Isolator::operator()(std::string_view formula) const {
+  if (mashriq_) {
+    if (rtl_words_) return RightToLeftFormula(formula);
+    // Right to left inside a left-to-right sentence.
+    return std::string(kRightToLeft) + RightToLeftFormula(formula) + std::string(kEndIsolate);
+  }
+  const std::string latin = maghreb_ ? MaghrebFormula(formula) : std::string(formula);
+  if (!rtl_words_) return latin;
+  // Left to right inside an Arabic sentence, whole on one line.
+  std::string out(kLeftToRight);
+  for (std::size_t i = 0; i < latin.size(); ++i) {
+    const char c = latin[i];
+    if (c == ' ') {
+      out += kNoBreak;
+    } else {
+      out += c;
+      if (c == '|' || c == '-' || c == '/') out += kJoiner;
+    }
+  }
+  return out + std::string(kEndIsolate);
+}
+
+std::string Isolator::RightToLeftFormula(std::string_view formula) const {
   std::string out;
   std::size_t i = 0;
   while (i < formula.size()) {
@@ -129,9 +182,26 @@ std::string Isolator::operator()(std::string_view formula) const {
   return out;
 }
 
-std::string Isolator::Typed(std::string_view text) const {
+std::string TypedInNotation(std::string_view text, const Writing& writing) {
+  const bool eastern = EasternFormulas(writing);
+  const bool comma = DecimalComma(writing.notation);
   std::string out;
-  Isolate(text, out);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (comma && DecimalPointAt(text, i)) {
+      out += ',';
+    } else if (!(eastern && AppendEastern(text[i], out))) {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+std::string Isolator::Typed(std::string_view text) const {
+  const std::string typed = TypedInNotation(text, writing_);
+  // In a left-to-right sentence it is its own piece already.
+  if (!rtl_words_) return typed;
+  std::string out;
+  Isolate(typed, out);
   return out;
 }
 

@@ -122,8 +122,10 @@ inline constexpr KindParts kKindParts[] = {
     // Both conversions: which = 0: no decimal point, 1: no "/".
     {StepKind::NothingToConvert, {{"text", PartType::Typed}}},
     {StepKind::Converted, {{"text", PartType::Typed}, {"result", PartType::Typed}}},
-    // Every press that failed: the message in both languages.
-    {StepKind::Error, {{"arabic", PartType::Words}, {"english", PartType::Words}}},
+    // Every press that failed: the message in each language; a French one
+    // may be left out.
+    {StepKind::Error,
+     {{"arabic", PartType::Words}, {"english", PartType::Words}, {"french", PartType::Words}}},
 };
 
 static_assert(std::size(kKindParts) == kStepKinds, "every step kind names its parts");

@@ -181,6 +181,18 @@ class Renderer {
 
 }  // namespace
 
+const SentenceTable& SentencesOf(Language language) {
+  switch (language) {
+    case Language::Arabic:
+      return kArabicSentences;
+    case Language::English:
+      return kEnglishSentences;
+    case Language::French:
+      break;
+  }
+  return kFrenchSentences;
+}
+
 std::string Render(const SentenceTable& table, const Step& step, const Isolator* formulas) {
   return Join(Renderer(table, step).Sentence(), formulas);
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "i18n/language.h"
 #include "steps/isolator.h"
 #include "steps/step.h"
 
@@ -82,6 +83,10 @@ struct SentenceTable {
 
 extern const SentenceTable kEnglishSentences;
 extern const SentenceTable kArabicSentences;
+extern const SentenceTable kFrenchSentences;
+
+// The sentences of a language.
+const SentenceTable& SentencesOf(Language language);
 
 // The step's sentence from table: its formulas through formulas when given,
 // as they stand otherwise.

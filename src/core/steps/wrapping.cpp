@@ -67,7 +67,7 @@ std::string KeepFormulasWhole(std::string_view s) {
     const bool formula =
         IsOperator(before) || IsOperator(after) ||
         (!before.empty() && !after.empty() && IsDigit(before.front()) && IsDigit(after.front())) ||
-        (before == "," && braces > 0) || AfterLn(s, i);
+        ((before == "," || before == ";" || after == ";") && braces > 0) || AfterLn(s, i);
     for (; i < end; ++i) out += formula ? kNoBreak : " ";
   }
   return out;

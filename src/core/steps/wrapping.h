@@ -10,7 +10,8 @@ namespace plandrix {
 // become no-break spaces, and a word joiner follows each bar and slash, and
 // each minus before a bracket, a bar or the unknown. A blank belongs to a formula when
 // it stands beside an operator (= + − ÷ · × ± < > ≤ ≥ ^ ∪), between two
-// numbers (a mixed number), after a comma inside a set's braces, or after ln.
+// numbers (a mixed number), after a comma or around the Maghreb's semicolon
+// inside a set's braces, or after ln.
 // The Arabic sentences write their formulas so already (see Isolator).
 std::string KeepFormulasWhole(std::string_view sentence);
 

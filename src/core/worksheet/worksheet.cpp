@@ -263,7 +263,23 @@ const SheetText kWorksheetAnswers{"مفتاح الإجابات", "Answer key"};
 const SheetText kWorksheetSeed{"رقم الورقة (للتكرار)", "Seed (to repeat it)"};
 const SheetText kWorksheetLevel{"المستوى", "Level"};
 
-SheetText ExercisePrompt(WorksheetKind kind, const Exercise& exercise) {
+namespace {
+
+// A one-step press's sentence in Arabic and English, as the steps window
+// writes them under an Arabic interface in notation.
+SheetText BothLines(const Steps& one, Notation notation) {
+  const auto line = [&](Language language) {
+    return FormatEachStep(one,
+                          LineWriting(language, Language::Arabic, notation, one.eastern_digits))
+        .front()
+        .text;
+  };
+  return {line(Language::Arabic), line(Language::English)};
+}
+
+}  // namespace
+
+SheetText ExercisePrompt(WorksheetKind kind, const Exercise& exercise, Notation notation) {
   const std::string& number = exercise.typed.front().second;
   const std::string shown = WriteDigits(number, exercise.steps.eastern_digits);
   if (kind == WorksheetKind::Decimal) {
@@ -279,16 +295,14 @@ SheetText ExercisePrompt(WorksheetKind kind, const Exercise& exercise) {
     if (step.kind == StepKind::Equation) first.list.push_back(step);
   }
   first.list.resize(1, exercise.steps.list.front());
-  return {FormatEachStep(first, Language::Arabic).front().text,
-          FormatEachStep(first, Language::English).front().text};
+  return BothLines(first, notation);
 }
 
-SheetText ExerciseAnswer(const Exercise& exercise) {
+SheetText ExerciseAnswer(const Exercise& exercise, Notation notation) {
   Steps last;
   last.eastern_digits = exercise.steps.eastern_digits;
   last.list.push_back(exercise.steps.list.back());
-  return {FormatEachStep(last, Language::Arabic).front().text,
-          FormatEachStep(last, Language::English).front().text};
+  return BothLines(last, notation);
 }
 
 std::string_view KindName(WorksheetKind kind) { return RowOf(kind).name; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls/controls.h"
+#include "i18n/language.h"
 #include "steps/step.h"
 
 namespace plandrix {
@@ -68,11 +69,13 @@ extern const SheetText kWorksheetLevel;
 
 // What the exercise asks, as the steps write its formula: the equation, or
 // the number to convert and which way. The Arabic is in Eastern Arabic
-// digits when the exercise's steps are (Steps::eastern_digits).
-SheetText ExercisePrompt(WorksheetKind kind, const Exercise& exercise);
+// digits when the exercise's steps are (Steps::eastern_digits); the formulas
+// are in notation, as the steps window writes them under an Arabic interface.
+SheetText ExercisePrompt(WorksheetKind kind, const Exercise& exercise,
+                         Notation notation = Notation::Mashriq);
 // Its answer, as the steps' last sentence says it: the solution set, or the
 // conversion.
-SheetText ExerciseAnswer(const Exercise& exercise);
+SheetText ExerciseAnswer(const Exercise& exercise, Notation notation = Notation::Mashriq);
 
 // count distinct exercises of the kind whose answers fit the level, the same
 // for the same seed on every build. Each answer is what the panel's own press

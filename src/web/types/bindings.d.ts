@@ -91,8 +91,20 @@ interface TracePoint {
   label: string;
 }
 
-/** One step's sentence in each language, as HTML with MathML formulas. */
+/** One line of a step as HTML with MathML formulas, in the steps' lines. */
+interface StepHtmlLine {
+  language: string;  // "ar", "en" or "fr"
+  rtl: boolean;      // whether its words read right to left
+  html: string;
+}
+
+/**
+ * One step's sentence as HTML with MathML formulas: the steps' lines (the
+ * interface's language, then the second line's), and the Arabic and English
+ * as their own schools write them.
+ */
 interface StepHtml {
+  lines: StepHtmlLine[];
   arabic: string;
   english: string;
 }
@@ -105,9 +117,18 @@ interface TeachingCount {
   english: string;
 }
 
+/** One line of a step: the interface's language, then the second line's. */
+interface StepLine {
+  language: string;  // "ar", "en" or "fr"
+  rtl: boolean;      // whether its words read right to left
+  text: string;
+  wrapped: string;  // broken between words, never in a formula
+}
+
 interface ModelStep {
   kind: string;  // as the driver prints it: "equation", "root"
   status: EnumValue;  // a StepStatus
+  lines: StepLine[];  // in the Tools' languages and notation
   arabic: string;
   english: string;
   englishWrapped: string;  // broken between words, never in a formula
@@ -137,8 +158,10 @@ interface ModelWindow {
   graphDescription(): Words;
   panelButton(box: string): string | undefined;
   steps(): ModelStep[];
-  /** The last press's steps as HTML, each formula a MathML element (right to
-   * left in Arabic), in the order of steps(). */
+  /**
+   * The last press's steps as HTML, each formula a MathML element (right to
+   * left in the Mashriq's notation), in the order of steps().
+   */
   stepsMathml(): StepHtml[];
   stepsText(): string;
   /** The sheet's colours as the View menu chose them: 0 dark, 1 the white board. */

@@ -24,6 +24,8 @@ class FakeMetrics : public MathMetrics {
 
 const FakeMetrics kMetrics;
 
+constexpr Notation kNotations[] = {Notation::Mashriq, Notation::International, Notation::Maghreb};
+
 struct Placed {
   double left, right, top, bottom, baseline;
 };
@@ -46,8 +48,8 @@ std::vector<MathItem> Lines(const MathBox& box) {
   return lines;
 }
 
-MathBox Laid(std::string_view formula, Language language, bool eastern = false) {
-  return LayOutFormula(formula, language, eastern, kMetrics);
+MathBox Laid(std::string_view formula, Notation notation, bool eastern = false) {
+  return LayOutFormula(formula, notation, eastern, kMetrics);
 }
 
 // Every run inside the box's bounds.
@@ -63,10 +65,10 @@ void ExpectInside(const MathBox& box) {
 }
 
 TEST(MathLayout, RaisesTheExponentOnTheReadingSideOfItsEnd) {
-  for (Language language : {Language::Arabic, Language::English}) {
-    const bool arabic = language == Language::Arabic;
-    SCOPED_TRACE(arabic ? "Arabic" : "English");
-    const MathBox box = Laid("2^x = 8^1", language);
+  for (Notation notation : kNotations) {
+    const bool arabic = notation == Notation::Mashriq;
+    SCOPED_TRACE(NotationName(notation));
+    const MathBox box = Laid("2^x = 8^1", notation);
     ExpectInside(box);
     const Placed base = *RunOf(box, "2");
     const Placed exponent = *RunOf(box, arabic ? "س" : "x");
@@ -95,10 +97,10 @@ TEST(MathLayout, AFractionsBarSpansTheWiderOfItsParts) {
       {"2 ÷ 12345", "2", "12345"},
       {"7/2", "7", "2"},
   };
-  for (Language language : {Language::Arabic, Language::English}) {
+  for (Notation notation : kNotations) {
     for (const auto& c : cases) {
       SCOPED_TRACE(c.formula);
-      const MathBox box = Laid(c.formula, language);
+      const MathBox box = Laid(c.formula, notation);
       ExpectInside(box);
       const std::vector<MathItem> lines = Lines(box);
       ASSERT_EQ(lines.size(), 1u);
@@ -119,10 +121,10 @@ TEST(MathLayout, AFractionsBarSpansTheWiderOfItsParts) {
 }
 
 TEST(MathLayout, TheRadicalCoversItsRadicandAndOpensOnTheReadingSide) {
-  for (Language language : {Language::Arabic, Language::English}) {
-    const bool arabic = language == Language::Arabic;
-    SCOPED_TRACE(arabic ? "Arabic" : "English");
-    const MathBox box = Laid("√D", language);
+  for (Notation notation : kNotations) {
+    const bool arabic = notation == Notation::Mashriq;
+    SCOPED_TRACE(NotationName(notation));
+    const MathBox box = Laid("√D", notation);
     ExpectInside(box);
     const Placed radicand = *RunOf(box, arabic ? "Δ" : "D");
     const std::vector<MathItem> lines = Lines(box);
@@ -153,23 +155,29 @@ TEST(MathLayout, TheRadicalCoversItsRadicandAndOpensOnTheReadingSide) {
 TEST(MathLayout, NumbersKeepTheirOrderAndTheirSignLeadsThem) {
   const struct {
     const char* formula;
-    Language language;
+    Notation notation;
     bool eastern;
     std::vector<std::string> left_to_right;  // the runs as they stand on the line
   } cases[] = {
-      {"x = -12", Language::Arabic, false, {"12", "−", "=", "س"}},
-      {"x = -12", Language::English, false, {"x", "=", "−", "12"}},
-      {"x > 1.5", Language::Arabic, true, {"١٫٥", "<", "س"}},
-      {"x ≤ 1.5", Language::Arabic, false, {"1.5", "≥", "س"}},
-      {"x = 0.8(3)", Language::Arabic, true, {"٠٫٨", "٣", "=", "س"}},
-      {"-3x = 2", Language::Arabic, false, {"2", "=", "س", "(", "3", "−", ")"}},
-      {"{4, -1}", Language::Arabic, true, {"{", "١", "−", "،", "٤", "}"}},
-      {"-3 1/2", Language::Arabic, false, {"1", "3", "−"}},
-      {"2·4 − 3", Language::Arabic, true, {"٣", "−", "٤", "×", "٢"}},
+      {"x = -12", Notation::Mashriq, false, {"12", "−", "=", "س"}},
+      {"x = -12", Notation::International, false, {"x", "=", "−", "12"}},
+      {"x > 1.5", Notation::Mashriq, true, {"١٫٥", "<", "س"}},
+      {"x ≤ 1.5", Notation::Mashriq, false, {"1.5", "≥", "س"}},
+      {"x = 0.8(3)", Notation::Mashriq, true, {"٠٫٨", "٣", "=", "س"}},
+      {"-3x = 2", Notation::Mashriq, false, {"2", "=", "س", "(", "3", "−", ")"}},
+      {"{4, -1}", Notation::Mashriq, true, {"{", "١", "−", "،", "٤", "}"}},
+      {"-3 1/2", Notation::Mashriq, false, {"1", "3", "−"}},
+      {"2·4 − 3", Notation::Mashriq, true, {"٣", "−", "٤", "×", "٢"}},
+      // Left to right, x, the signs unmirrored, the Latin digits whatever
+      // the press was typed in; the Maghreb's comma and semicolon.
+      {"x > 1.5", Notation::International, true, {"x", ">", "1.5"}},
+      {"x ≤ 1.5", Notation::Maghreb, true, {"x", "≤", "1,5"}},
+      {"{4, -1}", Notation::Maghreb, false, {"{", "4", ";", "−", "1", "}"}},
+      {"-3x = 2", Notation::Maghreb, false, {"−", "3", "x", "=", "2"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.formula);
-    const MathBox box = Laid(c.formula, c.language, c.eastern);
+    const MathBox box = Laid(c.formula, c.notation, c.eastern);
     ExpectInside(box);
     double previous = -1;
     for (const std::string& text : c.left_to_right) {
@@ -181,11 +189,24 @@ TEST(MathLayout, NumbersKeepTheirOrderAndTheirSignLeadsThem) {
   }
 }
 
+// {1 ; 2,5} must not read as {1, 2, 5}: the semicolon stands apart from the
+// member before it, the decimal comma inside its number's run.
+TEST(MathLayout, TheMaghrebsSetKeepsItsSeparatorApartFromItsDecimalComma) {
+  const MathBox box = Laid("{1, 2.5}", Notation::Maghreb);
+  ExpectInside(box);
+  const Placed one = *RunOf(box, "1");
+  const Placed separator = *RunOf(box, ";");
+  const Placed number = *RunOf(box, "2,5");
+  EXPECT_GT(separator.left - one.right, 0);
+  EXPECT_GT(number.left - separator.right, 0);
+  EXPECT_FALSE(RunOf(box, ","));
+}
+
 TEST(MathLayout, ALogarithmsBaseIsLoweredAfterItsName) {
-  for (Language language : {Language::Arabic, Language::English}) {
-    const bool arabic = language == Language::Arabic;
-    SCOPED_TRACE(arabic ? "Arabic" : "English");
-    const MathBox box = Laid("log₂(8)", language);
+  for (Notation notation : kNotations) {
+    const bool arabic = notation == Notation::Mashriq;
+    SCOPED_TRACE(NotationName(notation));
+    const MathBox box = Laid("log₂(8)", notation);
     ExpectInside(box);
     const Placed name = *RunOf(box, arabic ? "لو" : "log");
     const Placed base = *RunOf(box, "2");
@@ -202,7 +223,7 @@ TEST(MathLayout, ALogarithmsBaseIsLoweredAfterItsName) {
 }
 
 TEST(MathLayout, BracketsAndBarsGrowAroundAFraction) {
-  const MathBox box = Laid("ln(2 ÷ 8)", Language::English);
+  const MathBox box = Laid("ln(2 ÷ 8)", Notation::International);
   int brackets = 0;
   const Placed numerator = *RunOf(box, "2");
   const Placed denominator = *RunOf(box, "8");
@@ -213,7 +234,7 @@ TEST(MathLayout, BracketsAndBarsGrowAroundAFraction) {
     EXPECT_GT(item.y2, denominator.bottom);
   }
   EXPECT_EQ(brackets, 2);
-  const MathBox bars = Laid("|2 ÷ 8|", Language::Arabic);
+  const MathBox bars = Laid("|2 ÷ 8|", Notation::Mashriq);
   for (const MathItem& line : Lines(bars)) {
     if (line.x != line.x2) continue;  // the fraction's bar
     EXPECT_LT(line.y, RunOf(bars, "2")->top);

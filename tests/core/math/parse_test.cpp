@@ -109,12 +109,13 @@ TEST(ParseFormula, WhatItCannotReadIsOneTextLeafOfAllOfIt) {
   }
 }
 
-// Every formula any press writes in either language reads as a tree, and
-// gives its text back.
+// Every formula any press writes in any language reads as a tree, and gives
+// its text back.
 TEST(ParseFormula, ReadsEveryFormulaOfEveryStep) {
   for (const Steps& steps : EveryPress()) {
     for (const Step& step : steps.list) {
-      for (const SentenceTable* table : {&kEnglishSentences, &kArabicSentences}) {
+      for (const SentenceTable* table :
+           {&kEnglishSentences, &kArabicSentences, &kFrenchSentences}) {
         for (const SentencePiece& piece : RenderPieces(*table, step)) {
           if (piece.kind != SentencePiece::Kind::Formula) continue;
           SCOPED_TRACE(piece.text);

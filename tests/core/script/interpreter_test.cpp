@@ -156,6 +156,33 @@ TEST(RunScript, ChoosesTheLanguageAndTheNotation) {
   EXPECT_EQ(out.str(), "txtBottom=0,125\n");
 }
 
+// "steps en", "steps ar" and "steps fr" print each language's own lines,
+// plain or as MathML; anything else after it is no command.
+TEST(RunScript, PrintsEachLanguagesLinesPlainOrAsMathML) {
+  const std::string press =
+      "type Text1 1\ntype Text2 2\ntype Text3 -3\ntype Text4 0\ntype Text5 5\nclick Command1\n";
+  const struct {
+    const char* command;
+    const char* equation;
+  } cases[] = {
+      {"steps", "step: equation: The equation: |2x − 3| = 5\n"},
+      {"steps en", "step: equation: The equation: |2x − 3| = 5\n"},
+      {"steps fr", "step: equation: L’équation\u00A0: |2x − 3| = 5\n"},
+      {"steps ar", "step: equation: المعادلة: "},
+      {"steps mathml fr", "step: equation: L’équation\u00A0: <math>"},
+      {"steps mathml ar", "step: equation: المعادلة: <math dir=\"rtl\">"},
+  };
+  for (const auto& c : cases) {
+    const std::string out = RunText(press + c.command + "\n").out;
+    EXPECT_TRUE(out.starts_with(c.equation)) << c.command << ": " << out;
+  }
+  for (const char* refused : {"steps de", "steps mathml xx", "steps ar fr"}) {
+    const Ran other = RunText(press + refused + "\n");
+    ASSERT_TRUE(other.failure) << refused;
+    EXPECT_EQ(other.failure->message, "unknown command '" + std::string(refused) + "'");
+  }
+}
+
 // A stream that gives one line and then fails, as a disk might.
 class FailingAfterOneLine : public std::streambuf {
  public:

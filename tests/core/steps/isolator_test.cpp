@@ -64,6 +64,45 @@ TEST(Isolator, KeepsATypedTextAsItsBoxShowsIt) {
   }
 }
 
+// A formula in each notation, in a sentence of each direction: isolated
+// (⟨ ⟩ left to right, ⟪ ⟩ right to left) only where it reads the other way
+// from the words; the Maghreb's decimal comma never beside a list's comma.
+TEST(Isolator, WritesAFormulaInItsNotationIntoASentenceOfAnyLanguage) {
+  const struct {
+    Writing writing;
+    const char* formula;
+    const char* written;
+  } cases[] = {
+      {{Language::Arabic, Notation::Mashriq, false}, "{2.5, -1}", "{⟨2.5⟩,␣⟨-1⟩}"},
+      {{Language::English, Notation::Mashriq, true}, "{2.5, -1}", "⟪{⟨٢٫٥⟩,␣⟨-١⟩}⟩"},
+      {{Language::French, Notation::Mashriq, false}, "ln(x)", "⟪لوهـ(س)⟩"},
+      {{Language::English, Notation::International, true}, "{2.5, -1}", "{2.5, -1}"},
+      {{Language::French, Notation::Maghreb, false}, "{2.5, -1}", "{2,5 ; -1}"},
+      {{Language::French, Notation::Maghreb, false}, "x = 0.8(3)", "x = 0,8(3)"},
+      {{Language::English, Notation::Maghreb, false}, "x·ln(p^q ÷ t^u)", "x·ln(p^q ÷ t^u)"},
+      // In an Arabic sentence, whole and unbroken: no-break blanks, joiners.
+      {{Language::Arabic, Notation::Maghreb, true}, "{2.5, -1}", "⟨{2,5␣;␣-⁀1}⟩"},
+      {{Language::Arabic, Notation::International, false}, "|2x − 3| = 5", "⟨|⁀2x␣−␣3|⁀␣=␣5⟩"},
+      {{Language::Arabic, Notation::International, false}, "log₂(x)", "⟨log₂(x)⟩"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Marked(Isolator(c.writing)(c.formula)), c.written)
+        << LanguageCode(c.writing.language) << " " << NotationName(c.writing.notation) << ": "
+        << c.formula;
+  }
+  // A typed text keeps its own order: isolated in an Arabic sentence, its
+  // digits Eastern in the Mashriq's notation only, its decimal mark the
+  // Maghreb's comma there, as the Maghreb's boxes show it.
+  EXPECT_EQ(Marked(Isolator(Writing{Language::Arabic, Notation::Maghreb, true}).Typed("0.25")),
+            "⟨0,25⟩");
+  EXPECT_EQ(Marked(Isolator(Writing{Language::Arabic, Notation::International, true}).Typed("0.25")),
+            "⟨0.25⟩");
+  EXPECT_EQ(Marked(Isolator(Writing{Language::French, Notation::Mashriq, true}).Typed("0.25")),
+            "٠٫٢٥");
+  EXPECT_EQ(Marked(Isolator(Writing{Language::English, Notation::Maghreb, true}).Typed("0,25")),
+            "0,25");
+}
+
 // Random texts of the pieces formulas and typed boxes are made of.
 std::vector<std::string> RandomTexts(int count) {
   static const char* const kPieces[] = {"0", "7", "٣", ".", "٫", "-", "−",   "+",  "E",   "e",
@@ -86,7 +125,7 @@ std::vector<std::string> RandomTexts(int count) {
 // Western: what a formula means, however it is written.
 std::string Meaning(std::string_view text) {
   static const std::pair<std::string_view, std::string_view> kReadings[] = {
-      {"\u2066", ""}, {"\u2069", ""}, {"\u2060", ""}, {"\u00A0", " "},
+      {"\u2066", ""}, {"\u2067", ""}, {"\u2069", ""}, {"\u2060", ""}, {"\u00A0", " "},
       {"لوهـ", "ln"}, {"لو", "log"},  {"س", "x"},     {"٫", "."},
       {"٠", "0"},     {"٣", "3"},     {"٧", "7"}};
   std::string out;
@@ -123,6 +162,66 @@ TEST(Isolator, WritesEveryCharacterOnceInOrderWithClosedIsolates) {
       }
     }
   }
+}
+
+// The same in every language and notation: the Maghreb's formula means what
+// MaghrebFormula makes of it, the others' what the text says; the isolates
+// close in the order they opened.
+TEST(Isolator, WritesEveryCharacterOnceInEveryNotation) {
+  for (const std::string& text : RandomTexts(2000)) {
+    for (int language = 0; language < kLanguageCount; ++language) {
+      for (int notation = 0; notation < kNotationCount; ++notation) {
+        const Writing writing{static_cast<Language>(language), static_cast<Notation>(notation),
+                              notation == 0};
+        const Isolator f(writing);
+        const std::string meant =
+            writing.notation == Notation::Maghreb ? MaghrebFormula(text) : text;
+        const std::string written = f(text);
+        EXPECT_EQ(Meaning(written), Meaning(meant)) << text;
+        const std::string typed =
+            writing.notation == Notation::Maghreb ? TypedInNotation(text, writing) : text;
+        EXPECT_EQ(Meaning(f.Typed(text)), Meaning(typed)) << text;
+        int open = 0;
+        for (std::size_t i = 0; i < written.size(); ++i) {
+          if (written.compare(i, 3, "\u2066") == 0 || written.compare(i, 3, "\u2067") == 0) ++open;
+          if (written.compare(i, 3, "\u2069") == 0) --open;
+          ASSERT_TRUE(open >= 0 && open <= 2) << text;
+        }
+        EXPECT_EQ(open, 0) << text;
+      }
+    }
+  }
+}
+
+// A typed text changes only its decimal mark (the Maghreb's) and digits
+// (the Mashriq's, when Eastern): "3.5x" and "1,5" stay letters and commas.
+TEST(TypedInNotation, WritesOnlyTheNotationsDecimalMarkAndDigits) {
+  const struct {
+    Writing writing;
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {{Language::French, Notation::Maghreb, true}, "-3.33333333333333", "-3,33333333333333"},
+      {{Language::French, Notation::Maghreb, false}, "0.8(3) or 2,5 or 2.", "0,8(3) or 2,5 or 2."},
+      {{Language::English, Notation::International, true}, "0.75", "0.75"},
+      {{Language::English, Notation::Mashriq, true}, "0.75", "٠٫٧٥"},
+      {{Language::Arabic, Notation::Mashriq, false}, "0.75", "0.75"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TypedInNotation(c.typed, c.writing), c.shown) << c.typed;
+}
+
+// {1 ; 2,5} is never {1, 2, 5}: each comma between members becomes " ; ",
+// each point between digits a comma, and nothing else changes.
+TEST(MaghrebFormula, SeparatesMembersFromTheDecimalComma) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{1, 2.5}", "{1 ; 2,5}"},
+      {"{4, -1} ∪ {x > 1.5}", "{4 ; -1} ∪ {x > 1,5}"},
+      {"x = 1.5E-05", "x = 1,5E-05"},
+      {"2·0.5 − 3", "2·0,5 − 3"},
+      {"x = 2.", "x = 2."},
+      {"-3.(3)", "-3,(3)"},
+  };
+  for (const auto& [formula, written] : cases) EXPECT_EQ(MaghrebFormula(formula), written);
 }
 
 }  // namespace

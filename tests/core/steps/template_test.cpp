@@ -13,12 +13,20 @@
 namespace plandrix {
 namespace {
 
-struct Language {
-  const char* name;
+struct Sentences {
+  std::string name;
   const SentenceTable& table;
 };
 
-const Language kLanguages[] = {{"English", kEnglishSentences}, {"Arabic", kArabicSentences}};
+// Each language's table, as SentencesOf gives it.
+std::vector<Sentences> EveryLanguage() {
+  std::vector<Sentences> all;
+  for (int i = 0; i < kLanguageCount; ++i) {
+    const auto language = static_cast<Language>(i);
+    all.push_back({std::string(LanguageCode(language)), SentencesOf(language)});
+  }
+  return all;
+}
 
 std::string KindLabel(StepKind kind) {
   return std::string("kind ").append(std::to_string(static_cast<int>(kind)));
@@ -124,7 +132,7 @@ std::string Fault(const SentenceTable& table, StepKind kind, std::string_view te
 bool Always(const When& when) { return !when.kept && !when.which && when.same[0] == when.same[1]; }
 
 TEST(SentenceTables, GiveEveryKindASentenceThatAlwaysApplies) {
-  for (const Language& language : kLanguages) {
+  for (const Sentences& language : EveryLanguage()) {
     for (std::size_t k = 0; k < kStepKinds; ++k) {
       const auto kind = static_cast<StepKind>(k);
       const Template* last = nullptr;
@@ -149,10 +157,10 @@ TEST(SentenceTables, GiveEveryKindASentenceThatAlwaysApplies) {
 }
 
 TEST(SentenceTables, NameTheirKindsPartsAndWriteEveryFormulaAsAFormula) {
-  for (const Language& language : kLanguages) {
+  for (const Sentences& language : EveryLanguage()) {
     std::set<std::string> used;
     for (const Template& row : language.table.sentences) {
-      SCOPED_TRACE(std::string(language.name) + ", " + KindLabel(row.kind));
+      SCOPED_TRACE(language.name + ", " + KindLabel(row.kind));
       EXPECT_EQ(Fault(language.table, row.kind, row.text, 0, used), "");
       EXPECT_EQ(ConditionFault(row.kind, row.when), "");
     }
@@ -161,6 +169,52 @@ TEST(SentenceTables, NameTheirKindsPartsAndWriteEveryFormulaAsAFormula) {
           << language.name << ": the phrase " << phrase.name << " is never used";
     }
   }
+}
+
+// Each language has a table of its own: none falls back on another's.
+TEST(SentenceTables, AreOnePerLanguage) {
+  std::set<const SentenceTable*> tables;
+  for (const Sentences& language : EveryLanguage()) tables.insert(&language.table);
+  EXPECT_EQ(tables.size(), static_cast<std::size_t>(kLanguageCount));
+}
+
+// The French words as its books print them: a no-break space before : ; ! ?
+// and inside « », the typographic apostrophe; the formulas are not words.
+TEST(SentenceTables, WriteFrenchPunctuationAsFrenchPrintsIt) {
+  constexpr std::string_view kNoBreak = "\u00A0";
+  const auto fault = [&](std::string_view text) -> std::string {
+    const std::optional<std::vector<Token>> tokens = Tokenize(text);
+    if (!tokens) return "does not read";
+    bool inside = false;
+    for (const Token& token : *tokens) {
+      if (token.kind == Token::Kind::FormulaStart || token.kind == Token::Kind::FormulaEnd) {
+        inside = token.kind == Token::Kind::FormulaStart;
+      }
+      if (token.kind != Token::Kind::Text || inside) continue;
+      const std::string_view words = token.text;
+      if (words.find('\'') != std::string_view::npos) return "an ASCII apostrophe";
+      for (std::size_t i = 0; i < words.size(); ++i) {
+        const bool tall = words[i] == ':' || words[i] == ';' || words[i] == '!' || words[i] == '?';
+        const bool closing = words.substr(i).starts_with("»");
+        if ((tall || closing) && !words.substr(0, i).ends_with(kNoBreak)) {
+          return "no no-break space before " + std::string(words.substr(i, closing ? 2 : 1));
+        }
+        if (words.substr(i).starts_with("«") && !words.substr(i + 2).starts_with(kNoBreak)) {
+          return "no no-break space after «";
+        }
+      }
+    }
+    return {};
+  };
+  for (const Template& row : kFrenchSentences.sentences) {
+    EXPECT_EQ(fault(row.text), "") << KindLabel(row.kind) << ": " << row.text;
+  }
+  for (const Phrase& phrase : kFrenchSentences.phrases) {
+    EXPECT_EQ(fault(phrase.text), "") << phrase.name << ": " << phrase.text;
+  }
+  EXPECT_NE(fault("L’équation: [x]"), "");
+  EXPECT_NE(fault("« / »"), "");
+  EXPECT_EQ(fault("[x: 1] et [{a}]\u00A0; «\u00A0/\u00A0»"), "");
 }
 
 // A small table of its own shows how a template reads.

@@ -11,7 +11,7 @@ constexpr MessageRow kRows[] = {
     {MessageId::NumberTooLarge,
      "le nombre dépasse le plus grand qu'une case puisse contenir (environ 1.8E+308)"},
     {MessageId::NumberTooSmall,
-     "le nombre est trop petit pour calculer avec lui (plus proche de 0 qu'environ 2.2E-308)"},
+     "le nombre est trop petit pour les calculs (plus proche de 0 que 2.2E-308 environ)"},
     {MessageId::NotADecimal, "«\u00a0{text}\u00a0» n'est pas un nombre décimal"},
     {MessageId::TooManyDigits,
      "le numérateur ou le dénominateur de cette fraction aurait plus de 38 chiffres"},
@@ -30,15 +30,15 @@ constexpr MessageRow kRows[] = {
      "la base n vaut {n} et m vaut {m}\u00a0: ce panneau demande que les deux logarithmes de "
      "gauche aient la même base\u00a0; laissez n vide ou tapez-y m"},
     {MessageId::ZNotPositive,
-     "z vaut {z}, qui n'est pas supérieur à 0, donc log_k(z) n'est pas défini"},
+     "z vaut {z} et n'est pas supérieur à 0, donc log_k(z) n'est pas défini"},
     {MessageId::NoXInArguments,
      "a1 et a2 valent tous deux 0, donc aucun des deux arguments ne contient x"},
     {MessageId::ConstantArgumentNotPositive,
-     "{name} vaut {value}, qui n'est pas supérieur à 0, donc log_m({name}) n'est pas défini"},
+     "{name} vaut {value} et n'est pas supérieur à 0, donc log_m({name}) n'est pas défini"},
     {MessageId::PowerTooLarge, "m^(ln z / ln k) est trop grand pour un nombre"},
     {MessageId::PowerTooSmall, "m^(ln z / ln k) est trop petit pour être calculé exactement"},
     {MessageId::NegativeDiscriminant,
-     "D = B² − 4·A·C vaut {d}, qui est inférieur à 0, donc l'équation n'a pas de racine réelle"},
+     "D = B² − 4·A·C vaut {d} et est inférieur à 0, donc l'équation n'a pas de racine réelle"},
 
     {MessageId::BothFactorsZero,
      "les facteurs s et w valent 0, donc les deux membres valent 0 pour tout x où ils sont "
@@ -81,7 +81,7 @@ constexpr MessageRow kRows[] = {
      "les termes en x s'annulent (ln|p^q / t^u| = 0), il n'y a donc pas de solution "
      "unique\u00a0: aucun x n'est solution"},
     {MessageId::OppositeFactors,
-     "t^v·w / (s·p^r) vaut {value}, qui n'est pas supérieur à 0, donc son logarithme n'est pas "
+     "t^v·w / (s·p^r) vaut {value} et n'est pas supérieur à 0, donc son logarithme n'est pas "
      "défini (les deux membres ont des signes contraires pour tout x)"},
     {MessageId::OppositeFactorsNoValue,
      "t^v·w / (s·p^r) n'est pas supérieur à 0, donc son logarithme n'est pas défini (les deux "
@@ -101,7 +101,7 @@ static_assert(EveryMessageInOrder(kRows), "every message has its French row, in 
 const MessageTable kFrenchMessages{kRows,
                                    {.error = "Erreur\u00a0: ",
                                     .kinds = {"Pas un nombre", "Division par zéro",
-                                              "Dépassement de capacité", "Argument non valide"},
+                                              "Dépassement de capacité", "Valeur non permise"},
                                     .one_box = "case ",
                                     .two_boxes = "cases ",
                                     .boxes = "cases ",

@@ -45,8 +45,8 @@ const Described kDescribed[] = {
     {"a message, no box",
      RunError(ErrorKind::InvalidArgument, {MessageId::NegativeDiscriminant, {"-3"}}), kFr,
      Notation::Maghreb,
-     "Erreur" NBSP ": Argument non valide" NBSP
-     ": D = B² − 4·A·C vaut -3, qui est inférieur à 0, donc l'équation n'a pas de racine réelle"},
+     "Erreur" NBSP ": Valeur non permise" NBSP
+     ": D = B² − 4·A·C vaut -3 et est inférieur à 0, donc l'équation n'a pas de racine réelle"},
     {"one box", At({Box::Text1}), kAr, Notation::Mashriq,
      "خطأ: تجاوز الحد — الخانة a في معادلة المقياس (Text1): q أكبر مما تتسع له الأعداد"},
     {"one box", At({Box::Text1}), kEn, Notation::International,
@@ -116,7 +116,7 @@ TEST(DescribeError, EachKindHasItsHeadlineInEachLanguage) {
       {ErrorKind::NotANumber, "ليس عددًا", "Not a number", "Pas un nombre"},
       {ErrorKind::DivisionByZero, "قسمة على صفر", "Division by zero", "Division par zéro"},
       {ErrorKind::Overflow, "تجاوز الحد", "Overflow", "Dépassement de capacité"},
-      {ErrorKind::InvalidArgument, "قيمة غير مسموح بها", "Invalid argument", "Argument non valide"},
+      {ErrorKind::InvalidArgument, "قيمة غير مسموح بها", "Invalid argument", "Valeur non permise"},
   };
   for (const Headline& h : kHeadlines) {
     const RunError e(h.kind, MessageId::EmptyBox);

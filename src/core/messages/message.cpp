@@ -28,6 +28,10 @@ const MessageTable& MessagesOf(Language language) {
 }
 
 std::string MessageText(const Message& message, Language language) {
+  return MessageText(message, language, DefaultNotation(language));
+}
+
+std::string MessageText(const Message& message, Language language, Notation notation) {
   const std::string_view text =
       MessagesOf(language).rows[static_cast<std::size_t>(message.id)].text;
   const std::vector<std::string_view> names = ArgumentNames(message.id);
@@ -45,6 +49,8 @@ std::string MessageText(const Message& message, Language language) {
     // list does not give stays as written, for the tables' check to find.
     if (i < names.size()) {
       if (i < message.arguments.size()) out.append(message.arguments[i]);
+    } else if (name == "x") {
+      out.append(language == Language::Arabic && notation == Notation::Mashriq ? "س" : "x");
     } else {
       out.append(text.substr(open, close - open + 1));
     }

@@ -16,8 +16,9 @@ namespace plandrix {
 // Every message an error can give, with the names of its arguments in the
 // order a Message holds them. The sentences are in messages/arabic.cpp,
 // english.cpp and french.cpp, one row each, where a template writes an
-// argument as {name}. A typed text comes already quoted (QuotedText); the
-// quote marks are the language's.
+// argument as {name}, and {x} is the unknown as the notation writes it (س in
+// an Arabic sentence of the Mashriq, x otherwise). A typed text comes already
+// quoted (QuotedText); the quote marks are the language's.
 #define PLANDRIX_MESSAGES(X)                                                     \
   /* Reading a box. */                                                           \
   X(EmptyBox, "")                                                                \
@@ -98,7 +99,9 @@ struct Message {
   std::vector<std::string> arguments;
 };
 
-// The message's sentence in the language, its arguments put in.
+// The message's sentence in the language, its arguments put in, its
+// formulas in the notation (the language's own when not given).
+std::string MessageText(const Message& message, Language language, Notation notation);
 std::string MessageText(const Message& message, Language language);
 
 }  // namespace plandrix

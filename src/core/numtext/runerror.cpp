@@ -16,7 +16,11 @@ RunError::RunError(ErrorKind kind, Message message)
 RunError::RunError(ErrorKind kind) : kind_(kind), what_(kNames[static_cast<int>(kind)]) {}
 
 std::string RunError::detail(Language language) const {
-  return message_ ? MessageText(*message_, language) : std::string();
+  return detail(language, DefaultNotation(language));
+}
+
+std::string RunError::detail(Language language, Notation notation) const {
+  return message_ ? MessageText(*message_, language, notation) : std::string();
 }
 
 const char* RunError::what() const noexcept { return what_.c_str(); }

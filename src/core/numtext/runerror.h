@@ -42,8 +42,10 @@ class RunError : public std::exception {
 
   ErrorKind kind() const noexcept { return kind_; }
   const std::optional<Message>& message() const noexcept { return message_; }
-  // The message's sentence in the language; empty when there is none.
+  // The message's sentence in the language (and the notation, the
+  // language's own when not given); empty when there is none.
   std::string detail(Language language) const;
+  std::string detail(Language language, Notation notation) const;
   // The first box named, the one to go back to.
   std::optional<Box> box() const noexcept {
     return boxes_.empty() ? std::nullopt : std::optional<Box>(boxes_.front());

@@ -74,7 +74,7 @@ std::string DescribeError(const RunError& error, Language language, Notation not
   std::string line(words.error);
   line.append(words.kinds[static_cast<std::size_t>(error.kind())]);
   if (!error.boxes().empty()) line.append(NameBoxes(error.boxes(), words, language, notation));
-  if (error.message()) line.append(words.colon).append(error.detail(language));
+  if (error.message()) line.append(words.colon).append(error.detail(language, notation));
   return line;
 }
 

@@ -65,5 +65,26 @@ TEST(Messages, ArgumentsAreNotReadAsTemplates) {
             "the base m is {value}, but a logarithm's base must be greater than 0 and not 1");
 }
 
+// The unknown is س in an Arabic sentence of the Mashriq's notation, x in
+// any other; the Arabic words around it keep their letters.
+TEST(Messages, TheUnknownFollowsTheNotation) {
+  const Message message(MessageId::OppositeSignsAtRoot, {"2"});
+  const std::string mashriq = MessageText(message, Language::Arabic, Notation::Mashriq);
+  const std::string maghreb = MessageText(message, Language::Arabic, Notation::Maghreb);
+  EXPECT_EQ(
+      mashriq,
+      "عند س = 2، وهي القيمة الوحيدة الممكنة، يختلف الطرفان في الإشارة: لا حل حقيقي للمعادلة");
+  EXPECT_EQ(
+      maghreb,
+      "عند x = 2، وهي القيمة الوحيدة الممكنة، يختلف الطرفان في الإشارة: لا حل حقيقي للمعادلة");
+  EXPECT_EQ(MessageText(message, Language::Arabic), mashriq);
+  EXPECT_EQ(MessageText({MessageId::ConstantExponentNotWhole, {"p", "q", "r", "0.5"}},
+                        Language::Arabic, Notation::International),
+            "p سالبة والأس q·x + r يساوي 0.5 لكل x، وليس عددًا صحيحًا، فالقوة غير معرّفة لكل x");
+  EXPECT_EQ(MessageText(message, Language::English, Notation::Mashriq),
+            "at x = 2, the only candidate, the two sides have opposite signs: the equation has no "
+            "real root");
+}
+
 }  // namespace
 }  // namespace plandrix

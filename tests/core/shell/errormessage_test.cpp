@@ -79,6 +79,11 @@ const Described kDescribed[] = {
      "number"},
     {"boxes of two panels name the first", At({Box::Text1, Box::txtTop}), kAr, Notation::Mashriq,
      "خطأ: تجاوز الحد — الخانة a في معادلة المقياس (Text1): q أكبر مما تتسع له الأعداد"},
+    // An Arabic line of a left-to-right notation writes the unknown as x.
+    {"the unknown in the notation", At({Box::Text20}, {MessageId::OppositeSignsAtRoot, {"2"}}),
+     kAr, Notation::Maghreb,
+     "خطأ: تجاوز الحد — الخانة p في المعادلة الأسية (Text20): عند x = 2، وهي القيمة الوحيدة "
+     "الممكنة، يختلف الطرفان في الإشارة: لا حل حقيقي للمعادلة"},
     // A box called by a word keeps the language's word in any notation.
     {"a typed text in the number box", At({Box::txtTop}, {MessageId::NotADecimal, {"3.5abc"}}), kAr,
      Notation::Maghreb,

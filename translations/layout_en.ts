@@ -449,6 +449,14 @@
         <source>المعادلة اللوغاريتمية</source>
         <translation>the logarithmic equation</translation>
     </message>
+    <message>
+        <source>«العدد»</source>
+        <translation>“number”</translation>
+    </message>
+    <message>
+        <source>«التحويل»</source>
+        <translation>“conversion”</translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>

@@ -449,6 +449,14 @@
         <source>المعادلة اللوغاريتمية</source>
         <translation>l’équation logarithmique</translation>
     </message>
+    <message>
+        <source>«العدد»</source>
+        <translation>«&#xa0;nombre&#xa0;»</translation>
+    </message>
+    <message>
+        <source>«التحويل»</source>
+        <translation>«&#xa0;conversion&#xa0;»</translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>

@@ -41,8 +41,7 @@ bool WriteSvg(Picture& picture, QIODevice& out) {
   svg.setResolution(96);
   svg.setTitle(QStringLiteral("Plandrix"));
   // Its texts are outlines: the words say what it shows.
-  svg.setDescription(QString::fromStdString(picture.words().arabic) + QLatin1Char('\n') +
-                     QString::fromStdString(picture.words().english));
+  svg.setDescription(QString::fromStdString(picture.words()));
   QPainter painter;
   if (!painter.begin(&svg)) return false;
   picture.Paint(painter);

@@ -328,8 +328,7 @@ void MainWindow::BoxChanged(Box box) {
 
 void MainWindow::DescribeGraph() {
   // The sheet holds the graph and takes its keys: what it shows, in words.
-  const Bilingual words = plandrix::DescribeGraph(model_);
-  sheet_->setAccessibleDescription(Q(words.arabic) + QLatin1Char('\n') + Q(words.english));
+  sheet_->setAccessibleDescription(Q(plandrix::DescribeGraphLines(model_)));
 }
 
 void MainWindow::CaptionChanged(Label label) {

@@ -201,7 +201,7 @@ Picture::Picture(const frmPlandrix& model, PictureKind kind, double scale,
     caption_ = FunctionCaption(model.plotted()->kind, model.plotted()->coefficients,
                                model.PlotWritesEastern());
   }
-  words_ = DescribeGraph(model);
+  words_ = DescribeGraphLines(model);
   // Shown, but never on a screen: its controls are laid out and polished as
   // the window's are.
   sheet_->setAttribute(Qt::WA_DontShowOnScreen);

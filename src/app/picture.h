@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "numtext/runerror.h"
 #include "shell/frmplandrix.h"
@@ -52,7 +53,7 @@ class Picture {
   const std::optional<Bilingual>& caption() const { return caption_; }
   // The graph in words, as a screen reader hears the window's: what an SVG
   // keeps beside its outlines for search and screen readers.
-  const Bilingual& words() const { return words_; }
+  const std::string& words() const { return words_; }
 
  private:
   void PaintAsIs(QPainter& painter);
@@ -63,7 +64,7 @@ class Picture {
   double scale_;
   std::unique_ptr<Sheet> sheet_;
   std::optional<Bilingual> caption_;
-  Bilingual words_;
+  std::string words_;
   QSize size_;
 };
 

@@ -274,12 +274,17 @@ class Window {
     o.set("label", window_.TraceLabel(*point));
     return o;
   }
-  // The graph said in words, for a screen reader: {arabic, english}.
+  // The graph said in words, for a screen reader: {first, second}, in the
+  // interface's language and in the second language ("" when none), and
+  // {arabic, english}.
   val graphDescription() const {
-    const Bilingual said = DescribeGraph(window_);
+    const Tools& tools = window_.tools();
+    const bool second = tools.second && *tools.second != tools.language;
     val o = val::object();
-    o.set("arabic", said.arabic);
-    o.set("english", said.english);
+    o.set("first", DescribeGraph(window_, tools.language));
+    o.set("second", second ? DescribeGraph(window_, *tools.second) : std::string());
+    o.set("arabic", DescribeGraph(window_, Language::Arabic));
+    o.set("english", DescribeGraph(window_, Language::English));
     return o;
   }
 

@@ -23,7 +23,7 @@ inline std::string ShownOrRaised(Conversion convert, const std::string& typed) {
     Steps steps;
     return convert(typed, steps);
   } catch (const RunError& e) {
-    return "raised " + std::string(KindName(e.kind())) + ": " + e.english();
+    return "raised " + std::string(KindName(e.kind())) + ": " + e.detail(Language::English);
   }
 }
 
@@ -48,7 +48,7 @@ inline void ExpectRefusalSays(Conversion convert, const std::string& typed,
                               std::string_view english) {
   const std::optional<RunError> e = RaisedConverting(convert, typed);
   ASSERT_TRUE(e.has_value()) << typed << " was converted";
-  EXPECT_EQ(e->english(), english);
+  EXPECT_EQ(e->detail(Language::English), english);
 }
 
 }  // namespace plandrix

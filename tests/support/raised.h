@@ -29,18 +29,19 @@ inline std::string_view BoxOf(const RunError& e) { return e.box() ? BoxName(*e.b
 // How an error reads in a failing test: its kind, its box and its words.
 inline std::string Told(const RunError& e) {
   return std::string(KindName(e.kind())).append(" at '").append(BoxOf(e)).append("': ") +
-         e.english();
+         e.detail(Language::English);
 }
 
 // A wrong input's error: raised at all, of this kind, naming this box ("" for
-// none), holding these English words, and said in Arabic too.
+// none), holding these English words, and said in Arabic and French too.
 inline void ExpectRaised(const std::optional<RunError>& e, ErrorKind kind, std::string_view box,
                          std::string_view words = {}) {
   ASSERT_TRUE(e.has_value()) << "no error";
   EXPECT_EQ(KindName(e->kind()), KindName(kind)) << Told(*e);
   EXPECT_EQ(BoxOf(*e), box) << Told(*e);
-  EXPECT_NE(e->english().find(words), std::string::npos) << Told(*e);
-  EXPECT_FALSE(e->arabic().empty()) << Told(*e);
+  EXPECT_NE(e->detail(Language::English).find(words), std::string::npos) << Told(*e);
+  EXPECT_FALSE(e->detail(Language::Arabic).empty()) << Told(*e);
+  EXPECT_FALSE(e->detail(Language::French).empty()) << Told(*e);
 }
 
 }  // namespace plandrix

@@ -14,11 +14,7 @@ namespace {
 constexpr Box kBox = Box::txtTop;
 
 [[noreturn]] void NotAFraction(std::string_view text) {
-  const std::string shown = QuotedText(text);
-  Fail(ErrorKind::NotANumber,
-       {"\"" + shown + "\" ليس كسرًا ولا عددًا كسريًا",
-        "\"" + shown + "\" is not a fraction or a mixed number"},
-       kBox);
+  Fail(ErrorKind::NotANumber, {MessageId::NotAFraction, {QuotedText(text)}}, kBox);
 }
 
 // Whether the whole part is typed with a minus sign; -0 counts, though its
@@ -29,10 +25,7 @@ bool IsNegative(std::string_view whole) {
   return !ascii.empty() && ascii.front() == '-';
 }
 
-[[noreturn]] void TooLarge() {
-  Fail(ErrorKind::Overflow, {"القيمة أكبر من حدود الأعداد", "the value is too large for a number"},
-       kBox);
-}
+[[noreturn]] void TooLarge() { Fail(ErrorKind::Overflow, MessageId::ValueTooLarge, kBox); }
 
 // A part as the boxes read it: beyond the range at either end is refused.
 double Read(std::string_view part) { return ReadLenient({kBox, part}); }
@@ -56,7 +49,7 @@ double Value(std::string_view whole, std::string_view num, std::string_view den,
   const std::string shown_whole = negative ? "-" + shown_size : shown_size;
   steps.Add(StepKind::WholePart, {shown_whole});
   if (negative) steps.Add(StepKind::SignRule, {shown_whole, shown_size, shown_num, shown_den});
-  if (d == 0) Fail(ErrorKind::DivisionByZero, {"المقام يساوي صفرًا", "the denominator is 0"}, kBox);
+  if (d == 0) Fail(ErrorKind::DivisionByZero, MessageId::ZeroDenominator, kBox);
   const double numerator = Sure(TryAdd(Sure(TryMul(size, d)), n));
   if (size != 0) {
     steps.Add(StepKind::Improper, {shown_size, shown_num, shown_den, ToText(numerator)});

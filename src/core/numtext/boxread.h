@@ -37,8 +37,8 @@ inline double ReadNumber(const BoxText& typed) { return ReadBox<ToOperand>(typed
 inline double ReadLenient(const BoxText& typed) { return ReadBox<ValOfOperand>(typed); }
 
 // Raises RunError of the step's kind, tagged with the box that caused it.
-[[noreturn]] inline void Fail(ErrorKind kind, Bilingual detail, std::optional<Box> box = {}) {
-  RunError e(kind, std::move(detail));
+[[noreturn]] inline void Fail(ErrorKind kind, Message message, std::optional<Box> box = {}) {
+  RunError e(kind, std::move(message));
   if (box) e.AtBox(*box);
   throw e;
 }
@@ -53,8 +53,7 @@ inline double NormalizeStep(double raw, std::string_view what,
     Checked n = TryNormalize(raw);
     if (n.ok()) return n.value();
   }
-  RunError e(ErrorKind::Overflow, {std::string(what) + " أكبر مما تتسع له الأعداد",
-                                   std::string(what) + " is too large for a number"});
+  RunError e(ErrorKind::Overflow, {MessageId::TooLarge, {std::string(what)}});
   if (from.size() != 0) e.AtBoxes(from);
   throw e;
 }

@@ -69,15 +69,11 @@ Run RunAt(std::string_view text, std::size_t begin) {
 }
 
 [[noreturn]] void RefuseComma() {
-  throw RunError(ErrorKind::NotANumber,
-                 {"الفاصلة العشرية في هذا الترميز نقطة: اكتب 2.5 لا 2,5",
-                  "the decimal mark in this notation is the point: write 2.5, not 2,5"});
+  throw RunError(ErrorKind::NotANumber, {MessageId::CommaRefused});
 }
 
 [[noreturn]] void NotANumber(std::string_view text) {
-  const std::string shown = QuotedText(text);
-  throw RunError(ErrorKind::NotANumber,
-                 {"\"" + shown + "\" ليس عددًا", "\"" + shown + "\" is not a number"});
+  throw RunError(ErrorKind::NotANumber, {MessageId::NotANumber, {QuotedText(text)}});
 }
 
 }  // namespace

@@ -65,16 +65,12 @@ double Convert(const NumberParts& n, Tiny tiny) {
   double value = 0;
   if (!ReadText(clean, value)) {
     if (MagnitudeIsLarge(n)) {
-      throw RunError(ErrorKind::Overflow,
-                     {"العدد أكبر من أكبر عدد تتسع له الخانة (نحو 1.8E+308)",
-                      "the number is beyond the largest one a box can hold (about 1.8E+308)"});
+      throw RunError(ErrorKind::Overflow, MessageId::NumberTooLarge);
     }
     value = n.negative() ? -0.0 : 0.0;
   }
   if (tiny == Tiny::Refuse && !std::isnormal(value) && HasNonZeroDigit(n)) {
-    throw RunError(ErrorKind::Overflow,
-                   {"العدد أصغر من أن يُحسب به (أقرب إلى الصفر من نحو 2.2E-308)",
-                    "the number is too small to compute with (nearer to 0 than about 2.2E-308)"});
+    throw RunError(ErrorKind::Overflow, MessageId::NumberTooSmall);
   }
   return value;
 }
@@ -163,14 +159,12 @@ double Strict(std::string_view text, Tiny tiny) {
   std::string scratch;
   std::string_view s = TrimBlanks(AsciiNumberText(text, scratch));
   if (s.empty()) {
-    throw RunError(ErrorKind::NotANumber, {"الخانة فارغة", "the box is empty"});
+    throw RunError(ErrorKind::NotANumber, MessageId::EmptyBox);
   }
   NumberParts parts;
   std::size_t used = ScanNumber(s, "Ee", parts);
   if (used == 0 || used != s.size()) {
-    const std::string shown = QuotedText(text);
-    throw RunError(ErrorKind::NotANumber,
-                   {"\"" + shown + "\" ليس عددًا", "\"" + shown + "\" is not a number"});
+    throw RunError(ErrorKind::NotANumber, {MessageId::NotANumber, {QuotedText(text)}});
   }
   return Convert(parts, tiny);
 }

@@ -22,9 +22,7 @@ constexpr std::size_t kMinTailAfterPrefix = 6;
 bool AllDigits(std::string_view s) { return std::all_of(s.begin(), s.end(), IsDigit); }
 
 [[noreturn]] void NotADecimal(std::string_view typed) {
-  const std::string shown = QuotedText(TrimBlanks(typed));
-  throw RunError(ErrorKind::NotANumber,
-                 {"\"" + shown + "\" ليس عددًا عشريًا", "\"" + shown + "\" is not a decimal"});
+  throw RunError(ErrorKind::NotANumber, {MessageId::NotADecimal, {QuotedText(TrimBlanks(typed))}});
 }
 
 // A number in exponent form (1.25E-05) written out as plain digits

@@ -10,13 +10,20 @@ constexpr const char* kNames[] = {"not-a-number", "division-by-zero", "overflow"
 
 std::string_view KindName(ErrorKind kind) { return kNames[static_cast<int>(kind)]; }
 
-RunError::RunError(ErrorKind kind, Bilingual detail) : kind_(kind), detail_(std::move(detail)) {}
+RunError::RunError(ErrorKind kind, Message message)
+    : kind_(kind), message_(std::move(message)), what_(MessageText(*message_, Language::English)) {}
 
-RunError::RunError(ErrorKind kind) : kind_(kind) {}
+RunError::RunError(ErrorKind kind) : kind_(kind), what_(kNames[static_cast<int>(kind)]) {}
 
-const char* RunError::what() const noexcept {
-  return detail_.english.empty() ? kNames[static_cast<int>(kind_)] : detail_.english.c_str();
+std::string RunError::detail(Language language) const {
+  return detail(language, DefaultNotation(language));
 }
+
+std::string RunError::detail(Language language, Notation notation) const {
+  return message_ ? MessageText(*message_, language, notation) : std::string();
+}
+
+const char* RunError::what() const noexcept { return what_.c_str(); }
 
 RunError& RunError::AtBox(Box box) { return AtBoxes({box}); }
 

@@ -6,12 +6,7 @@
 
 namespace plandrix {
 
-void TooManyDigits() {
-  throw RunError(
-      ErrorKind::Overflow,
-      {"بسط هذا الكسر أو مقامه يزيد على 38 رقمًا",
-       "the numerator or the denominator of this fraction would have more than 38 digits"});
-}
+void TooManyDigits() { throw RunError(ErrorKind::Overflow, MessageId::TooManyDigits); }
 
 std::string FullText(Wide value) {
   std::string text;

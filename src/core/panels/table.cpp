@@ -167,12 +167,12 @@ constexpr Role kConversionBoxes[] = {
      Use::Input,
      "“number”",
      {QT_TRANSLATE_NOOP("Panels", "العدد المراد تحويله"), "the number to convert"},
-     "«العدد»"},
+     QT_TRANSLATE_NOOP("Panels", "«العدد»")},
     {Box::txtBottom,
      Use::Result,
      "“conversion”",
      {QT_TRANSLATE_NOOP("Panels", "نتيجة التحويل"), "the result of the conversion"},
-     "«التحويل»"},
+     QT_TRANSLATE_NOOP("Panels", "«التحويل»")},
 };
 
 // A conversion reads the number box alone. The fraction's converter trims

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "controls/controls.h"
 #include "decor/zoom.h"
@@ -12,8 +13,23 @@
 #include "shell/texts.h"
 #include "solvers/absolute.h"
 #include "steps/formula.h"
+#include "steps/parts.h"
 
 namespace plandrix {
+namespace {
+
+// The language an error step's part is the line of, by its name: "arabic",
+// "english", "french".
+std::optional<Language> LanguageOfPart(std::string_view name) {
+  constexpr std::pair<std::string_view, Language> kParts[] = {
+      {"arabic", Language::Arabic}, {"english", Language::English}, {"french", Language::French}};
+  for (const auto& [part, language] : kParts) {
+    if (name == part) return language;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 namespace {
 
@@ -156,9 +172,13 @@ bool frmPlandrix::Raise(Control control, Event event, int index) {
   try {
     Run(action);
   } catch (const RunError& e) {
-    ShowError(e, DescribeError(e));
+    ShowError(e);
   } catch (const std::exception& e) {
-    platform_.ShowMessage(std::string("خطأ غير متوقع\nUnexpected error: ") + e.what());
+    std::string lines = UnexpectedErrorLine(e.what(), tools_.language);
+    if (tools_.second && *tools_.second != tools_.language) {
+      lines.append("\n").append(UnexpectedErrorLine(e.what(), *tools_.second));
+    }
+    platform_.ShowMessage(lines);
   }
   return true;
 }
@@ -196,15 +216,9 @@ void frmPlandrix::SetSteps(Steps steps) {
   if (teacher_ && observer_) observer_->TeacherChanged();
 }
 
-void frmPlandrix::ShowError(const RunError& error, const Bilingual& lines) {
-  // The interface's line, then the second line's when it says it otherwise.
-  // The messages are in Arabic and English: French reads the English.
-  const auto line = [&lines](Language language) -> const std::string& {
-    return language == Language::Arabic ? lines.arabic : lines.english;
-  };
-  std::string text = line(tools_.language);
-  if (tools_.second && line(*tools_.second) != text) text.append("\n").append(line(*tools_.second));
-  platform_.ShowError(error.kind(), text);
+void frmPlandrix::ShowError(const RunError& error) {
+  platform_.ShowError(error.kind(),
+                      ErrorLines(error, tools_.language, tools_.second, tools_.notation));
   if (const std::optional<Box> box = error.box(); box && observer_) observer_->ErrorDismissed(*box);
 }
 
@@ -264,7 +278,8 @@ void frmPlandrix::RunPress(const PanelPress& press) {
     // never shows before its last step.
     pressed_ = &panel;
     for (const Role& role : panel.boxes) {
-      if (role.use != Use::Input) hidden_[static_cast<std::size_t>(Index(role.box))] = teacher_ ? 1 : 0;
+      if (role.use != Use::Input)
+        hidden_[static_cast<std::size_t>(Index(role.box))] = teacher_ ? 1 : 0;
     }
     std::size_t text = 0;
     for (const Role& role : panel.boxes) {
@@ -276,12 +291,18 @@ void frmPlandrix::RunPress(const PanelPress& press) {
       WriteResult(role.box);
     }
   } catch (const RunError& e) {
-    // The message box's own lines, so that the steps end as the press did.
-    const Bilingual lines = DescribeError(e);
-    steps.Add(StepKind::Error, {lines.arabic, lines.english});
+    // The message box's own lines, so that the steps end as the press did:
+    // each of the error step's parts is the line of the language it names.
+    std::vector<std::string> lines;
+    for (const Part& part : PartsOf(StepKind::Error).parts) {
+      if (part.name.empty()) break;
+      const std::optional<Language> language = LanguageOfPart(part.name);
+      lines.push_back(language ? DescribeError(e, *language, tools_.notation) : std::string());
+    }
+    steps.Add(StepKind::Error, std::move(lines));
     pressed_ = nullptr;  // it wrote no answer to hide
     SetSteps(std::move(steps));
-    ShowError(e, lines);
+    ShowError(e);
     return;
   } catch (...) {
     SetSteps(std::move(steps));
@@ -414,8 +435,8 @@ void frmPlandrix::ChooseLanguage(int language) {
   tools.language = static_cast<Language>(language);
   tools.notation = DefaultNotation(tools.language);
   // Arabic keeps the English line under its own, as the steps always had it.
-  tools.second = tools.language == Language::Arabic ? std::optional(Language::English)
-                                                    : std::nullopt;
+  tools.second =
+      tools.language == Language::Arabic ? std::optional(Language::English) : std::nullopt;
   SetTools(tools);
   RewriteResults();
   if (tools_.language == before) return;
@@ -428,8 +449,8 @@ void frmPlandrix::ChooseLanguage(int language) {
 
 void frmPlandrix::ChooseSecond(int language) {
   Tools tools = tools_;
-  tools.second = language == kLanguageCount ? std::nullopt
-                                            : std::optional(static_cast<Language>(language));
+  tools.second =
+      language == kLanguageCount ? std::nullopt : std::optional(static_cast<Language>(language));
   SetTools(tools);
 }
 
@@ -471,7 +492,8 @@ void frmPlandrix::ToggleTeacher() {
   shown_ = steps_.list.empty() ? 0 : 1;
   for (const Panel& panel : Panels()) {
     for (const Role& role : panel.boxes) {
-      if (role.use != Use::Input) hidden_[static_cast<std::size_t>(Index(role.box))] = teacher_ ? 1 : 0;
+      if (role.use != Use::Input)
+        hidden_[static_cast<std::size_t>(Index(role.box))] = teacher_ ? 1 : 0;
     }
   }
   HideUnrevealed();
@@ -495,7 +517,6 @@ void frmPlandrix::RevealSteps(int how) {
   HideUnrevealed();
   if (observer_) observer_->TeacherChanged();
 }
-
 
 void frmPlandrix::ToggleExact() {
   Tools tools = tools_;

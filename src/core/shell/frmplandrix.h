@@ -59,7 +59,7 @@ struct Tools {
   bool tracing = true;  // a dot and its (x, y) follow the pointer over the curve
   int curve_width = 1;  // in design pixels, 1 to 3
   Theme theme = Theme::Dark;
-  bool exact = false;   // the result boxes show their exact forms
+  bool exact = false;  // the result boxes show their exact forms
   // The interface's language, and how formulas and numbers are written;
   // choosing a language brings its schools' notation with it.
   Language language = Language::Arabic;
@@ -191,7 +191,7 @@ class frmPlandrix {
   void SetSteps(Steps steps);
   // The message box for an error that ended an operation, then the box it
   // names for the front end.
-  void ShowError(const RunError& error, const Bilingual& lines);
+  void ShowError(const RunError& error);
   // The boxes' texts as a press reads them in the Tools' notation: the boxes
   // of read, in the order given (the order the press reads them, so that a
   // refusal names the first), as ReadableText gives them; the others as typed.
@@ -254,8 +254,8 @@ class frmPlandrix {
   Tools tools_;
   Steps steps_;
   bool teacher_ = false;
-  std::size_t shown_ = 0;           // steps shown in teacher mode
-  const Panel* pressed_ = nullptr;  // the panel of the last solving or converting press
+  std::size_t shown_ = 0;             // steps shown in teacher mode
+  const Panel* pressed_ = nullptr;    // the panel of the last solving or converting press
   std::vector<std::uint8_t> hidden_;  // one a box: its answer kept behind "?"
   std::vector<ExactAnswer> answers_;  // the last press's, for the copy
 };

@@ -50,6 +50,30 @@ constexpr GraphWords kEnglish{
     ", ",
     ". ",
 };
+constexpr GraphWords kFrench{
+    "Aucune courbe n'est tracée",
+    "Racines\u00a0: ",
+    "Aucune racine",
+    "Ordonnée à l'origine\u00a0: ",
+    "Ne coupe pas l'axe des ordonnées",
+    "Asymptotes verticales\u00a0: ",
+    "Aucune asymptote verticale",
+    "x = ",
+    "\u00a0; ",
+    ". ",
+};
+
+const GraphWords& WordsOf(Language language) {
+  switch (language) {
+    case Language::Arabic:
+      return kArabic;
+    case Language::English:
+      return kEnglish;
+    case Language::French:
+      return kFrench;
+  }
+  return kEnglish;
+}
 
 std::string Describe(const frmPlandrix& window, const GraphWords& words,
                      const std::string& function) {
@@ -91,14 +115,26 @@ std::string Describe(const frmPlandrix& window, const GraphWords& words,
 
 }  // namespace
 
-Bilingual DescribeGraph(const frmPlandrix& window) {
+std::string DescribeGraph(const frmPlandrix& window, Language language) {
   const auto& plotted = window.plotted();
   const std::optional<Bilingual> function =
       plotted ? FunctionCaption(plotted->kind, plotted->coefficients, window.PlotWritesEastern())
               : std::nullopt;
-  if (!function) return {std::string(kArabic.nothing), std::string(kEnglish.nothing)};
-  return {Describe(window, kArabic, function->arabic),
-          Describe(window, kEnglish, function->english)};
+  const GraphWords& words = WordsOf(language);
+  if (!function) return std::string(words.nothing);
+  // The formula as the notation writes it: with س in an Arabic sentence of
+  // the Mashriq, with x in any other.
+  const bool arabic = language == Language::Arabic && window.tools().notation == Notation::Mashriq;
+  return Describe(window, words, arabic ? function->arabic : function->english);
+}
+
+std::string DescribeGraphLines(const frmPlandrix& window) {
+  const Tools& tools = window.tools();
+  std::string lines = DescribeGraph(window, tools.language);
+  if (tools.second && *tools.second != tools.language) {
+    lines.append("\n").append(DescribeGraph(window, *tools.second));
+  }
+  return lines;
 }
 
 }  // namespace plandrix

@@ -44,12 +44,8 @@ Integer LeastRoot(const Integer& b) {
 }
 
 [[noreturn]] void Beyond(bool tiny, std::string_view what) {
-  const std::string w(what);
-  if (tiny) {
-    Fail(ErrorKind::Overflow,
-         {w + " أقرب إلى 0 مما تتسع له الأعداد", w + " is too close to 0 for a number"});
-  }
-  Fail(ErrorKind::Overflow, {w + " أكبر مما تتسع له الأعداد", w + " is too large for a number"});
+  Fail(ErrorKind::Overflow,
+       {tiny ? MessageId::TooCloseToZero : MessageId::TooLarge, {std::string(what)}});
 }
 
 }  // namespace

@@ -20,9 +20,7 @@ inline void FitsABox(const Rational& x, std::string_view what,
   const Rational size = abs(x);
   if (size <= Rational(DBL_MAX) && size >= Rational(DBL_MIN)) return;
   try {
-    Fail(ErrorKind::Overflow,
-         {std::string(what) + " خارج مدى الأعداد التي تتسع لها الخانة",
-          std::string(what) + " lies beyond the range of numbers a box can hold"});
+    Fail(ErrorKind::Overflow, {MessageId::BeyondABox, {std::string(what)}});
   } catch (RunError& e) {
     e.AtBoxes(from);
     throw;

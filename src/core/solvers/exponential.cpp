@@ -21,8 +21,6 @@ struct Side {
   Rational base, coefficient, constant, factor;
   std::string base_name;  // "p"
   std::string coefficient_name, constant_name, factor_name;
-  std::string exponent_en;  // "q·x + r"
-  std::string exponent_ar;
   Box base_box, factor_box;
   std::string tb, tc, tk, tf;  // the boxes' values as ToText shows them
   // ln|base| and ln|factor| over the equation's basis.
@@ -43,8 +41,6 @@ Side MakeSide(const std::array<Rational, 4>& v, const std::array<double, 4>& sho
             std::string(1, names[1]),
             std::string(1, names[2]),
             std::string(1, names[3]),
-            "",
-            "",
             base_box.box,
             factor_box.box,
             ToText(shown[0]),
@@ -53,32 +49,19 @@ Side MakeSide(const std::array<Rational, 4>& v, const std::array<double, 4>& sho
             ToText(shown[3]),
             {},
             {}};
-  side.exponent_en = side.coefficient_name + "·x + " + side.constant_name;
-  side.exponent_ar = side.coefficient_name + "·س + " + side.constant_name;
   return side;
 }
 
 // A factor of 0 makes its side 0 wherever it is defined.
 void RefuseZeroFactors(const Side& left, const Side& right) {
   if (left.factor == 0 && right.factor == 0) {
-    Fail(ErrorKind::DivisionByZero,
-         {"المعاملان s و w يساويان 0، فالطرفان صفر لكل س يكونان عنده معرّفين: كل س كهذا حل "
-          "للمعادلة، فلا يوجد حل وحيد",
-          "the factors s and w are 0, so both sides are 0 at every x where they are defined: "
-          "every such x solves the equation, so there is no single solution"},
-         left.factor_box);
+    Fail(ErrorKind::DivisionByZero, MessageId::BothFactorsZero, left.factor_box);
   }
   if (left.factor == 0) {
-    Fail(ErrorKind::DivisionByZero,
-         {"المعامل s يساوي 0، فيكون p^(q·س + r)·s صفرًا لكل س ولا لوغاريتم له",
-          "the factor s is 0, so p^(q·x + r)·s is 0 for every x and has no logarithm"},
-         left.factor_box);
+    Fail(ErrorKind::DivisionByZero, MessageId::LeftFactorZero, left.factor_box);
   }
   if (right.factor == 0) {
-    Fail(ErrorKind::InvalidArgument,
-         {"المعامل w يساوي 0، فيكون t^(u·س + v)·w صفرًا لكل س ولا لوغاريتم له",
-          "the factor w is 0, so t^(u·x + v)·w is 0 for every x and has no logarithm"},
-         right.factor_box);
+    Fail(ErrorKind::InvalidArgument, MessageId::RightFactorZero, right.factor_box);
   }
 }
 
@@ -89,38 +72,21 @@ void RefuseZeroBases(const Side& left, const Side& right) {
     for (const std::string* e : {&side->constant_name, &side->coefficient_name}) {
       const Rational& value = e == &side->constant_name ? side->constant : side->coefficient;
       if (side->base != 0 || value >= 0) continue;
-      const std::string what = side->base_name + "^" + *e;
-      Fail(ErrorKind::DivisionByZero,
-           {side->base_name + " تساوي 0 و " + *e + " سالبة، فالقوة " + what + " غير معرّفة",
-            side->base_name + " is 0 and " + *e + " is negative, so " + what + " is undefined"},
+      Fail(ErrorKind::DivisionByZero, {MessageId::ZeroBaseNegativeExponent, {side->base_name, *e}},
            side->base_box);
     }
   }
   if (right.base == 0 && right.coefficient > 0) {
-    Fail(ErrorKind::DivisionByZero,
-         {"t^u تساوي 0، فلا تمكن القسمة p^q ÷ t^u", "t^u is 0, so p^q / t^u is undefined"},
-         right.base_box);
+    Fail(ErrorKind::DivisionByZero, MessageId::RightSlopePowerZero, right.base_box);
   }
   if (left.base == 0 && left.coefficient > 0) {
-    Fail(
-        ErrorKind::InvalidArgument,
-        {"p^q تساوي 0 (الأساس p صفر)، فيكون p^(q·س + r)·s صفرًا حيثما كان q·س + r أكبر من 0، ولا "
-         "لوغاريتم للقسمة p^q ÷ t^u",
-         "p^q is 0 (the base p is 0), so p^(q·x + r)·s is 0 wherever q·x + r is above 0, and p^q / "
-         "t^u has no logarithm"},
-        left.base_box);
+    Fail(ErrorKind::InvalidArgument, MessageId::LeftSlopePowerZero, left.base_box);
   }
   if (left.base == 0 && left.constant > 0) {
-    Fail(ErrorKind::DivisionByZero,
-         {"p^r تساوي 0، فلا تمكن القسمة t^v·w ÷ (s·p^r)",
-          "p^r is 0, so t^v·w / (s·p^r) is undefined"},
-         left.base_box);
+    Fail(ErrorKind::DivisionByZero, MessageId::LeftConstantPowerZero, left.base_box);
   }
   if (right.base == 0 && right.constant > 0) {
-    Fail(ErrorKind::InvalidArgument,
-         {"t^v تساوي 0 (الأساس t صفر)، فيكون t^(u·س + v)·w صفرًا لكل س ولا لوغاريتم له",
-          "t^v is 0 (the base t is 0), so t^(u·x + v)·w is 0 for every x and has no logarithm"},
-         right.base_box);
+    Fail(ErrorKind::InvalidArgument, MessageId::RightConstantPowerZero, right.base_box);
   }
 }
 
@@ -129,13 +95,9 @@ void RefuseZeroBases(const Side& left, const Side& right) {
 void RefuseConstantFractions(const Side& left, const Side& right) {
   for (const Side* side : {&left, &right}) {
     if (!side->Negative() || side->coefficient != 0 || exact::IsWhole(side->constant)) continue;
-    const std::string& b = side->base_name;
-    const std::string power = b + "^(" + side->exponent_en + ")";
     Fail(ErrorKind::InvalidArgument,
-         {b + " سالبة والأس " + side->exponent_ar + " يساوي " + side->tk +
-              " لكل س، وليس عددًا صحيحًا، فالقوة غير معرّفة لكل س",
-          b + " is negative and its exponent " + side->exponent_en + " is " + side->tk +
-              " for every x, not a whole number, so " + power + " is undefined for every x"},
+         {MessageId::ConstantExponentNotWhole,
+          {side->base_name, side->coefficient_name, side->constant_name, side->tk}},
          side->base_box);
   }
 }
@@ -269,31 +231,17 @@ Lattice RealEqualPoints(const Side& left, const Side& right) {
 [[noreturn]] void SignsDecide(const Side& left, const Side& right) {
   const Lattice points = RealEqualPoints(left, right);
   if (points.every) {
-    Fail(ErrorKind::DivisionByZero,
-         {"يختفي حد س (ln|p^q ÷ t^u| = 0) وللطرفين إشارة واحدة لكل س، فلا يوجد حل وحيد: كل س "
-          "حل للمعادلة",
-          "the x terms cancel (ln|p^q / t^u| = 0) and the two sides have one sign for every "
-          "x, so there is no single solution: every x solves the equation"});
+    Fail(ErrorKind::DivisionByZero, MessageId::SameSizeSameSign);
   }
   if (points.none) {
-    Fail(ErrorKind::DivisionByZero,
-         {"للطرفين القيمة المطلقة نفسها لكل س، لكن إشارتيهما مختلفتان حيثما كانا معرّفين، "
-          "فلا يوجد س يحقق المعادلة",
-          "the two sides have the same size for every x but opposite signs wherever both "
-          "are defined, so no x solves the equation"});
+    Fail(ErrorKind::DivisionByZero, MessageId::SameSizeOppositeSigns);
   }
   std::string family = "…";
   for (int k = -1; k <= 2; ++k) {
     family += ", " + exact::ExactText(points.first + Rational(k) * points.step);
   }
   family += ", …";
-  Fail(ErrorKind::InvalidArgument,
-       {"للطرفين القيمة المطلقة نفسها لكل س، وقوة الأساس السالب حقيقية فقط عند أس صحيح: يتساوى "
-        "الطرفان عند س = " +
-            family + "، فللمعادلة حلول كثيرة لا حل واحد",
-        "the two sides have the same size for every x, and a negative base has a real power only "
-        "at a whole exponent: the sides are equal at x = " +
-            family + ", so the equation has many roots, not one"});
+  Fail(ErrorKind::InvalidArgument, {MessageId::SameSizeManyRoots, {family}});
 }
 
 // slope = 0: the x terms cancel.
@@ -304,13 +252,10 @@ Lattice RealEqualPoints(const Side& left, const Side& right) {
   steps.Add(StepKind::LinearEquation, {"0", exact::ShownLog(logs.basis, logs.level), ""},
             Verdict::None, which);
   if (which == 3) SignsDecide(left, right);
-  const std::string cancel_en = sizes ? "ln|p^q / t^u| = 0" : "ln(p^q / t^u) = 0";
-  const std::string cancel_ar = sizes ? "ln|p^q ÷ t^u| = 0" : "ln(p^q ÷ t^u) = 0";
-  Fail(ErrorKind::DivisionByZero,
-       {"يختفي حد س (" + cancel_ar +
-            ")، فلا يوجد حل وحيد: " + (every ? "كل س حل للمعادلة" : "لا يوجد س يحققها"),
-        "the x terms cancel (" + cancel_en + "), so there is no single solution: " +
-            (every ? "every x solves the equation" : "no x solves it")});
+  // Both sides of one size for every x went to their signs above.
+  Fail(ErrorKind::DivisionByZero, sizes   ? MessageId::SizesCancelNoX
+                                  : every ? MessageId::XTermsCancelEveryX
+                                          : MessageId::XTermsCancelNoX);
 }
 
 // With no negative base the factors give the sides' signs.
@@ -325,12 +270,8 @@ void RefuseOppositeFactors(const Side& left, const Side& right, const Logs& logs
     const LogForm none = logs.basis.Zero();
     shown = exact::ExpDigits(logs.basis, logs.level, none, none, none, true);
   }
-  const std::string is_en = shown ? " is " + *shown + ", not above 0" : " is not above 0";
-  const std::string is_ar = shown ? " تساوي " + *shown + "، وليست أكبر من 0" : " ليست أكبر من 0";
-  Fail(ErrorKind::InvalidArgument,
-       {"t^v·w ÷ (s·p^r)" + is_ar + "، فلا لوغاريتم لها (إشارتا الطرفين مختلفتان لكل س)",
-        "t^v·w / (s·p^r)" + is_en +
-            ", so its logarithm is undefined (the two sides have opposite signs for every x)"});
+  Fail(ErrorKind::InvalidArgument, shown ? Message(MessageId::OppositeFactors, {*shown})
+                                         : Message(MessageId::OppositeFactorsNoValue));
 }
 
 // The single root of slope·x = level: a rational when the two forms are
@@ -397,13 +338,9 @@ void CheckRealRoot(const Side& left, const Side& right, const Root& root, Steps&
       e = side.coefficient * *root.rational + side.constant;
     }
     if (side.Negative() && (!e || !exact::IsWhole(*e))) {
-      const std::string& b = side.base_name;
       Fail(ErrorKind::InvalidArgument,
-           {b + " سالبة، وعند س = " + root.text + " لا يكون الأس " + side.exponent_ar +
-                " عددًا صحيحًا، فالقوة غير معرّفة هناك: لا حل حقيقي للمعادلة",
-            b + " is negative, and at x = " + root.text + " the exponent " + side.exponent_en +
-                " is not a whole number, so " + b + "^(" + side.exponent_en +
-                ") is undefined there: the equation has no real root"},
+           {MessageId::ExponentNotWholeAtRoot,
+            {side.base_name, root.text, side.coefficient_name, side.constant_name}},
            side.base_box);
     }
     signs[i] = SignAt(side, side.Negative() ? numerator(*e) : Integer(0));
@@ -414,12 +351,7 @@ void CheckRealRoot(const Side& left, const Side& right, const Root& root, Steps&
     }
   }
   if (signs[0] != signs[1]) {
-    Fail(ErrorKind::InvalidArgument,
-         {"عند س = " + root.text +
-              "، وهي القيمة الوحيدة الممكنة، يختلف الطرفان في الإشارة: لا حل حقيقي للمعادلة",
-          "at x = " + root.text +
-              ", the only candidate, the two sides have opposite signs: the equation has no real "
-              "root"});
+    Fail(ErrorKind::InvalidArgument, {MessageId::OppositeSignsAtRoot, {root.text}});
   }
   steps.Add(StepKind::RealRoot, std::move(parts), Verdict::Kept, signs[0] > 0 ? 1 : 2);
 }

@@ -17,14 +17,8 @@ namespace {
 Rational ReadBase(const BoxText& typed, std::string_view name) {
   const Rational base = ReadExact(typed);
   if (!(base > 0) || base == 1) {
-    const std::string n(name);
-    const std::string shown = RoundedText(base);
-    Fail(
-        ErrorKind::InvalidArgument,
-        {"الأساس " + n + " يساوي " + shown + "، وأساس اللوغاريتم يجب أن يكون أكبر من 0 ولا يساوي 1",
-         "the base " + n + " is " + shown +
-             ", but a logarithm's base must be greater than 0 and not 1"},
-        typed.box);
+    Fail(ErrorKind::InvalidArgument,
+         {MessageId::BadLogBase, {std::string(name), RoundedText(base)}}, typed.box);
   }
   return base;
 }
@@ -41,15 +35,8 @@ void CheckSecondBase(const BoxText& typed, const Rational& m) {
   if (IsBlankText(typed.text)) return;
   const Rational n = ReadExact(typed);
   if (n == m) return;
-  const std::string tn = RoundedText(n), tm = RoundedText(m);
-  Fail(
-      ErrorKind::InvalidArgument,
-      {"الأساس n يساوي " + tn + " والأساس m يساوي " + tm +
-           ": هذه اللوحة تحتاج أن يكون للوغاريتمين المجموعين أساس واحد؛ اترك n فارغة أو اكتب فيها "
-           "m",
-       "the base n is " + tn + " and m is " + tm +
-           ": this panel needs the two left logarithms to one base; leave n empty or type m there"},
-      typed.box);
+  Fail(ErrorKind::InvalidArgument, {MessageId::OtherSecondBase, {RoundedText(n), RoundedText(m)}},
+       typed.box);
 }
 
 // The equation's texts, as the steps show them.
@@ -78,27 +65,17 @@ Equation ReadEquation(Inputs in, Steps& steps) {
   c.k = ReadBase(k_box, "k");
   c.z = ReadExact(z_box);
   if (!(c.z > 0)) {
-    const std::string z = RoundedText(c.z);
-    Fail(ErrorKind::InvalidArgument,
-         {"z تساوي " + z + "، وليست أكبر من 0، فلا معنى للوغاريتم log_k(z)",
-          "z is " + z + ", not above 0, so log_k(z) is undefined"},
-         z_box.box);
+    Fail(ErrorKind::InvalidArgument, {MessageId::ZNotPositive, {RoundedText(c.z)}}, z_box.box);
   }
   if (c.a1 == 0 && c.a2 == 0) {
-    Fail(ErrorKind::DivisionByZero,
-         {"a1 و a2 تساويان 0، فلا يوجد س في أي من الوسيطين",
-          "a1 and a2 are both 0, so neither argument has an x"},
-         a1_box.box);
+    Fail(ErrorKind::DivisionByZero, MessageId::NoXInArguments, a1_box.box);
   }
   // A constant argument must be above 0 for its logarithm to exist.
   for (const auto& [a, b, box, name] :
        {std::tuple{c.a1, c.b1, b1_box.box, "b1"}, std::tuple{c.a2, c.b2, b2_box.box, "b2"}}) {
     if (a != 0 || b > 0) continue;
-    const std::string n(name), t = RoundedText(b);
     Fail(ErrorKind::InvalidArgument,
-         {n + " تساوي " + t + "، وليست أكبر من 0، فلا معنى للوغاريتم log_m(" + n + ")",
-          n + " is " + t + ", not above 0, so log_m(" + n + ") is undefined"},
-         box);
+         {MessageId::ConstantArgumentNotPositive, {std::string(name), RoundedText(b)}}, box);
   }
   q.shown = {RoundedText(c.m), RoundedText(c.k), RoundedText(c.z),
              Linear(RoundedText(c.a1), RoundedText(c.b1)),
@@ -110,14 +87,12 @@ Equation ReadEquation(Inputs in, Steps& steps) {
   // m^(log_k z) beyond the doubles' range leaves no root a box could hold.
   const double size = PowerDecimalExponent(c);
   if (size > 308.25) {
-    Fail(ErrorKind::Overflow,
-         {"m^(ln z ÷ ln k) أكبر مما تتسع له الأعداد", "m^(ln z / ln k) is too large for a number"});
+    Fail(ErrorKind::Overflow, MessageId::PowerTooLarge);
   }
   // One so small that even many digits hold it as 0 would put the roots on
   // the arguments' zeros, where no logarithm exists.
   if (size < -100000) {
-    Fail(ErrorKind::Overflow, {"m^(ln z ÷ ln k) أصغر من أن تحسب بدقة",
-                               "m^(ln z / ln k) is too small to be computed exactly"});
+    Fail(ErrorKind::Overflow, MessageId::PowerTooSmall);
   }
   return q;
 }
@@ -154,9 +129,7 @@ Answer SolveQuadratic(const Equation& q, Steps& steps) {
   steps.Add(StepKind::Quadratic,
             {Polynomial({{r.a, "x²"}, {r.b, "x"}, {r.c, ""}}) + " = 0", r.a, r.b, r.c, r.d});
   if (r.negative_d) {
-    Fail(ErrorKind::InvalidArgument,
-         {"المميز D = B² − 4·A·C يساوي " + r.d + "، وهو أقل من 0، فلا جذور حقيقية للمعادلة",
-          "D = B² − 4·A·C is " + r.d + ", below 0, so the equation has no real roots"});
+    Fail(ErrorKind::InvalidArgument, {MessageId::NegativeDiscriminant, {r.d}});
   }
   for (const ShownRoot& root : r.roots) FitsABox(root.text, "x");
   steps.Add(StepKind::QuadraticRoots,

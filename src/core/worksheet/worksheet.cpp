@@ -8,40 +8,66 @@
 #include "numtext/runerror.h"
 #include "panels/lookup.h"
 #include "steps/format.h"
+#include "steps/isolator.h"
 
 namespace plandrix {
 namespace {
 
+// A title in each language, in the order of Language.
+using Titles = std::array<std::string_view, kLanguageCount>;
+
 struct KindRow {
   WorksheetKind kind;
   std::string_view name;
-  std::string_view arabic, english;
+  Titles title;
   Control button;
 };
 constexpr KindRow kKinds[] = {
-    {WorksheetKind::Absolute, "absolute", "معادلة المقياس", "Absolute-value equations",
+    {WorksheetKind::Absolute,
+     "absolute",
+     {"معادلة المقياس", "Absolute-value equations", "Équations avec valeur absolue"},
      Control::Command1},
-    {WorksheetKind::Exponential, "exponential", "المعادلة الأسية", "Exponential equations",
+    {WorksheetKind::Exponential,
+     "exponential",
+     {"المعادلة الأسية", "Exponential equations", "Équations exponentielles"},
      Control::Command5},
-    {WorksheetKind::Logarithmic, "logarithmic", "المعادلة اللوغاريتمية", "Logarithmic equations",
+    {WorksheetKind::Logarithmic,
+     "logarithmic",
+     {"المعادلة اللوغاريتمية", "Logarithmic equations", "Équations logarithmiques"},
      Control::Command6},
-    {WorksheetKind::Decimal, "decimal", "من عشري إلى اعتيادي", "Decimal to fraction",
+    {WorksheetKind::Decimal,
+     "decimal",
+     {"من عشري إلى اعتيادي", "Decimal to fraction", "Du nombre décimal à la fraction"},
      Control::cmdDecimal},
-    {WorksheetKind::Fraction, "fraction", "من اعتيادي إلى عشري", "Fraction to decimal",
+    {WorksheetKind::Fraction,
+     "fraction",
+     {"من اعتيادي إلى عشري", "Fraction to decimal", "De la fraction au nombre décimal"},
      Control::cmdFraction},
 };
 
 struct LevelRow {
   WorksheetLevel level;
   std::string_view name;
-  std::string_view arabic, english;
+  Titles title;
 };
 constexpr LevelRow kLevels[] = {
-    {WorksheetLevel::Whole, "whole", "حلول صحيحة", "Whole answers"},
-    {WorksheetLevel::Fractions, "fractions", "حلول كسرية", "Fractions"},
-    {WorksheetLevel::Rejected, "rejected", "جذر مرفوض أو لا حل (أو عشري دوري)",
-     "A rejected root or no solution (a recurring decimal)"},
+    {WorksheetLevel::Whole, "whole", {"حلول صحيحة", "Whole answers", "Solutions entières"}},
+    {WorksheetLevel::Fractions, "fractions", {"حلول كسرية", "Fractions", "Fractions"}},
+    {WorksheetLevel::Rejected,
+     "rejected",
+     {"جذر مرفوض أو لا حل (أو عشري دوري)", "A rejected root or no solution (a recurring decimal)",
+      "Une racine rejetée ou aucune solution (un nombre décimal périodique)"}},
 };
+
+// What a conversion exercise asks, {number} the number to convert.
+constexpr Titles kToFraction = {"حوّل {number} إلى كسر اعتيادي", "Convert {number} to a fraction",
+                                "Convertir {number} en fraction"};
+constexpr Titles kToDecimal = {"حوّل {number} إلى كسر عشري", "Convert {number} to a decimal",
+                               "Convertir {number} en nombre décimal"};
+
+std::string_view In(const Titles& titles, Language language) {
+  return titles[static_cast<std::size_t>(language)];
+}
 
 const KindRow& RowOf(WorksheetKind kind) { return kKinds[static_cast<std::size_t>(kind)]; }
 const LevelRow& RowOf(WorksheetLevel level) { return kLevels[static_cast<std::size_t>(level)]; }
@@ -257,36 +283,21 @@ std::optional<Exercise> Answered(WorksheetKind kind, BoxEntries typed) {
 
 }  // namespace
 
-const SheetText kWorksheetTitle{"ورقة تمارين", "Worksheet"};
-const SheetText kWorksheetExercises{"التمارين", "Exercises"};
-const SheetText kWorksheetAnswers{"مفتاح الإجابات", "Answer key"};
-const SheetText kWorksheetSeed{"رقم الورقة (للتكرار)", "Seed (to repeat it)"};
-const SheetText kWorksheetLevel{"المستوى", "Level"};
+const SheetText kWorksheetTitle{"ورقة تمارين", "Worksheet", "Fiche d'exercices"};
+const SheetText kWorksheetExercises{"التمارين", "Exercises", "Exercices"};
+const SheetText kWorksheetAnswers{"مفتاح الإجابات", "Answer key", "Corrigé"};
+const SheetText kWorksheetSeed{"رقم الورقة (للتكرار)", "Seed (to repeat it)",
+                               "Numéro de la fiche (pour la refaire)"};
+const SheetText kWorksheetLevel{"المستوى", "Level", "Niveau"};
 
-namespace {
-
-// A one-step press's sentence in Arabic and English, as the steps window
-// writes them under an Arabic interface in notation.
-SheetText BothLines(const Steps& one, Notation notation) {
-  const auto line = [&](Language language) {
-    return FormatEachStep(one,
-                          LineWriting(language, Language::Arabic, notation, one.eastern_digits))
-        .front()
-        .text;
-  };
-  return {line(Language::Arabic), line(Language::English)};
-}
-
-}  // namespace
-
-SheetText ExercisePrompt(WorksheetKind kind, const Exercise& exercise, Notation notation) {
-  const std::string& number = exercise.typed.front().second;
-  const std::string shown = WriteDigits(number, exercise.steps.eastern_digits);
-  if (kind == WorksheetKind::Decimal) {
-    return {"حوّل " + shown + " إلى كسر اعتيادي", "Convert " + number + " to a fraction"};
-  }
-  if (kind == WorksheetKind::Fraction) {
-    return {"حوّل " + shown + " إلى كسر عشري", "Convert " + number + " to a decimal"};
+std::string ExercisePrompt(WorksheetKind kind, const Exercise& exercise, const Writing& writing) {
+  if (kind == WorksheetKind::Decimal || kind == WorksheetKind::Fraction) {
+    const std::string& number = exercise.typed.front().second;
+    std::string prompt(
+        In(kind == WorksheetKind::Decimal ? kToFraction : kToDecimal, writing.language));
+    // As the panel's box shows it: the notation's decimal mark and digits.
+    prompt.replace(prompt.find("{number}"), 8, TypedInNotation(number, writing));
+    return prompt;
   }
   // The equation's own step, as the steps window writes it.
   Steps first;
@@ -295,23 +306,53 @@ SheetText ExercisePrompt(WorksheetKind kind, const Exercise& exercise, Notation 
     if (step.kind == StepKind::Equation) first.list.push_back(step);
   }
   first.list.resize(1, exercise.steps.list.front());
-  return BothLines(first, notation);
+  return FormatEachStep(first, writing).front().text;
 }
 
-SheetText ExerciseAnswer(const Exercise& exercise, Notation notation) {
+std::string ExerciseAnswer(const Exercise& exercise, const Writing& writing) {
   Steps last;
   last.eastern_digits = exercise.steps.eastern_digits;
   last.list.push_back(exercise.steps.list.back());
-  return BothLines(last, notation);
+  return FormatEachStep(last, writing).front().text;
+}
+
+namespace {
+
+// Each language as the steps window writes it under an Arabic interface in
+// notation, the Arabic in the exercise's digits.
+template <class Say>
+SheetText InEachLanguage(const Exercise& exercise, Notation notation, Say say) {
+  const auto in = [&](Language language) {
+    return say(LineWriting(language, Language::Arabic, notation, exercise.steps.eastern_digits));
+  };
+  return {in(Language::Arabic), in(Language::English), in(Language::French)};
+}
+
+}  // namespace
+
+SheetText ExercisePrompt(WorksheetKind kind, const Exercise& exercise, Notation notation) {
+  return InEachLanguage(exercise, notation,
+                        [&](const Writing& w) { return ExercisePrompt(kind, exercise, w); });
+}
+
+SheetText ExerciseAnswer(const Exercise& exercise, Notation notation) {
+  return InEachLanguage(exercise, notation,
+                        [&](const Writing& w) { return ExerciseAnswer(exercise, w); });
 }
 
 std::string_view KindName(WorksheetKind kind) { return RowOf(kind).name; }
 std::string_view LevelName(WorksheetLevel level) { return RowOf(level).name; }
+std::string_view KindTitle(WorksheetKind kind, Language language) {
+  return In(RowOf(kind).title, language);
+}
+std::string_view LevelTitle(WorksheetLevel level, Language language) {
+  return In(RowOf(level).title, language);
+}
 std::pair<std::string_view, std::string_view> KindTitle(WorksheetKind kind) {
-  return {RowOf(kind).arabic, RowOf(kind).english};
+  return {KindTitle(kind, Language::Arabic), KindTitle(kind, Language::English)};
 }
 std::pair<std::string_view, std::string_view> LevelTitle(WorksheetLevel level) {
-  return {RowOf(level).arabic, RowOf(level).english};
+  return {LevelTitle(level, Language::Arabic), LevelTitle(level, Language::English)};
 }
 
 std::optional<WorksheetKind> FindWorksheetKind(std::string_view name) {

@@ -9,6 +9,7 @@
 
 #include "controls/controls.h"
 #include "i18n/language.h"
+#include "steps/format.h"
 #include "steps/step.h"
 
 namespace plandrix {
@@ -34,7 +35,10 @@ std::string_view KindName(WorksheetKind kind);
 std::optional<WorksheetKind> FindWorksheetKind(std::string_view name);
 std::string_view LevelName(WorksheetLevel level);
 std::optional<WorksheetLevel> FindWorksheetLevel(std::string_view name);
-// What the worksheet's dialog and sheet call them: Arabic, then English.
+// What the worksheet's dialog and sheet call them, in a language; the pairs
+// give the Arabic, then the English.
+std::string_view KindTitle(WorksheetKind kind, Language language);
+std::string_view LevelTitle(WorksheetLevel level, Language language);
 std::pair<std::string_view, std::string_view> KindTitle(WorksheetKind kind);
 std::pair<std::string_view, std::string_view> LevelTitle(WorksheetLevel level);
 
@@ -56,10 +60,15 @@ struct WorksheetError {
   std::string message;
 };
 
-// A text of the printed sheet in both languages, Arabic first.
+// A text of the printed sheet in each language.
 struct SheetText {
   std::string arabic;
   std::string english;
+  std::string french = {};  // a row of the front ends may give the first two alone
+
+  const std::string& In(Language language) const {
+    return language == Language::Arabic ? arabic : language == Language::English ? english : french;
+  }
 };
 extern const SheetText kWorksheetTitle;
 extern const SheetText kWorksheetExercises;
@@ -68,13 +77,17 @@ extern const SheetText kWorksheetSeed;
 extern const SheetText kWorksheetLevel;
 
 // What the exercise asks, as the steps write its formula: the equation, or
-// the number to convert and which way. The Arabic is in Eastern Arabic
-// digits when the exercise's steps are (Steps::eastern_digits); the formulas
-// are in notation, as the steps window writes them under an Arabic interface.
+// the number to convert and which way, in the writing's language. The Arabic
+// is in Eastern Arabic digits when the writing says so.
+std::string ExercisePrompt(WorksheetKind kind, const Exercise& exercise, const Writing& writing);
+// In each language, as the steps window writes it under an Arabic interface
+// in notation; the Arabic in Eastern Arabic digits when the exercise's steps
+// are (Steps::eastern_digits).
 SheetText ExercisePrompt(WorksheetKind kind, const Exercise& exercise,
                          Notation notation = Notation::Mashriq);
 // Its answer, as the steps' last sentence says it: the solution set, or the
 // conversion.
+std::string ExerciseAnswer(const Exercise& exercise, const Writing& writing);
 SheetText ExerciseAnswer(const Exercise& exercise, Notation notation = Notation::Mashriq);
 
 // count distinct exercises of the kind whose answers fit the level, the same

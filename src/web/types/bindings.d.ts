@@ -35,6 +35,13 @@ interface WindowCallbacks {
   errorDismissed?(name: string): void;
 }
 
+/** The graph in words: the interface language's line, the second
+ * language's ("" when none), and the Arabic and English lines. */
+interface GraphWords extends Words {
+  first: string;
+  second: string;
+}
+
 interface PixelPoint {
   column: number;
   row: number;
@@ -155,7 +162,7 @@ interface ModelWindow {
   valuesTable(): ValueRow[];
   tools(): ModelTools;
   traceAt(x: number, snap: number): TracePoint | undefined;
-  graphDescription(): Words;
+  graphDescription(): GraphWords;
   panelButton(box: string): string | undefined;
   steps(): ModelStep[];
   /**

@@ -45,7 +45,7 @@ std::string Converted(const std::string& typed) {
     Steps steps;
     return ConvertDecimalToFraction(typed, steps);
   } catch (const RunError& e) {
-    return "raised " + std::string(KindName(e.kind())) + ": " + e.english();
+    return "raised " + std::string(KindName(e.kind())) + ": " + e.detail(Language::English);
   }
 }
 

@@ -53,7 +53,7 @@ TEST(ReadableText, TheMaghrebRefusesANumberWithTwoMarks) {
       ADD_FAILURE() << typed << " was read";
     } catch (const RunError& e) {
       EXPECT_EQ(e.kind(), ErrorKind::NotANumber);
-      EXPECT_EQ(e.english(), "\"" + std::string(typed) + "\" is not a number");
+      EXPECT_EQ(e.detail(Language::English), "\"" + std::string(typed) + "\" is not a number");
       EXPECT_FALSE(e.box());
     }
   }
@@ -68,9 +68,12 @@ TEST(ReadableText, ThePointsNotationsRefuseAComma) {
         ADD_FAILURE() << typed << " was read in " << NotationName(notation);
       } catch (const RunError& e) {
         EXPECT_EQ(e.kind(), ErrorKind::NotANumber);
-        EXPECT_EQ(e.english(),
+        EXPECT_EQ(e.detail(Language::English),
                   "the decimal mark in this notation is the point: write 2.5, not 2,5");
-        EXPECT_EQ(e.arabic(), "الفاصلة العشرية في هذا الترميز نقطة: اكتب 2.5 لا 2,5");
+        EXPECT_EQ(e.detail(Language::Arabic), "الفاصلة العشرية في هذا الترميز نقطة: اكتب 2.5 لا 2,5");
+        EXPECT_EQ(e.detail(Language::French),
+                  "dans cette notation, le séparateur décimal est le point\u00a0: écrivez 2.5, "
+                  "non 2,5");
       }
     }
     // What has no comma in a number reaches the reader as typed.

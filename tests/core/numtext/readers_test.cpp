@@ -85,7 +85,8 @@ TEST(Readers, LeadingZerosDoNotHideANumbersSize) {
         const double v = read(text);
         ADD_FAILURE() << text.substr(0, 8) << "… read as " << v;
       } catch (const RunError& e) {
-        EXPECT_NE(e.english().find("beyond the largest"), std::string::npos) << e.english();
+        EXPECT_NE(e.detail(Language::English).find("beyond the largest"), std::string::npos)
+            << e.detail(Language::English);
       }
     }
     try {
@@ -98,7 +99,8 @@ TEST(Readers, LeadingZerosDoNotHideANumbersSize) {
     ToOperand(tiny);
     ADD_FAILURE() << "0.(400 zeros)1e5 read to compute with";
   } catch (const RunError& e) {
-    EXPECT_NE(e.english().find("too small"), std::string::npos) << e.english();
+    EXPECT_NE(e.detail(Language::English).find("too small"), std::string::npos)
+        << e.detail(Language::English);
   }
 }
 
@@ -133,7 +135,7 @@ TEST(Readers, DropTheDirectionalAndZeroWidthMarks) {
     ToNumber("\u200F");
     ADD_FAILURE() << "a mark alone read as a number";
   } catch (const RunError& e) {
-    EXPECT_EQ(e.english(), "the box is empty");
+    EXPECT_EQ(e.detail(Language::English), "the box is empty");
   }
 }
 
@@ -152,9 +154,10 @@ TEST(Readers, QuoteTheTextTheyRefuseSafely) {
       ToNumber(c.text);
       ADD_FAILURE() << c.words;
     } catch (const RunError& e) {
-      EXPECT_EQ(e.english(), c.words);
-      EXPECT_NE(e.arabic().find(c.words.substr(0, c.words.rfind('"') + 1)), std::string::npos)
-          << e.arabic();
+      EXPECT_EQ(e.detail(Language::English), c.words);
+      EXPECT_NE(e.detail(Language::Arabic).find(c.words.substr(0, c.words.rfind('"') + 1)),
+                std::string::npos)
+          << e.detail(Language::Arabic);
     }
   }
 }
@@ -236,9 +239,10 @@ TEST(Operands, RefuseANumberTooSmallToComputeWith) {
         ADD_FAILURE() << text.substr(0, 40) << " read as " << v;
       } catch (const RunError& e) {
         EXPECT_EQ(e.kind(), ErrorKind::Overflow) << text.substr(0, 40);
-        EXPECT_NE(std::string(e.english()).find("too small to compute with"), std::string::npos)
-            << e.english();
-        EXPECT_FALSE(e.arabic().empty());
+        EXPECT_NE(std::string(e.detail(Language::English)).find("too small to compute with"),
+                  std::string::npos)
+            << e.detail(Language::English);
+        EXPECT_FALSE(e.detail(Language::Arabic).empty());
       }
     }
   }

@@ -159,7 +159,7 @@ std::string AnswerOf(Control button, const Typed& texts) {
     for (std::size_t i = 0; i < answer.size(); ++i) shown += "[" + answer[i] + "]";
     return shown;
   } catch (const RunError& e) {
-    return "raised " + std::string(KindName(e.kind())) + ": " + e.english();
+    return "raised " + std::string(KindName(e.kind())) + ": " + e.detail(Language::English);
   }
 }
 

@@ -81,8 +81,10 @@ TEST_F(Window, AFailedPressWritesNoResultAndNamesTheBox) {
   ASSERT_EQ(window.steps().list.size(), 1u);
   const Step& error = window.steps().list.back();
   EXPECT_EQ(error.kind, StepKind::Error);
-  ASSERT_EQ(error.parts.size(), 2u);
+  // Its lines in Arabic and English as the box shows them, and in French.
+  ASSERT_EQ(error.parts.size(), 3u);
   EXPECT_EQ(error.parts[0] + "\n" + error.parts[1], shown);
+  EXPECT_NE(error.parts[2].find("Pas un nombre"), std::string::npos) << error.parts[2];
   EXPECT_TRUE(window.running());
 
   Type(1, "1");

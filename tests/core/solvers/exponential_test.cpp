@@ -59,8 +59,8 @@ TEST(SolveExponential, MessagesSayWhatIsTrue) {
     SCOPED_TRACE(row.name);
     const std::optional<RunError> e = Raised(row.boxes);
     ASSERT_TRUE(e.has_value());
-    EXPECT_EQ(e->english(), row.english);
-    EXPECT_EQ(e->arabic(), row.arabic);
+    EXPECT_EQ(e->detail(Language::English), row.english);
+    EXPECT_EQ(e->detail(Language::Arabic), row.arabic);
   }
 }
 
@@ -237,9 +237,12 @@ TEST(SolveExponential, NegativeBasesWithHalfCoefficientsOnGeneratedSets) {
 TEST(SolveExponential, CancellingTermsSayThereIsNoSingleSolution) {
   std::optional<RunError> e = Raised({"3", "2", "1", "1", "9", "1", "0", "3"});
   ASSERT_TRUE(e.has_value());
-  EXPECT_NE(e->english().find("the x terms cancel"), std::string::npos) << e->english();
-  EXPECT_NE(e->english().find("no single solution"), std::string::npos) << e->english();
-  EXPECT_NE(e->arabic().find("لا يوجد حل وحيد"), std::string::npos) << e->arabic();
+  EXPECT_NE(e->detail(Language::English).find("the x terms cancel"), std::string::npos)
+      << e->detail(Language::English);
+  EXPECT_NE(e->detail(Language::English).find("no single solution"), std::string::npos)
+      << e->detail(Language::English);
+  EXPECT_NE(e->detail(Language::Arabic).find("لا يوجد حل وحيد"), std::string::npos)
+      << e->detail(Language::Arabic);
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 #include <string>
 
+#include "numtext/digits.h"
 #include "panels/lookup.h"
 #include "shell/frmplandrix.h"
 #include "support/fakeplatform.h"
@@ -152,6 +155,63 @@ TEST(Worksheet, NamesReadBack) {
     EXPECT_FALSE(FindWorksheetKind(name)) << name;
   }
   EXPECT_FALSE(FindWorksheetLevel("hard"));
+}
+
+}  // namespace
+}  // namespace plandrix
+
+namespace plandrix {
+namespace {
+
+constexpr Language kLanguages[] = {Language::Arabic, Language::English, Language::French};
+
+// Every heading and title of a sheet, in every language.
+TEST(WorksheetTexts, EveryLanguageHasEveryText) {
+  for (const SheetText* text : {&kWorksheetTitle, &kWorksheetExercises, &kWorksheetAnswers,
+                                &kWorksheetSeed, &kWorksheetLevel}) {
+    for (const Language language : kLanguages) {
+      EXPECT_FALSE(text->In(language).empty()) << text->arabic << " in " << LanguageCode(language);
+    }
+  }
+  for (const Language language : kLanguages) {
+    for (WorksheetKind kind : kWorksheetKinds) {
+      EXPECT_FALSE(KindTitle(kind, language).empty()) << KindName(kind);
+    }
+    for (WorksheetLevel level : kWorksheetLevels) {
+      EXPECT_FALSE(LevelTitle(level, language).empty()) << LevelName(level);
+    }
+  }
+  EXPECT_EQ(KindTitle(WorksheetKind::Exponential, Language::French), "Équations exponentielles");
+  EXPECT_EQ(KindTitle(WorksheetKind::Exponential).second, "Exponential equations");
+}
+
+// A conversion exercise asks for its number in each language, the Arabic
+// in the exercise's digits; an equation's asks with its equation's step.
+TEST(WorksheetTexts, PromptsAndAnswersInEachLanguage) {
+  for (const WorksheetKind kind : kWorksheetKinds) {
+    const Exercise e = MakeWorksheet(kind, 1, 7, WorksheetLevel::Whole).front();
+    const SheetText prompt = ExercisePrompt(kind, e);
+    const SheetText answer = ExerciseAnswer(e);
+    for (const Language language : kLanguages) {
+      EXPECT_FALSE(prompt.In(language).empty()) << KindName(kind);
+      EXPECT_EQ(prompt.In(language).find('{'), std::string::npos) << prompt.In(language);
+      EXPECT_FALSE(answer.In(language).empty()) << KindName(kind);
+    }
+    if (kind != WorksheetKind::Decimal && kind != WorksheetKind::Fraction) continue;
+    const std::string& number = e.typed.front().second;
+    const bool to_fraction = kind == WorksheetKind::Decimal;
+    EXPECT_EQ(prompt.english,
+              "Convert " + number + (to_fraction ? " to a fraction" : " to a decimal"));
+    // French in its own notation, the Maghreb's: the decimal comma.
+    std::string comma = number;
+    std::replace(comma.begin(), comma.end(), '.', ',');
+    EXPECT_EQ(prompt.french,
+              "Convertir " + comma + (to_fraction ? " en fraction" : " en nombre décimal"));
+    const Writing eastern{Language::Arabic, Notation::Mashriq, true};
+    EXPECT_EQ(
+        ExercisePrompt(kind, e, eastern),
+        "حوّل " + WriteDigits(number, true) + (to_fraction ? " إلى كسر اعتيادي" : " إلى كسر عشري"));
+  }
 }
 
 }  // namespace

@@ -51,11 +51,11 @@ constexpr GraphWords kEnglish{
     ". ",
 };
 constexpr GraphWords kFrench{
-    "Aucune courbe n'est tracée",
+    "Aucune courbe n’est tracée",
     "Racines\u00a0: ",
     "Aucune racine",
-    "Ordonnée à l'origine\u00a0: ",
-    "Ne coupe pas l'axe des ordonnées",
+    "Ordonnée à l’origine\u00a0: ",
+    "Ne coupe pas l’axe des ordonnées",
     "Asymptotes verticales\u00a0: ",
     "Aucune asymptote verticale",
     "x = ",

@@ -43,7 +43,8 @@ TEST(Messages, FrenchKeepsItsMarksWithTheirWords) {
   texts.emplace_back(words.error);
   texts.emplace_back(words.colon);
   for (const std::string& text : texts) {
-    for (const char* wrong : {" :", " ;", "« ", " »", "\""}) {
+    // The apostrophe is the typographic one, as in the steps: "n’est".
+    for (const char* wrong : {" :", " ;", "« ", " »", "\"", "'"}) {
       EXPECT_EQ(text.find(wrong), std::string::npos) << "'" << wrong << "' in " << text;
     }
     for (const char* mark : {":", ";"}) {

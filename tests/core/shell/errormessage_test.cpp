@@ -45,7 +45,7 @@ const Described kDescribed[] = {
      RunError(ErrorKind::InvalidArgument, {MessageId::NegativeDiscriminant, {"-3"}}), kFr,
      Notation::Maghreb,
      "Erreur" NBSP ": Valeur non permise" NBSP
-     ": D = B² − 4·A·C vaut -3 et est inférieur à 0, donc l'équation n'a pas de racine réelle"},
+     ": D = B² − 4·A·C vaut -3 et est inférieur à 0, donc l’équation n’a pas de racine réelle"},
     {"one box", At({Box::Text1}), kAr, Notation::Mashriq,
      "خطأ: تجاوز الحد — الخانة a في معادلة المقياس (Text1): q أكبر مما تتسع له الأعداد"},
     {"one box", At({Box::Text1}), kEn, Notation::International,
@@ -94,7 +94,7 @@ const Described kDescribed[] = {
     {"a typed text in the number box", At({Box::txtTop}, {MessageId::NotADecimal, {"3.5abc"}}), kFr,
      Notation::Maghreb,
      "Erreur" NBSP ": Dépassement de capacité — case «" NBSP "nombre" NBSP "» du panneau de conversion (txtTop)" NBSP
-     ": «" NBSP "3.5abc" NBSP "» n'est pas un nombre décimal"},
+     ": «" NBSP "3.5abc" NBSP "» n’est pas un nombre décimal"},
 };
 
 TEST(DescribeError, NamesEveryBoxOfTheQuantityThatFailedInEachLanguage) {
@@ -173,7 +173,7 @@ TEST(DescribeError, AnOverflowNamesTheBoxesItComesFrom) {
   EXPECT_EQ(platform.last_error,
             "Erreur" NBSP ": Dépassement de capacité — cases c et b de " FR_ABSOLUTE
             " (Text3, Text2)" NBSP
-            ": −c / b sort de l'étendue des nombres qu'une case peut contenir");
+            ": −c / b sort de l’étendue des nombres qu’une case peut contenir");
 }
 
 }  // namespace

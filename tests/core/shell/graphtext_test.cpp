@@ -26,21 +26,21 @@ const Described kCases[] = {
      {"1", "1", "-3", "0", "0", "3"},
      ". الجذور: (3, 0). المقطع من محور الصادات: (0, -27). لا خطوط تقارب رأسية.",
      "f(x) = (x − 3)^3. Roots: (3, 0). y intercept: (0, -27). No vertical asymptotes.",
-     ". Racines\u00a0: (3, 0). Ordonnée à l'origine\u00a0: (0, -27). Aucune asymptote verticale."},
+     ". Racines\u00a0: (3, 0). Ordonnée à l’origine\u00a0: (0, -27). Aucune asymptote verticale."},
     {"Hyperbola",
      "a hyperbola: no root, a pole, the intercept correctly rounded to 15 digits",
      {"1", "1", "-3", "0", "0", "-1"},
      nullptr,
      "f(x) = (x − 3)^(-1). No roots. y intercept: (0, -0.333333333333333). Vertical asymptotes: x "
      "= 3.",
-     ". Aucune racine. Ordonnée à l'origine\u00a0: (0, -0.333333333333333). Asymptotes "
+     ". Aucune racine. Ordonnée à l’origine\u00a0: (0, -0.333333333333333). Asymptotes "
      "verticales\u00a0: x = 3."},
     {"Parabola",
      "a parabola with two roots",
      {"1", "1", "0", "0", "-4", "2"},
      nullptr,
      "f(x) = x^2 − 4. Roots: (-2, 0), (2, 0). y intercept: (0, -4). No vertical asymptotes.",
-     ". Racines\u00a0: (-2, 0)\u00a0; (2, 0). Ordonnée à l'origine\u00a0: (0, -4). Aucune "
+     ". Racines\u00a0: (-2, 0)\u00a0; (2, 0). Ordonnée à l’origine\u00a0: (0, -4). Aucune "
      "asymptote verticale."},
 };
 
@@ -87,7 +87,7 @@ TEST(GraphTextNothing, SaysSoBeforeAPlotAndOnceAFamilyIsChosenAgain) {
   window.Raise(Control::frmPlandrix, Event::Load);
   EXPECT_EQ(DescribeGraph(window, Language::English), "Nothing is plotted");
   EXPECT_EQ(DescribeGraph(window, Language::Arabic), "لا يوجد منحنى مرسوم");
-  EXPECT_EQ(DescribeGraph(window, Language::French), "Aucune courbe n'est tracée");
+  EXPECT_EQ(DescribeGraph(window, Language::French), "Aucune courbe n’est tracée");
   window.Raise(Control::mnuFunc, Event::Click, 1);
   for (Box b : {Box::Text8, Box::Text9, Box::Text10, Box::Text11, Box::Text12, Box::Text13}) {
     window.SetText(b, "1");

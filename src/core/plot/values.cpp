@@ -9,18 +9,44 @@
 
 namespace plandrix {
 
-Bilingual WhyUndefined(ErrorKind fault) {
-  switch (fault) {
-    case ErrorKind::DivisionByZero:
-      return {"قسمة على صفر: صفر مرفوع لأس سالب", "division by zero: 0 to a negative power"};
-    case ErrorKind::InvalidArgument:
-      return {"أساس سالب مرفوع لأس غير صحيح", "a negative base to a power that is not whole"};
-    case ErrorKind::Overflow:
-      return {"القيمة أكبر من أن تُحسب", "the value is too large to compute"};
-    case ErrorKind::NotANumber:
-      break;
+namespace {
+
+// Each reason in Arabic, English and French, by ErrorKind; NotANumber's row
+// says that nothing is plotted.
+struct Why {
+  std::string_view arabic, english, french;
+};
+constexpr Why kWhy[] = {
+    {"لا توجد دالة مرسومة", "no function is plotted", "aucune fonction n’est tracée"},
+    {"قسمة على صفر: صفر مرفوع لأس سالب", "division by zero: 0 to a negative power",
+     "division par zéro\u00a0: 0 à une puissance négative"},
+    {"القيمة أكبر من أن تُحسب", "the value is too large to compute",
+     "la valeur est trop grande pour être calculée"},
+    {"أساس سالب مرفوع لأس غير صحيح", "a negative base to a power that is not whole",
+     "une base négative à une puissance non entière"},
+};
+constexpr Why kUndefined = {kUndefinedValue, "undefined", "non définie"};
+
+std::string_view In(const Why& why, Language language) {
+  switch (language) {
+    case Language::Arabic: return why.arabic;
+    case Language::English: return why.english;
+    case Language::French: return why.french;
   }
-  return {"لا توجد دالة مرسومة", "no function is plotted"};
+  return why.arabic;
+}
+
+}  // namespace
+
+std::string_view UndefinedValue(Language language) { return In(kUndefined, language); }
+
+std::string_view WhyUndefined(ErrorKind fault, Language language) {
+  return In(kWhy[static_cast<std::size_t>(fault)], language);
+}
+
+Bilingual WhyUndefined(ErrorKind fault) {
+  return {std::string(WhyUndefined(fault, Language::Arabic)),
+          std::string(WhyUndefined(fault, Language::English))};
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "numtext/runerror.h"
 #include "plot/exactvalue.h"
+#include "i18n/language.h"
 #include "plot/mark.h"
 #include "plot/plotter.h"
 
@@ -14,9 +15,11 @@ namespace plandrix {
 
 // What a values table's cell says where the function is undefined.
 inline constexpr std::string_view kUndefinedValue = "غير معرّفة";
+std::string_view UndefinedValue(Language language);
 
 // Why the function is undefined where its formula failed this way.
 Bilingual WhyUndefined(ErrorKind fault);
+std::string_view WhyUndefined(ErrorKind fault, Language language);
 
 // One row of a values table, as the program writes it.
 struct ValueRow {

@@ -367,7 +367,8 @@ std::vector<ValueRow> frmPlandrix::ValuesTable(double step) const {
       plandrix::ValuesTable(plotted_->kind, plotted_->exact, step, PlotWritesEastern());
   for (ValueRow& row : rows) {
     row.x = InNotation(row.x, tools_.notation);
-    row.value = InNotation(row.value, tools_.notation);
+    row.value = row.reason ? std::string(UndefinedValue(tools_.language))
+                           : InNotation(row.value, tools_.notation);
   }
   return rows;
 }

@@ -3,6 +3,7 @@
 // where the notation writes the point, and the language's state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -267,6 +268,31 @@ TEST_F(Notations, TheValuesTableAndTheLabelsWriteTheComma) {
   Choose(Notation::International);
   EXPECT_EQ(window.ValuesTable(0.5)[1].x, "-7.5");
   EXPECT_EQ(window.TraceLabel(*traced), "(2.5, 0.5)");
+}
+
+// Where the function is undefined the table says so in the interface's
+// language, and why.
+TEST_F(Notations, TheValuesTableSaysUndefinedInTheLanguage) {
+  Run(kPresses[7], WithPoints(kPresses[7].typed));  // 0.5 / (2x − 1.5): no value at 0.75
+  const struct {
+    Language language;
+    std::string_view undefined, why;
+  } cases[] = {
+      {Language::Arabic, kUndefinedValue, "قسمة على صفر: صفر مرفوع لأس سالب"},
+      {Language::English, "undefined", "division by zero: 0 to a negative power"},
+      {Language::French, "non définie", "division par zéro\u00a0: 0 à une puissance négative"},
+  };
+  for (const auto& c : cases) {
+    Choose(c.language);
+    Choose(Notation::International);
+    const std::vector<ValueRow> rows = window.ValuesTable(0.25);
+    const auto pole = std::find_if(rows.begin(), rows.end(),
+                                   [](const ValueRow& row) { return row.x == "0.75"; });
+    ASSERT_NE(pole, rows.end());
+    ASSERT_TRUE(pole->reason);
+    EXPECT_EQ(pole->value, c.undefined);
+    EXPECT_EQ(WhyUndefined(*pole->reason, c.language), c.why);
+  }
 }
 
 // The result boxes follow the notation chosen after the press; a

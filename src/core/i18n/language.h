@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -39,6 +41,37 @@ constexpr Notation DefaultNotation(Language language) {
 constexpr bool RightToLeft(Notation notation) { return notation == Notation::Mashriq; }
 // Whether numbers are written and read with a decimal comma (2,5).
 constexpr bool DecimalComma(Notation notation) { return notation == Notation::Maghreb; }
+
+// What a table holds for each language: the language's own of the three.
+template <class T>
+constexpr const T& InLanguage(Language language, const T& arabic, const T& english,
+                              const T& french) {
+  switch (language) {
+    case Language::Arabic: return arabic;
+    case Language::English: return english;
+    case Language::French: return french;
+  }
+  return arabic;
+}
+
+// Something made once for every language and notation (a sheet, a help
+// list), kept for the program's life so that spans into it stay valid.
+inline constexpr std::size_t kProfileCount = kLanguageCount * kNotationCount;
+constexpr std::size_t ProfileIndex(Language language, Notation notation) {
+  return static_cast<std::size_t>(language) * kNotationCount + static_cast<std::size_t>(notation);
+}
+template <class T, class Make>
+std::array<T, kProfileCount> EveryProfile(Make make) {
+  std::array<T, kProfileCount> made;
+  for (int l = 0; l < kLanguageCount; ++l) {
+    for (int n = 0; n < kNotationCount; ++n) {
+      const auto language = static_cast<Language>(l);
+      const auto notation = static_cast<Notation>(n);
+      made[ProfileIndex(language, notation)] = make(language, notation);
+    }
+  }
+  return made;
+}
 
 // The language of a system locale ("fr_FR.UTF-8", "en-GB", "ar_EG"): French
 // or English when it names them, Arabic otherwise.

@@ -114,18 +114,8 @@ int GraphShift(Notation notation) {
 
 std::span<const ControlSpec> ControlsFor(Language language, Notation notation) {
   // Every profile at once, on first use: nine small copies of the table.
-  static const auto kSheets = [] {
-    std::array<Sheet, kLanguageCount * kNotationCount> sheets;
-    for (int l = 0; l < kLanguageCount; ++l) {
-      for (int n = 0; n < kNotationCount; ++n) {
-        sheets[static_cast<std::size_t>(l * kNotationCount + n)] =
-            SheetIn(static_cast<Language>(l), static_cast<Notation>(n));
-      }
-    }
-    return sheets;
-  }();
-  return kSheets[static_cast<std::size_t>(static_cast<int>(language) * kNotationCount +
-                                          static_cast<int>(notation))];
+  static const auto kSheets = EveryProfile<Sheet>(SheetIn);
+  return kSheets[ProfileIndex(language, notation)];
 }
 
 }  // namespace plandrix

@@ -280,18 +280,8 @@ std::span<const MenuSpec> MenusFor(Language language) {
 }
 
 std::span<const std::string_view> HelpLinesFor(Language language, Notation notation) {
-  static const auto kLists = [] {
-    std::array<HelpList, kLanguageCount * kNotationCount> lists;
-    for (int l = 0; l < kLanguageCount; ++l) {
-      for (int n = 0; n < kNotationCount; ++n) {
-        lists[static_cast<std::size_t>(l * kNotationCount + n)] =
-            HelpIn(static_cast<Language>(l), static_cast<Notation>(n));
-      }
-    }
-    return lists;
-  }();
-  return kLists[static_cast<std::size_t>(static_cast<int>(language) * kNotationCount +
-                                         static_cast<int>(notation))];
+  static const auto kLists = EveryProfile<HelpList>(HelpIn);
+  return kLists[ProfileIndex(language, notation)];
 }
 std::span<const std::string_view> HelpLinesFor(Language language) {
   return HelpLinesFor(language, DefaultNotation(language));

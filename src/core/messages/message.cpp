@@ -16,15 +16,7 @@ std::vector<std::string_view> ArgumentNames(MessageId id) {
 }
 
 const MessageTable& MessagesOf(Language language) {
-  switch (language) {
-    case Language::Arabic:
-      return kArabicMessages;
-    case Language::English:
-      return kEnglishMessages;
-    case Language::French:
-      return kFrenchMessages;
-  }
-  return kEnglishMessages;
+  return InLanguage(language, kArabicMessages, kEnglishMessages, kFrenchMessages);
 }
 
 std::string MessageText(const Message& message, Language language) {

@@ -28,12 +28,7 @@ constexpr Why kWhy[] = {
 constexpr Why kUndefined = {kUndefinedValue, "undefined", "non définie"};
 
 std::string_view In(const Why& why, Language language) {
-  switch (language) {
-    case Language::Arabic: return why.arabic;
-    case Language::English: return why.english;
-    case Language::French: return why.french;
-  }
-  return why.arabic;
+  return InLanguage(language, why.arabic, why.english, why.french);
 }
 
 }  // namespace

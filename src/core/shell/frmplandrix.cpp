@@ -41,14 +41,9 @@ constexpr ResultWords kResultWords[] = {
     {kEveryNumber, "every number", "tous les nombres"},
 };
 
-std::string_view InLanguage(std::string_view text, Language language) {
+std::string_view ResultInLanguage(std::string_view text, Language language) {
   for (const ResultWords& words : kResultWords) {
-    if (text != words.arabic) continue;
-    switch (language) {
-      case Language::Arabic: return words.arabic;
-      case Language::English: return words.english;
-      case Language::French: return words.french;
-    }
+    if (text == words.arabic) return InLanguage(language, words.arabic, words.english, words.french);
   }
   return text;
 }
@@ -536,7 +531,7 @@ void frmPlandrix::WriteResult(Box box) {
   Result result = results_[static_cast<std::size_t>(Index(box))];
   std::string text = tools_.exact ? ShownExact(box) : std::string();
   if (text.empty()) {
-    text = Written(ResultInNotation(InLanguage(result.text, tools_.language), tools_.notation),
+    text = Written(ResultInNotation(ResultInLanguage(result.text, tools_.language), tools_.notation),
                    result.eastern);
   }
   // The forms are the box's before the front end is told of its text.

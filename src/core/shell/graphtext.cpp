@@ -64,15 +64,7 @@ constexpr GraphWords kFrench{
 };
 
 const GraphWords& WordsOf(Language language) {
-  switch (language) {
-    case Language::Arabic:
-      return kArabic;
-    case Language::English:
-      return kEnglish;
-    case Language::French:
-      return kFrench;
-  }
-  return kEnglish;
+  return InLanguage(language, kArabic, kEnglish, kFrench);
 }
 
 std::string Describe(const frmPlandrix& window, const GraphWords& words,

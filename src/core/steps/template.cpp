@@ -182,15 +182,7 @@ class Renderer {
 }  // namespace
 
 const SentenceTable& SentencesOf(Language language) {
-  switch (language) {
-    case Language::Arabic:
-      return kArabicSentences;
-    case Language::English:
-      return kEnglishSentences;
-    case Language::French:
-      break;
-  }
-  return kFrenchSentences;
+  return InLanguage(language, kArabicSentences, kEnglishSentences, kFrenchSentences);
 }
 
 std::string Render(const SentenceTable& table, const Step& step, const Isolator* formulas) {

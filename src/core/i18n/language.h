@@ -29,9 +29,12 @@ std::optional<Notation> NotationFromName(std::string_view name);
 // The notation each language's schools write.
 constexpr Notation DefaultNotation(Language language) {
   switch (language) {
-    case Language::Arabic: return Notation::Mashriq;
-    case Language::English: return Notation::International;
-    case Language::French: return Notation::Maghreb;
+    case Language::Arabic:
+      return Notation::Mashriq;
+    case Language::English:
+      return Notation::International;
+    case Language::French:
+      return Notation::Maghreb;
   }
   return Notation::Mashriq;
 }
@@ -47,9 +50,12 @@ template <class T>
 constexpr const T& InLanguage(Language language, const T& arabic, const T& english,
                               const T& french) {
   switch (language) {
-    case Language::Arabic: return arabic;
-    case Language::English: return english;
-    case Language::French: return french;
+    case Language::Arabic:
+      return arabic;
+    case Language::English:
+      return english;
+    case Language::French:
+      return french;
   }
   return arabic;
 }

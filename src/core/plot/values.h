@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "i18n/language.h"
 #include "numtext/runerror.h"
 #include "plot/exactvalue.h"
-#include "i18n/language.h"
 #include "plot/mark.h"
 #include "plot/plotter.h"
 

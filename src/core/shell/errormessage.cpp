@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "messages/table.h"
 #include "i18n/translate.h"
+#include "messages/table.h"
 #include "panels/lookup.h"
 
 namespace plandrix {

@@ -43,7 +43,8 @@ constexpr ResultWords kResultWords[] = {
 
 std::string_view ResultInLanguage(std::string_view text, Language language) {
   for (const ResultWords& words : kResultWords) {
-    if (text == words.arabic) return InLanguage(language, words.arabic, words.english, words.french);
+    if (text == words.arabic)
+      return InLanguage(language, words.arabic, words.english, words.french);
   }
   return text;
 }
@@ -531,8 +532,9 @@ void frmPlandrix::WriteResult(Box box) {
   Result result = results_[static_cast<std::size_t>(Index(box))];
   std::string text = tools_.exact ? ShownExact(box) : std::string();
   if (text.empty()) {
-    text = Written(ResultInNotation(ResultInLanguage(result.text, tools_.language), tools_.notation),
-                   result.eastern);
+    text =
+        Written(ResultInNotation(ResultInLanguage(result.text, tools_.language), tools_.notation),
+                result.eastern);
   }
   // The forms are the box's before the front end is told of its text.
   Write(box, std::move(text), std::move(result));

@@ -127,8 +127,7 @@ void ValuesDialog::Refresh() {
     x->setTextAlignment(Qt::AlignCenter);
     value->setTextAlignment(Qt::AlignCenter);
     if (row.reason) {
-      const Bilingual why = WhyUndefined(*row.reason);
-      value->setToolTip(Q(why.arabic) + QLatin1Char('\n') + Q(why.english));
+      value->setToolTip(Q(WhyUndefined(*row.reason, ShownLanguage())));
       value->setForeground(QColor(0xB0, 0x00, 0x20));
     }
     table_->setItem(r, 0, x);

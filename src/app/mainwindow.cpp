@@ -451,7 +451,7 @@ void MainWindow::KeepToolsBetweenRuns(const ThisRun& this_run) {
 ValuesDialog* MainWindow::OpenValues() {
   if (!values_) {
     values_ = new ValuesDialog([this](double step) { return model_.ValuesTable(step); },
-                               model_.tools().notation, this);
+                               model_.tools().notation, model_.tools().second, this);
     values_->setWindowRole(QLatin1String(kValuesRole));
   }
   values_->Refresh();

@@ -31,11 +31,13 @@ const QString kStepKey = QStringLiteral("valuesWindow/step");
 
 }  // namespace
 
-ValuesDialog::ValuesDialog(Rows rows, Notation notation, QWidget* parent)
+ValuesDialog::ValuesDialog(Rows rows, Notation notation, std::optional<Language> second,
+                           QWidget* parent)
     : QDialog(parent),
       rows_(std::move(rows)),
       step_(new QComboBox(this)),
       note_(new QLabel(this)),
+      second_(second),
       table_(new QTableWidget(this)) {
   setObjectName(QStringLiteral("valuesDialog"));
   const QString title = QCoreApplication::translate("ValuesDialog", "جدول القيم — Table of values");
@@ -127,7 +129,11 @@ void ValuesDialog::Refresh() {
     x->setTextAlignment(Qt::AlignCenter);
     value->setTextAlignment(Qt::AlignCenter);
     if (row.reason) {
-      value->setToolTip(Q(WhyUndefined(*row.reason, ShownLanguage())));
+      QString why = Q(WhyUndefined(*row.reason, ShownLanguage()));
+      if (second_ && *second_ != ShownLanguage()) {
+        why += QLatin1Char('\n') + Q(WhyUndefined(*row.reason, *second_));
+      }
+      value->setToolTip(why);
       value->setForeground(QColor(0xB0, 0x00, 0x20));
     }
     table_->setItem(r, 0, x);

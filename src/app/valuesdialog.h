@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "i18n/language.h"
@@ -22,8 +23,9 @@ class ValuesDialog : public QDialog {
  public:
   // rows gives the model's table for a step.
   using Rows = std::function<std::vector<ValueRow>(double step)>;
-  // Its columns named as notation writes x and f(x).
-  ValuesDialog(Rows rows, Notation notation, QWidget* parent);
+  // Its columns named as notation writes x and f(x); an undefined cell's
+  // reason in the interface's language, then in second's when there is one.
+  ValuesDialog(Rows rows, Notation notation, std::optional<Language> second, QWidget* parent);
   ~ValuesDialog() override;
 
   // The model's table changed: shown again at the chosen step.
@@ -44,6 +46,7 @@ class ValuesDialog : public QDialog {
   std::vector<ValueRow> shown_;
   QComboBox* step_;
   QLabel* note_;
+  std::optional<Language> second_;
   QTableWidget* table_;
 };
 

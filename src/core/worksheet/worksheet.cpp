@@ -283,7 +283,7 @@ std::optional<Exercise> Answered(WorksheetKind kind, BoxEntries typed) {
 
 }  // namespace
 
-const SheetText kWorksheetTitle{"ورقة تمارين", "Worksheet", "Fiche d'exercices"};
+const SheetText kWorksheetTitle{"ورقة تمارين", "Worksheet", "Fiche d’exercices"};
 const SheetText kWorksheetExercises{"التمارين", "Exercises", "Exercices"};
 const SheetText kWorksheetAnswers{"مفتاح الإجابات", "Answer key", "Corrigé"};
 const SheetText kWorksheetSeed{"رقم الورقة (للتكرار)", "Seed (to repeat it)",

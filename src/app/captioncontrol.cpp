@@ -50,7 +50,7 @@ void CaptionControl::SetCaption(const QString& text) {
 
 void CaptionControl::LayOutLines(const QFont& font) {
   QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
-  option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+  option.setWrapMode(wrap_ ? QTextOption::WordWrap : QTextOption::NoWrap);
   option.setTextDirection(layoutDirection());
   layout_.setFont(font);
   layout_.setTextOption(option);
@@ -64,12 +64,7 @@ void CaptionControl::LayOutLines(const QFont& font) {
   layout_.endLayout();
 }
 
-void CaptionControl::LayOut() {
-  // A caption drawn in its own back colour (Label13's) is never seen.
-  const bool seen = palette().color(QPalette::WindowText) != palette().color(QPalette::Window);
-  const QString caption = seen ? text() : QString();
-  QFont font = caption.isEmpty() ? font_ : FitFont(font_, caption, room_.size());
-  layout_.setText(caption);
+QRectF CaptionControl::Shrink(QFont& font) {
   LayOutLines(font);
   QRectF ink = Ink(layout_);
   // Ink too wide for the room narrows the glyphs, so that a symbol keeps the
@@ -89,6 +84,24 @@ void CaptionControl::LayOut() {
         std::clamp(static_cast<int>(font.pixelSize() * share), least, font.pixelSize() - 1));
     LayOutLines(font);
     ink = Ink(layout_);
+  }
+  return ink;
+}
+
+void CaptionControl::LayOut() {
+  // A caption drawn in its own back colour (Label13's) is never seen.
+  const bool seen = palette().color(QPalette::WindowText) != palette().color(QPalette::Window);
+  const QString caption = seen ? text() : QString();
+  QFont font = caption.isEmpty() ? font_ : FitFont(font_, caption, room_.size());
+  layout_.setText(caption);
+  wrap_ = wordWrap();
+  QRectF ink = Shrink(font);
+  // Lines that the room cannot hold even at the least size would stand over
+  // the controls below: one line, narrowed and lowered, stays in the room.
+  if (wrap_ && layout_.lineCount() > 1 && ink.height() > room_.height()) {
+    wrap_ = false;
+    font = font_;
+    ink = Shrink(font);
   }
   setFont(font);
 

@@ -36,12 +36,16 @@ class CaptionControl : public QLabel {
  private:
   void LayOut();
   void LayOutLines(const QFont& font);
+  // Lays the caption out in font, narrowed then lowered (to 60 %) until its
+  // ink fits the room; returns the ink.
+  QRectF Shrink(QFont& font);
 
   QRect box_;
   QRect room_;
   QFont font_;
   QTextLayout layout_;
-  QPointF origin_;  // where the layout stands in this widget
+  QPointF origin_;     // where the layout stands in this widget
+  bool wrap_ = false;  // the caption's lines wrap at blanks
 };
 
 }  // namespace plandrix::app

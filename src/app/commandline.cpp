@@ -100,7 +100,8 @@ CommandLine::CommandLine()
                     QStringLiteral("level")),
       lang_option_(QStringLiteral("lang"),
                    QStringLiteral("The interface's language for this run: ar (Arabic), en "
-                                  "(English) or fr (French); the last one chosen unless given."),
+                                  "(English) or fr (French); the last one chosen unless given "
+                                  "(a worksheet: Arabic, with English under it)."),
                    QStringLiteral("ar|en|fr")),
       notation_option_(QStringLiteral("notation"),
                        QStringLiteral("How formulas and numbers are written for this run: "
@@ -228,11 +229,6 @@ QString CommandLine::LanguageFault() {
       return QStringLiteral("Bad --notation '%1': give mashriq, international or maghreb.")
           .arg(name);
     }
-  }
-  if ((language_ || notation_) && parser_.isSet(worksheet_option_)) {
-    return QStringLiteral(
-        "--lang and --notation are for the window and a script, not a "
-        "worksheet.");
   }
   return {};
 }

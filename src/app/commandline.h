@@ -14,7 +14,8 @@ namespace plandrix::app {
 // The program's options: --help and --version; --script FILE with --export
 // OUT, --graph and --scale K, which run a script in the window and write
 // what it shows to a file; and --measure-startup (left out of the help) for
-// timing the start-up; --lang and --notation, for the window and a script.
+// timing the start-up; --lang and --notation, for the window, a script and
+// a worksheet.
 class CommandLine {
  public:
   CommandLine();

@@ -232,8 +232,9 @@ void MainWindow::AddMenuItem(QMenu* menu, const MenuItemSpec& item,
     } else if (*command == FrontCommand::Worksheet) {
       connect(action, &QAction::triggered, this, [this] {
         if (!model_.running() || model_.busy()) return;
-        WorksheetDialog dialog(this, model_.tools().digits == DigitStyle::Eastern,
-                               model_.tools().notation);
+        const Tools& tools = model_.tools();
+        WorksheetDialog dialog(this, tools.digits == DigitStyle::Eastern, tools.notation,
+                               tools.language, tools.second);
         dialog.Run();
       });
     } else {

@@ -65,6 +65,12 @@ int RunScriptMode(const CommandLine& command_line) {
 int RunWorksheetMode(const CommandLine& command_line) {
   const CommandLine::WorksheetAsked& asked = *command_line.worksheet();
   WorksheetSheet sheet{asked.kind, asked.level, asked.seed, {}};
+  // As the window would choose them: the language's own notation, and under
+  // Arabic the English line.
+  sheet.language = command_line.language().value_or(Language::Arabic);
+  sheet.notation = command_line.notation().value_or(DefaultNotation(sheet.language));
+  sheet.second =
+      sheet.language == Language::Arabic ? std::optional(Language::English) : std::nullopt;
   try {
     sheet.exercises = MakeWorksheet(asked.kind, asked.count, asked.seed, asked.level);
   } catch (const WorksheetError& e) {

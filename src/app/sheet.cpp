@@ -351,9 +351,14 @@ QRect Sheet::CaptionRoom(const Placed& placed, QRect box) const {
     room.setRight(centre + half);
   }
   // A caption keeps clear of a box or label stacked over one of its sides,
-  // but for a left-aligned one of several characters, which runs on under
-  // its neighbour as designed (the lead "د ( س) = 3" hides its 3 under Text8).
-  if (align == Align::Left && Q(placed.spec->caption).trimmed().size() > 2) return room;
+  // but for a left-aligned one of several characters in the design's sheet,
+  // which runs on under its neighbour as designed (the lead "د ( س) = 3"
+  // hides its 3 under Text8). Mirrored, the lead has no 3 to hide, and the
+  // captions the mirror aligns left would run under their boxes.
+  if (formulas_right_to_left_ && align == Align::Left &&
+      Q(placed.spec->caption).trimmed().size() > 2) {
+    return room;
+  }
   for (auto above = controls_.begin() + (&placed - controls_.data()) + 1; above != controls_.end();
        ++above) {
     if (above->spec->kind == ControlKind::Line) continue;

@@ -17,28 +17,43 @@
 namespace plandrix::app {
 namespace {
 
-QString Both(std::pair<std::string_view, std::string_view> title) {
-  return PairShown(title.first, title.second);
+// A name of the sheet's table as the dialog shows it: in Arabic with the
+// English after it, as the Arabic windows always named them; otherwise in
+// the language alone.
+QString Named(std::string_view arabic, std::string_view english, std::string_view own,
+              Language language) {
+  if (language == Language::Arabic) return Q(arabic) + QStringLiteral(" — ") + Q(english);
+  return Q(own);
+}
+QString Named(const SheetText& text, Language language) {
+  return Named(text.arabic, text.english, text.In(language), language);
 }
 
 }  // namespace
 
-WorksheetDialog::WorksheetDialog(QWidget* parent, bool eastern, Notation notation)
+WorksheetDialog::WorksheetDialog(QWidget* parent, bool eastern, Notation notation,
+                                 Language language, std::optional<Language> second)
     : QDialog(parent),
       kind_(new QComboBox(this)),
       level_(new QComboBox(this)),
       count_(new QSpinBox(this)),
       seed_(new QSpinBox(this)),
       eastern_(eastern),
-      notation_(notation) {
+      notation_(notation),
+      language_(language),
+      second_(second) {
   setObjectName(QStringLiteral("worksheetDialog"));
-  setWindowTitle(PairShown(kWorksheetTitle.arabic, kWorksheetTitle.english));
-  setLayoutDirection(DirectionOf(ShownLanguage()));
+  setWindowTitle(Named(kWorksheetTitle, language));
+  setLayoutDirection(DirectionOf(language));
   for (WorksheetKind kind : kWorksheetKinds) {
-    kind_->addItem(Both(KindTitle(kind)), static_cast<int>(kind));
+    kind_->addItem(
+        Named(KindTitle(kind).first, KindTitle(kind).second, KindTitle(kind, language), language),
+        static_cast<int>(kind));
   }
   for (WorksheetLevel level : kWorksheetLevels) {
-    level_->addItem(Both(LevelTitle(level)), static_cast<int>(level));
+    level_->addItem(Named(LevelTitle(level).first, LevelTitle(level).second,
+                          LevelTitle(level, language), language),
+                    static_cast<int>(level));
   }
   count_->setRange(1, kMostExercises);
   count_->setValue(20);
@@ -53,8 +68,8 @@ WorksheetDialog::WorksheetDialog(QWidget* parent, bool eastern, Notation notatio
   auto* form = new QFormLayout(this);
   form->addRow(QCoreApplication::translate("WorksheetDialog", "اللوحة — Panel"), kind_);
   form->addRow(QCoreApplication::translate("WorksheetDialog", "عدد التمارين — Exercises"), count_);
-  form->addRow(PairShown(kWorksheetLevel.arabic, kWorksheetLevel.english), level_);
-  form->addRow(PairShown(kWorksheetSeed.arabic, kWorksheetSeed.english), seed_);
+  form->addRow(Named(kWorksheetLevel, language), level_);
+  form->addRow(Named(kWorksheetSeed, language), seed_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)
       ->setText(QCoreApplication::translate("WorksheetDialog", "حفظ PDF… — Save PDF…"));
@@ -72,6 +87,8 @@ std::optional<WorksheetSheet> WorksheetDialog::Make() {
   sheet.seed = static_cast<std::uint64_t>(seed_->value());
   sheet.eastern = eastern_;
   sheet.notation = notation_;
+  sheet.language = language_;
+  sheet.second = second_;
   try {
     sheet.exercises = MakeWorksheet(sheet.kind, count_->value(), sheet.seed, sheet.level);
   } catch (const WorksheetError& e) {

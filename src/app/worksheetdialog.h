@@ -16,9 +16,13 @@ namespace plandrix::app {
 class WorksheetDialog : public QDialog {
  public:
   // eastern: the sheet's Arabic in Eastern Arabic digits, as the window's
-  // are; notation: its formulas', as the Tools choose.
+  // are; notation: its formulas', as the Tools choose; language: the
+  // interface's, which the dialog and the sheet speak, with second's line
+  // under each of the sheet's, as the steps' second line.
   explicit WorksheetDialog(QWidget* parent, bool eastern = false,
-                           Notation notation = Notation::Mashriq);
+                           Notation notation = Notation::Mashriq,
+                           Language language = Language::Arabic,
+                           std::optional<Language> second = Language::English);
 
   // The worksheet the choices ask for, its exercises made; none, having said
   // why, when the seed gives too few of the level.
@@ -39,6 +43,8 @@ class WorksheetDialog : public QDialog {
   QSpinBox* seed_;
   bool eastern_;
   Notation notation_;
+  Language language_;
+  std::optional<Language> second_;
 };
 
 }  // namespace plandrix::app

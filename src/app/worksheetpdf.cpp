@@ -20,10 +20,33 @@ constexpr const char* kRejected = "#B00020";
 
 QString Html(const std::string& text) { return Q(text).toHtmlEscaped(); }
 
-QString BothLines(const SheetText& text, const QString& arabic_style,
-                  const QString& english_style) {
-  return QStringLiteral("<p dir='rtl' style='%1'>%2</p><p dir='ltr' align='left' style='%3'>%4</p>")
-      .arg(arabic_style, Html(text.arabic), english_style, Html(KeepFormulasWhole(text.english)));
+// One paragraph of a text for each of the sheet's lines, in that line's
+// language and direction: the first in first_style, the lines under it in
+// under_style.
+template <typename Say>
+QString EachLine(const std::vector<Writing>& lines, Say say, const QString& first_style,
+                 const QString& under_style) {
+  QString html;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const QString& style = i == 0 ? first_style : under_style;
+    const std::string text = say(lines[i]);
+    html += WordsRightToLeft(lines[i])
+                ? QStringLiteral("<p dir='rtl' style='%1'>%2</p>").arg(style, Html(text))
+                : QStringLiteral("<p dir='ltr' align='left' style='%1'>%2</p>")
+                      .arg(style, Html(KeepFormulasWhole(text)));
+  }
+  return html;
+}
+
+// A name and what it names, as the line's language writes the colon between
+// them (French puts a no-break space before it).
+std::string Colon(const Writing& line) {
+  return line.language == Language::French ? "\u00A0: " : ": ";
+}
+
+// The exercise's number as the line writes its digits.
+std::string Numbered(int n, const Writing& line) {
+  return WriteDigits(std::to_string(n), EasternFormulas(line)) + ") ";
 }
 
 // The steps between the exercise and its answer, without the checks: the
@@ -64,50 +87,60 @@ QString StepsHtml(const Steps& whole, const std::vector<Writing>& lines) {
 }  // namespace
 
 QString WorksheetHtml(const WorksheetSheet& sheet) {
-  const auto [kind_ar, kind_en] = KindTitle(sheet.kind);
-  const auto [level_ar, level_en] = LevelTitle(sheet.level);
+  const std::vector<Writing> lines =
+      StepLines(sheet.language, sheet.notation, sheet.second, sheet.eastern);
   const QString seed = QString::number(sheet.seed);
+  const auto in = [](const SheetText& text) {
+    return [&text](const Writing& line) { return text.In(line.language); };
+  };
   QString html = QStringLiteral("<html><body style='color:#000000; background:#FFFFFF'>");
-  html += QStringLiteral(
-              "<h2 dir='rtl'>%1: %2</h2><p dir='ltr' align='left'><b>%3: %4</b></p>"
-              "<p dir='rtl'>%5: %6 — %7: %8</p>"
-              "<p dir='ltr' align='left'>%9: %10 — %11: %8</p><hr>")
-              .arg(Html(kWorksheetTitle.arabic), Html(std::string(kind_ar)),
-                   Html(kWorksheetTitle.english), Html(std::string(kind_en)),
-                   Html(kWorksheetLevel.arabic), Html(std::string(level_ar)),
-                   Html(kWorksheetSeed.arabic), seed, Html(kWorksheetLevel.english),
-                   Html(std::string(level_en)), Html(kWorksheetSeed.english));
-  html += BothLines(kWorksheetExercises, QStringLiteral("font-size:16pt; font-weight:bold"),
-                    QStringLiteral("font-size:12pt; font-weight:bold"));
+  html += EachLine(
+      lines,
+      [&](const Writing& line) {
+        return kWorksheetTitle.In(line.language) + Colon(line) +
+               std::string(KindTitle(sheet.kind, line.language));
+      },
+      QStringLiteral("font-size:18pt; font-weight:bold"),
+      QStringLiteral("font-size:12pt; font-weight:bold"));
+  html += EachLine(
+      lines,
+      [&](const Writing& line) {
+        return kWorksheetLevel.In(line.language) + Colon(line) +
+               std::string(LevelTitle(sheet.level, line.language)) + " — " +
+               kWorksheetSeed.In(line.language) + Colon(line) + seed.toStdString();
+      },
+      QString(), QString());
+  html += QStringLiteral("<hr>");
+  html +=
+      EachLine(lines, in(kWorksheetExercises), QStringLiteral("font-size:16pt; font-weight:bold"),
+               QStringLiteral("font-size:12pt; font-weight:bold"));
   // The sheet's digits are the window's, whatever the exercises were made with.
   std::vector<Exercise> exercises = sheet.exercises;
   for (Exercise& e : exercises) e.steps.eastern_digits = sheet.eastern;
-  const auto number = [&sheet](int n) {
-    return std::pair(WriteDigits(std::to_string(n), sheet.eastern), std::to_string(n));
-  };
   int n = 0;
   for (const Exercise& e : exercises) {
-    const auto [arabic, english] = number(++n);
-    const SheetText prompt = ExercisePrompt(sheet.kind, e, sheet.notation);
-    html += BothLines({arabic + ") " + prompt.arabic, english + ") " + prompt.english},
-                      QStringLiteral("font-size:15pt; margin-top:10px"),
-                      QStringLiteral("font-size:11pt; color:#333333"));
+    ++n;
+    html += EachLine(
+        lines,
+        [&](const Writing& line) {
+          return Numbered(n, line) + ExercisePrompt(sheet.kind, e, line);
+        },
+        QStringLiteral("font-size:15pt; margin-top:10px"),
+        QStringLiteral("font-size:11pt; color:#333333"));
     // Room to work, below each exercise.
     html += QStringLiteral("<p style='margin:0'>&nbsp;</p>").repeated(5);
   }
-  html += QStringLiteral(
-              "<h2 dir='rtl' style='page-break-before:always'>%1</h2>"
-              "<p dir='ltr' align='left'><b>%2</b></p>")
-              .arg(Html(kWorksheetAnswers.arabic), Html(kWorksheetAnswers.english));
+  html += EachLine(lines, in(kWorksheetAnswers),
+                   QStringLiteral("page-break-before:always; font-size:18pt; font-weight:bold"),
+                   QStringLiteral("font-size:12pt; font-weight:bold"));
   n = 0;
   for (const Exercise& e : exercises) {
-    const auto [arabic, english] = number(++n);
-    const SheetText answer = ExerciseAnswer(e, sheet.notation);
-    html += BothLines({arabic + ") " + answer.arabic, english + ") " + answer.english},
-                      QStringLiteral("font-size:13pt; font-weight:bold; margin-top:12px"),
-                      QStringLiteral("font-size:11pt; font-weight:bold"));
-    html += StepsHtml(e.steps, StepLines(Language::Arabic, sheet.notation, Language::English,
-                                         e.steps.eastern_digits));
+    ++n;
+    html += EachLine(
+        lines, [&](const Writing& line) { return Numbered(n, line) + ExerciseAnswer(e, line); },
+        QStringLiteral("font-size:13pt; font-weight:bold; margin-top:12px"),
+        QStringLiteral("font-size:11pt; font-weight:bold"));
+    html += StepsHtml(e.steps, lines);
   }
   html += QStringLiteral("</body></html>");
   return html;
@@ -116,8 +149,8 @@ QString WorksheetHtml(const WorksheetSheet& sheet) {
 bool WriteWorksheetPdfTo(const WorksheetSheet& sheet, QIODevice& out) {
   QPdfWriter pdf(&out);
   pdf.setCreator(QStringLiteral("Plandrix"));
-  pdf.setTitle(Q(kWorksheetTitle.english) + QStringLiteral(" — ") +
-               Q(std::string(KindTitle(sheet.kind).second)));
+  pdf.setTitle(Q(kWorksheetTitle.In(sheet.language)) + QStringLiteral(" — ") +
+               Q(std::string(KindTitle(sheet.kind, sheet.language))));
   pdf.setResolution(kPageDpi);
   SetUpA4(pdf, QPageLayout::Portrait);
   QTextDocument document;

@@ -21,13 +21,18 @@ struct WorksheetSheet {
   bool eastern = false;
   // The formulas' notation, as the Tools menu chooses.
   Notation notation = Notation::Mashriq;
+  // The words' language, the interface's, and the line under each of its
+  // lines, as the Tools menu chooses the steps' second line.
+  Language language = Language::Arabic;
+  std::optional<Language> second = Language::English;
 };
 
 // The worksheet's pages as HTML for a text document: a heading with the
 // panel, the level and the seed; the numbered exercises, each written as the
 // steps write its formula, with room to work under it; then, on a page of
-// its own, the answer key, each answer with its steps. Arabic first, with
-// the English beneath, dark on white.
+// its own, the answer key, each answer with its steps. In the sheet's
+// language, the second line's beneath each line; right to left in Arabic
+// alone; dark on white.
 QString WorksheetHtml(const WorksheetSheet& sheet);
 
 // Writes the worksheet as an A4 PDF to out; false when it could not.

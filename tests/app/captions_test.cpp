@@ -39,6 +39,25 @@ std::vector<QPoint> CaptionInk(const CaptionControl& label) {
 
 QString Name(const Sheet::Placed& p) { return p.widget->objectName(); }
 
+// One row per screen, language and notation.
+void AddProfileRows() {
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("height");
+  QTest::addColumn<int>("language");
+  QTest::addColumn<int>("notation");
+  for (const Screen& s : kScreens) {
+    for (int l = 0; l < kLanguageCount; ++l) {
+      for (int n = 0; n < kNotationCount; ++n) {
+        const auto language = static_cast<Language>(l);
+        const auto notation = static_cast<Notation>(n);
+        QTest::addRow("%s %s %s", s.name, LanguageCode(language).data(),
+                      NotationName(notation).data())
+            << s.width << s.height << l << n;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 // Every caption is laid out whole: no glyph is clipped by its own widget,
@@ -63,10 +82,25 @@ class CaptionsTest : public QObject {
   }
   void cleanup() { w_.reset(); }
 
-  void noLabelLosesInkToClipping_data() { AddScreenRows(); }
+  // The row's language and notation, chosen as a user does.
+  bool ChooseProfile() {
+    QFETCH(int, language);
+    QFETCH(int, notation);
+    for (const auto& [item, index] :
+         {std::pair{"mnuLanguage", language}, {"mnuNotation", notation}}) {
+      QAction* action = w_->Action(qPrintable(QStringLiteral("%1_%2").arg(item).arg(index)));
+      if (!action) return false;
+      action->trigger();
+    }
+    return w_->model.tools().language == static_cast<Language>(language) &&
+           w_->model.tools().notation == static_cast<Notation>(notation);
+  }
+
+  void noLabelLosesInkToClipping_data() { AddProfileRows(); }
   void noLabelLosesInkToClipping() {
     QFETCH(int, width);
     QFETCH(int, height);
+    QVERIFY(ChooseProfile());
     QVERIFY(w_->SizeSheet(width, height));
     for (int phase = 0; phase < 3; ++phase) {
       for (const Sheet::Placed& p : sheet()->controls()) {
@@ -92,11 +126,15 @@ class CaptionsTest : public QObject {
     }
   }
 
-  void noCaptionIsHiddenOrTouchesTheEdge_data() { AddScreenRows(); }
+  void noCaptionIsHiddenOrTouchesTheEdge_data() { AddProfileRows(); }
   void noCaptionIsHiddenOrTouchesTheEdge() {
     QFETCH(int, width);
     QFETCH(int, height);
+    QFETCH(int, notation);
+    QVERIFY(ChooseProfile());
     QVERIFY(w_->SizeSheet(width, height));
+    // Mirrored, the lead has no character to hide.
+    const bool design_leads = RightToLeft(static_cast<Notation>(notation));
     // The sheet's edges within the window, one pixel in.
     const QRect sheet_area = sheet()->DesignArea().toAlignedRect() & sheet()->rect();
     const QRect clear = sheet_area.adjusted(1, 1, -1, -1);
@@ -113,8 +151,8 @@ class CaptionsTest : public QObject {
           const Sheet::Placed& q = all[j];
           if (q.spec->kind == ControlKind::Line || !q.widget->isVisible()) continue;
           // As designed, the lead's last character lies under Text8 (and Text14).
-          if ((p.spec->name == "Label10" && q.spec->name == "Text8") ||
-              (p.spec->name == "Label12" && q.spec->name == "Text14")) {
+          if (design_leads && ((p.spec->name == "Label10" && q.spec->name == "Text8") ||
+                               (p.spec->name == "Label12" && q.spec->name == "Text14"))) {
             continue;
           }
           const QRect opaque = q.spec->kind == ControlKind::Label
@@ -151,6 +189,37 @@ class CaptionsTest : public QObject {
       w_->model.Raise(Control::Timer3, Event::Tick);
       w_->model.Raise(Control::Timer4, Event::Tick);
       if (phase == 0) SecondCaptions();
+    }
+  }
+
+  // The banners' captions, which the timers turn, wrap or narrow inside
+  // their boxes in every language: none spills over the panels around it.
+  void bannersStayInTheirBoxes_data() { AddProfileRows(); }
+  void bannersStayInTheirBoxes() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QVERIFY(ChooseProfile());
+    QVERIFY(w_->SizeSheet(width, height));
+    for (int phase = 0; phase < 3; ++phase) {
+      for (const Sheet::Placed& p : sheet()->controls()) {
+        const QString name = Name(p);
+        if (!QStringList{"Label4", "Label5", "Label6", "Label16", "Label25"}.contains(name)) {
+          continue;
+        }
+        const auto& label = static_cast<const CaptionControl&>(*p.widget);
+        // The antialiased edge may shade the pixel beside the box.
+        const QRect box = label.box().adjusted(-1, -1, 1, 1);
+        const std::vector<QPoint> ink = CaptionInk(label);
+        const auto out =
+            std::count_if(ink.begin(), ink.end(), [&](QPoint at) { return !box.contains(at); });
+        QVERIFY2(out == 0, qPrintable(QString("%1 \"%2\" phase %3: %4 ink pixels outside its box")
+                                          .arg(name, label.text())
+                                          .arg(phase)
+                                          .arg(out)));
+      }
+      w_->model.Raise(Control::Timer3, Event::Tick);
+      w_->model.Raise(Control::Timer4, Event::Tick);
+      if (phase == 1) SecondCaptions();
     }
   }
 

@@ -141,7 +141,7 @@ expect "--theme without --export" 2 '^$' '--graph, --scale and --theme need --ex
 run offscreen --script "$dir/cubic.script" --export "$dir/sheet.png" --theme sepia
 expect "--theme sepia" 2 '^$' "Bad --theme 'sepia': give light or dark"
 # The language and the notation for the run, with the window and with a
-# script; a name they do not know is refused, as is a worksheet with them.
+# script; a name they do not know is refused.
 for lang in ar en fr; do
   for notation in mashriq international maghreb; do
     run offscreen --script "$dir/cubic.script" --export "$dir/$lang-$notation.png" \
@@ -160,8 +160,6 @@ for notation in western Maghreb ""; do
   expect "--notation '$notation'" 2 '^$' \
     "^Bad --notation '$notation': give mashriq, international or maghreb\..*--help"
 done
-run offscreen --worksheet absolute --count 3 --seed 1 --export "$dir/ws.pdf" --lang fr
-expect "--lang with a worksheet" 2 '^$' '--lang and --notation are for the window and a script'
 run offscreen --lang
 expect "--lang with no value" 2 '^$' "Missing value after '--lang'"
 # The white board on a picture: the sheet's corner is white, the dark one black.
@@ -193,6 +191,24 @@ fi
 run "" --worksheet absolute --count 20 --seed 7 --export "$dir/again-7.pdf"
 if [ "$(pdftotext "$dir/again-7.pdf" - 2>/dev/null)" != "$(pdftotext "$dir/sheet-7.pdf" - 2>/dev/null)" ]; then
   echo "FAIL the same seed made another worksheet" >&2
+  failed=1
+fi
+# In French, with the Maghreb's comma and no line in another language; the
+# English alone when asked, in the notation asked.
+run "" --worksheet decimal --count 5 --seed 8 --level fractions --export "$dir/fr.pdf" --lang fr
+expect "--worksheet --lang fr" 0 '^$' '^$'
+text=$(pdftotext "$dir/fr.pdf" - 2>/dev/null)
+if ! [[ $text == *"Fiche d"*"1) "*[0-9],[0-9]*"Corrigé"* ]] || [[ $text == *"Worksheet"* ]] ||
+  [[ $text =~ [0-9]\.[0-9] ]] || [[ $text == *"حوّل"* ]]; then
+  echo "FAIL the French worksheet is not in French with the decimal comma" >&2
+  failed=1
+fi
+run "" --worksheet decimal --count 5 --seed 8 --level fractions --export "$dir/en.pdf" --lang en \
+  --notation maghreb
+expect "--worksheet --lang en --notation maghreb" 0 '^$' '^$'
+text=$(pdftotext "$dir/en.pdf" - 2>/dev/null)
+if ! [[ $text == *"Worksheet"*"1) Convert "*[0-9],[0-9]* ]] || [[ $text == *"حوّل"* ]]; then
+  echo "FAIL the English worksheet is not in English in the Maghreb's notation" >&2
   failed=1
 fi
 run "" --worksheet decimal --count 5 --seed 8 --level rejected --export "$dir/recurring.pdf"

@@ -1,9 +1,9 @@
 // The fonts the program names, against the texts it shows: every character
 // of every text in the sources (the steps' sentences, the messages, the
-// layout's captions, help and menus, in both languages, the front end's own)
-// is in one of the named fonts, and each named font is a file of a package
-// the program depends on, so that the installed package shows no box where
-// the build tree shows a symbol.
+// layout's captions, help and menus, in every language, the front end's own)
+// and in the translations' .ts files is in one of the named fonts, and each named font is a file of
+// a package the program depends on, so that the installed package shows no box where the build tree
+// shows a symbol.
 
 #include <QApplication>
 #include <QDirIterator>
@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <vector>
 
@@ -72,9 +74,33 @@ QByteArray LiteralsOf(const QByteArray& code) {
   return texts;
 }
 
-// Each character the sources' texts hold, with a file it is in.
-QMap<char32_t, QString> CharactersOfTheTexts() {
+// Each character of the translations of the .ts files in folder, with a
+// file it is in.
+QMap<char32_t, QString> CharactersOfTheTranslations(const QString& folder) {
   QMap<char32_t, QString> found;
+  QDirIterator files(folder, {QStringLiteral("*.ts")}, QDir::Files);
+  while (files.hasNext()) {
+    const QString path = files.next();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+      if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+      // The sources are the Arabic of the code, read with it.
+      if (xml.name() != QLatin1String("translation")) continue;
+      for (char32_t point : xml.readElementText().toUcs4()) {
+        if (!found.contains(point)) found.insert(point, QFileInfo(path).fileName());
+      }
+    }
+  }
+  return found;
+}
+
+// Each character the sources' texts and the translations hold, with a file
+// it is in.
+QMap<char32_t, QString> CharactersOfTheTexts() {
+  QMap<char32_t, QString> found =
+      CharactersOfTheTranslations(QStringLiteral(PLANDRIX_SOURCE_DIR "/translations"));
   for (const char* folder : {"src/core", "src/app"}) {
     QDirIterator files(QStringLiteral(PLANDRIX_SOURCE_DIR "/") + folder,
                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
@@ -107,6 +133,25 @@ struct FontFile {
   QString path;
   QRawFont font;
 };
+
+// The drawn characters that none of the fonts has, each with its file.
+QStringList Missing(const QMap<char32_t, QString>& characters,
+                    const std::vector<const FontFile*>& fonts) {
+  QStringList missing;
+  for (auto it = characters.cbegin(); it != characters.cend(); ++it) {
+    if (!Drawn(it.key())) continue;
+    bool shown = false;
+    for (const FontFile* file : fonts) shown = shown || file->font.supportsCharacter(it.key());
+    if (!shown) {
+      const char32_t point = it.key();
+      missing << QStringLiteral("%1 U+%2 (%3)")
+                     .arg(QString::fromUcs4(&point, 1))
+                     .arg(static_cast<uint>(point), 4, 16, QLatin1Char('0'))
+                     .arg(it.value());
+    }
+  }
+  return missing;
+}
 
 // The font files of the packages the program depends on, by dpkg's list.
 std::vector<FontFile> PackagedFonts(QString& error) {
@@ -180,20 +225,38 @@ class FontsTest : public QObject {
     for (char32_t symbol : {U'✔', U'✘', U'⚠', U'∪', U'₁', U'ب', U'≥'}) {
       QVERIFY2(characters.contains(symbol), qPrintable(QString::fromUcs4(&symbol, 1)));
     }
-    QStringList missing;
-    for (auto it = characters.cbegin(); it != characters.cend(); ++it) {
-      if (!Drawn(it.key())) continue;
-      bool shown = false;
-      for (const FontFile* file : named) shown = shown || file->font.supportsCharacter(it.key());
-      if (!shown) {
-        const char32_t point = it.key();
-        missing << QStringLiteral("%1 U+%2 (%3)")
-                       .arg(QString::fromUcs4(&point, 1))
-                       .arg(static_cast<uint>(point), 4, 16, QLatin1Char('0'))
-                       .arg(it.value());
-      }
-    }
+    const QStringList missing = Missing(characters, named);
     QVERIFY2(missing.isEmpty(), qPrintable("in no named font: " + missing.join(", ")));
+  }
+
+  // The translations are read, entities and all: the French typography's
+  // characters come from their .ts files.
+  void theTranslationsAreRead() {
+    const QMap<char32_t, QString> characters =
+        CharactersOfTheTranslations(QStringLiteral(PLANDRIX_SOURCE_DIR "/translations"));
+    for (char32_t french : {U'é', U'è', U'à', U'ç', U'’', U'«', U'»', U'\u00A0'}) {
+      QVERIFY2(characters.value(french).endsWith(QLatin1String("_fr.ts")),
+               qPrintable(QString::fromUcs4(&french, 1)));
+    }
+  }
+
+  // A translation with a character no named font has is found, with its file.
+  void aTranslatedGlyphNoFontHasIsFound() {
+    QTemporaryDir dir;
+    QFile ts(dir.filePath(QStringLiteral("sheet_fr.ts")));
+    QVERIFY(ts.open(QIODevice::WriteOnly));
+    ts.write(
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+        "<TS version=\"2.1\" language=\"fr\" sourcelanguage=\"ar\"><context><name>Sheet</name>"
+        "<message><source>\u062D\u0644</source>"
+        "<translation>R\u00E9soudre\u00A0: \U0001F9EE &#x1F9EE;</translation></message>"
+        "</context></TS>\n");
+    ts.close();
+    const QMap<char32_t, QString> characters = CharactersOfTheTranslations(dir.path());
+    QCOMPARE(characters.value(U'\U0001F9EE'), QStringLiteral("sheet_fr.ts"));
+    QCOMPARE(characters.value(U'\u00E9'), QStringLiteral("sheet_fr.ts"));
+    QCOMPARE(Missing(characters, Named(TextFamilies())),
+             QStringList{QStringLiteral("\U0001F9EE U+1f9ee (sheet_fr.ts)")});
   }
 
   // The toolkit's own texts are in the named font, not in the system's

@@ -1,7 +1,7 @@
 #include <QBuffer>
-#include <QRegularExpression>
 #include <QComboBox>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -9,6 +9,7 @@
 #include "app/style.h"
 #include "app/worksheetdialog.h"
 #include "app/worksheetpdf.h"
+#include "steps/format.h"
 #include "steps/wrapping.h"
 
 using namespace plandrix;
@@ -99,6 +100,85 @@ class WorksheetTest : public QObject {
     QVERIFY(eastern.contains(Q(KeepFormulasWhole("Convert " + typed)).toHtmlEscaped()));
     QVERIFY(western.contains(Q("حوّل " + typed).toHtmlEscaped()));
     QVERIFY(!eastern.contains(Q("حوّل " + typed).toHtmlEscaped()));
+  }
+
+  // The sheet speaks the interface's language, with the second line's under
+  // each of its lines when there is one; only Arabic reads right to left.
+  void theSheetSpeaksTheInterfacesLanguage_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("second");          // kLanguageCount for none
+    QTest::addColumn<QStringList>("titles");  // in the order they stand
+    QTest::addColumn<QStringList>("absent");
+    QTest::addColumn<bool>("rtl");
+    const int none = kLanguageCount;
+    QTest::newRow("Arabic, English under it")
+        << 0 << 1 << QStringList{"ورقة تمارين", "Worksheet", "مفتاح الإجابات", "Answer key"}
+        << QStringList{"Fiche d"} << true;
+    QTest::newRow("French alone") << 2 << none
+                                  << QStringList{"Fiche d’exercices\u00A0: ", "Corrigé"}
+                                  << QStringList{"Worksheet", "ورقة", "dir='rtl'", "مجموعة"}
+                                  << false;
+    QTest::newRow("English, French under it")
+        << 1 << 2 << QStringList{"Worksheet: ", "Fiche d’exercices", "Answer key", "Corrigé"}
+        << QStringList{"ورقة", "dir='rtl'"} << false;
+    QTest::newRow("English, Arabic under it")
+        << 1 << 0 << QStringList{"Worksheet", "ورقة تمارين", "Answer key", "مفتاح الإجابات"}
+        << QStringList{"Fiche d"} << true;
+  }
+  void theSheetSpeaksTheInterfacesLanguage() {
+    QFETCH(int, language);
+    QFETCH(int, second);
+    QFETCH(QStringList, titles);
+    QFETCH(QStringList, absent);
+    QFETCH(bool, rtl);
+    WorksheetSheet sheet{WorksheetKind::Absolute, WorksheetLevel::Fractions, 5, {}};
+    sheet.exercises = MakeWorksheet(sheet.kind, 3, sheet.seed, sheet.level);
+    sheet.language = static_cast<Language>(language);
+    sheet.notation = DefaultNotation(sheet.language);
+    sheet.second =
+        second == kLanguageCount ? std::nullopt : std::optional(static_cast<Language>(second));
+    const QString html = WorksheetHtml(sheet);
+    qsizetype at = 0;
+    for (const QString& title : titles) {
+      at = html.indexOf(title, at);
+      QVERIFY2(at >= 0, qPrintable(title));
+    }
+    for (const QString& text : absent) QVERIFY2(!html.contains(text), qPrintable(text));
+    QCOMPARE(html.contains(QStringLiteral("dir='rtl'")), rtl);
+    // Each exercise in the first language, then in the second's.
+    for (const Exercise& e : sheet.exercises) {
+      std::vector<Writing> lines =
+          StepLines(sheet.language, sheet.notation, sheet.second, sheet.eastern);
+      qsizetype from = 0;
+      for (const Writing& line : lines) {
+        QString prompt = Q(ExercisePrompt(sheet.kind, e, line));
+        if (!WordsRightToLeft(line)) prompt = Q(KeepFormulasWhole(prompt.toStdString()));
+        from = html.indexOf(prompt.toHtmlEscaped(), from);
+        QVERIFY2(from >= 0, qPrintable(prompt));
+      }
+    }
+  }
+
+  // The dialog names its choices in the interface's language and hands the
+  // sheet its language and second line.
+  void theDialogSpeaksTheInterfacesLanguage() {
+    WorksheetDialog french(nullptr, false, Notation::Maghreb, Language::French, std::nullopt);
+    QCOMPARE(french.windowTitle(), QStringLiteral("Fiche d’exercices"));
+    QCOMPARE(french.layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(french.kind()->itemText(0), Q(KindTitle(WorksheetKind::Absolute, Language::French)));
+    QCOMPARE(french.level()->itemText(1),
+             Q(LevelTitle(WorksheetLevel::Fractions, Language::French)));
+    french.count()->setValue(2);
+    const std::optional<WorksheetSheet> sheet = french.Make();
+    QVERIFY(sheet);
+    QCOMPARE(sheet->language, Language::French);
+    QCOMPARE(sheet->second, std::nullopt);
+    QCOMPARE(sheet->notation, Notation::Maghreb);
+    WorksheetDialog arabic(nullptr);
+    QCOMPARE(arabic.windowTitle(), QStringLiteral("ورقة تمارين — Worksheet"));
+    QCOMPARE(arabic.layoutDirection(), Qt::RightToLeft);
+    QVERIFY(arabic.kind()->itemText(0).contains(
+        Q(KindTitle(WorksheetKind::Absolute, Language::English))));
   }
 
   void aSaveThatFailsNamesTheFileAndKeepsNothing() {

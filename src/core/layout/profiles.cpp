@@ -65,6 +65,14 @@ void Mirror(ControlSpec& c) {
     c.left = kDesignWidth - c.left - c.width;
   }
   c.align = Mirrored(c.align);
+  // The front ends keep a caption clear of the sheet's right edge, where the
+  // design's labels overhang; mirrored, they overhang the left edge, so the
+  // label itself starts as far inside it.
+  constexpr int kClear = kEdgeClearance * kTwipsPerPixel;
+  if (c.kind == ControlKind::Label && c.left < kClear) {
+    c.width -= kClear - c.left;
+    c.left = kClear;
+  }
 }
 
 void Shift(ControlSpec& c, int by) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "estimate.h"
 #include "i18n/translate.h"
 #include "layout/layout.h"
 #include "plot/canvas.h"
@@ -54,6 +55,16 @@ bool HasArabic(std::string_view text) {
 
 bool OfTheGraph(const ControlSpec& c) {
   return c.tick_axis != Axis::None || c.name == "Line1" || c.name == "Line2";
+}
+
+// How far a caption keeps from the sheet's sides, in twips.
+constexpr int kClear = kEdgeClearance * kTwipsPerPixel;
+
+// Mirrored, a label the mirror would put past the sheet's left edge starts
+// clear of it instead.
+bool CutAtTheLeft(const ControlSpec& design) {
+  return design.kind == ControlKind::Label && !OfTheGraph(design) &&
+         kDesignWidth - design.left - design.width < kClear;
 }
 
 struct Rect {
@@ -132,7 +143,7 @@ TEST_P(SheetProfile, HasTheDesignsControlsInItsOrder) {
     EXPECT_EQ(c.height, d.height);
     EXPECT_EQ(c.tick_axis, d.tick_axis);
     EXPECT_EQ(c.tick_unit, d.tick_unit);
-    if (c.kind != ControlKind::Line) {
+    if (c.kind != ControlKind::Line && !(mirrored() && CutAtTheLeft(d))) {
       EXPECT_EQ(c.width, d.width);
     }
     EXPECT_EQ(c.role_arabic, d.role_arabic);
@@ -163,22 +174,28 @@ TEST_P(SheetProfile, PlacesAreTheDesignsOrTheirMirror) {
       EXPECT_EQ(c.width, kDesignWidth - d.width);
     } else {
       EXPECT_EQ(c.left + c.width, kDesignWidth - d.left);
+      EXPECT_EQ(c.left, CutAtTheLeft(d) ? kClear : kDesignWidth - d.left - d.width);
     }
   }
 }
 
 enum Edge : unsigned { kLeftEdge = 1, kTopEdge = 2, kRightEdge = 4, kBottomEdge = 8 };
 
-// The labels the design lets reach past the client area keep doing so, on
-// the mirrored side; everything else lies inside, the tick labels where the
-// mapping stands them.
+// The labels the design lets reach past the client area keep doing so, but
+// for those past its right edge, which mirrored start inside the left one;
+// everything else lies inside, the tick labels where the mapping stands them.
 TEST_P(SheetProfile, EveryControlLiesInsideButTheDesignsOverhangs) {
-  const unsigned outer = mirrored() ? kLeftEdge : kRightEdge;
-  const std::map<std::string, unsigned> beyond = {
-      {"Label17", kTopEdge},    {"Label4", outer},        {"Label10", outer},
-      {"Label12", outer},       {"Label9", outer},        {"Label11", outer},
-      {"Label13", kBottomEdge}, {"Label27", kBottomEdge}, {"Label34", kBottomEdge},
+  std::map<std::string, unsigned> beyond = {
+      {"Label17", kTopEdge},
+      {"Label13", kBottomEdge},
+      {"Label27", kBottomEdge},
+      {"Label34", kBottomEdge},
   };
+  if (!mirrored()) {
+    for (const char* name : {"Label4", "Label10", "Label12", "Label9", "Label11"}) {
+      beyond[name] = kRightEdge;
+    }
+  }
   std::map<std::string, unsigned> found;
   for (const ControlSpec& c : sheet()) {
     Rect r{std::min(c.left, c.width), std::min(c.top, c.height), std::max(c.left, c.width),
@@ -228,6 +245,36 @@ TEST_P(SheetProfile, OverlapsAreTheDesignsAlone) {
     const bool controls =
         layers[pair.first] == Layer::Controls && layers[pair.second] == Layer::Controls;
     EXPECT_TRUE(!controls || touching.count(pair)) << pair.first << " covers " << pair.second;
+  }
+}
+
+// Where a front end draws a caption: in its label cut to the sheet, clear of
+// the right edge, aligned as the label says and narrowed to that room when
+// wider (a centred one about the label's centre). Its text, so drawn, keeps
+// as far from the left edge, in every language and notation.
+TEST_P(SheetProfile, EveryCaptionKeepsClearOfTheSheetsSides) {
+  for (const ControlSpec& c : sheet()) {
+    const std::size_t first = c.caption.find_first_not_of(' ');
+    if (c.kind != ControlKind::Label || OfTheGraph(c) || first == std::string_view::npos) {
+      continue;
+    }
+    SCOPED_TRACE(Id(c) + ": " + std::string(c.caption));
+    const std::string_view text =
+        c.caption.substr(first, c.caption.find_last_not_of(' ') + 1 - first);
+    double left = std::max(c.left, 0);
+    double right = std::min(c.left + c.width, kDesignWidth - kClear);
+    const double centre = c.left + c.width / 2.0;
+    if (c.align == Align::Centre) {
+      const double half = std::min(centre - left, right - centre);
+      left = centre - half;
+      right = centre + half;
+    }
+    const double wide = std::min(EstimatedWidth(text, c.font), right - left);
+    const double from = c.align == Align::Left    ? left
+                        : c.align == Align::Right ? right - wide
+                                                  : centre - wide / 2;
+    EXPECT_GE(from, kClear);
+    EXPECT_LE(from + wide, kDesignWidth - kClear);
   }
 }
 

@@ -14,13 +14,6 @@ const { launch, openPage, greeted } = require('./browser');
 const pageUrl = pathToFileURL(path.join(path.resolve(process.argv[2]), 'index.html')).href;
 const WAIT = 30000;
 
-// What holds only once the translations, the mirrored layout and the
-// decimal comma of the core are in: the French and English tables then
-// differ from the Arabic, and the Maghreb reads and writes 2,5. Set true
-// where all of them are merged.
-const TRANSLATED_CORE = false;
-const withCore = { skip: !TRANSLATED_CORE && 'needs the core\'s translations, mirrored layout and decimal comma' };
-
 const ARABIC_LETTER = /[\u0600-\u06FF]/;
 
 let browser;
@@ -264,7 +257,7 @@ test('a phone switched to French from the menu: the tabs, the panel and the menu
   await page.close();
 });
 
-test('French: the menus, the sheet\'s captions and the steps panel carry no Arabic', withCore, async () => {
+test('French: the menus, the sheet\'s captions and the steps panel carry no Arabic', async () => {
   const { page, errors } = await open({ locale: 'fr-FR' });
   const texts = await page.evaluate(() => ({
     menus: [...document.querySelectorAll('#menubar [role=menubar] > li > button')].map((b) => b.textContent),
@@ -277,7 +270,7 @@ test('French: the menus, the sheet\'s captions and the steps panel carry no Arab
   await page.close();
 });
 
-test('French in the Maghreb\'s notation: 2,5 typed solves, the results written with the comma', withCore, async () => {
+test('French in the Maghreb\'s notation: 2,5 typed solves, the results written with the comma', async () => {
   const { page, errors } = await open({ locale: 'fr-FR' });
   // |x| = 2,5, with the comma or the Arabic comma
   for (const half of ['2,5', '2،5']) {
@@ -297,3 +290,39 @@ test('French in the Maghreb\'s notation: 2,5 typed solves, the results written w
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+// A failed press's message: a line in the interface's language, then one in
+// the second line's, each in its language and reading its way. [what, how
+// the page opens, the menu item that sets the second line or none, each
+// line's [lang, dir, its start]].
+const ERRORS = [
+  ['French', { locale: 'fr-FR' }, null, [['fr', 'ltr', 'Erreur\u00a0: ']]],
+  ['French with an Arabic second line', { locale: 'fr-FR' }, 'العربية',
+    [['fr', 'ltr', 'Erreur\u00a0: '], ['ar', 'rtl', 'خطأ: ']]],
+  ['Arabic', {}, null, [['ar', 'rtl', 'خطأ: '], ['en', 'ltr', 'Error: ']]],
+  ['English', { locale: 'en-GB' }, null, [['en', 'ltr', 'Error: ']]],
+];
+
+for (const [what, options, second, want] of ERRORS) {
+  test(`${what}: "abc" solved, the message names the box in each line's language and way`, async () => {
+    const { page, errors } = await open(options);
+    if (second) await choose(page, 'mnuTools', 'menuitemradio', second);
+    await page.locator('#Text1').fill('abc');
+    await page.locator('#Command1').click();
+    const dialog = page.getByRole('alertdialog');
+    await dialog.waitFor({ timeout: WAIT });
+    const lines = await dialog.locator('.text p').evaluateAll((ps) => ps.map((p) => [p.lang, p.dir, p.textContent]));
+    assert.deepEqual(lines.map(([lang, dir]) => [lang, dir]), want.map(([lang, dir]) => [lang, dir]),
+      JSON.stringify(lines));
+    lines.forEach(([, , text], i) => {
+      assert.ok(text.startsWith(want[i][2]), text);
+      assert.match(text, /\(Text1\)/, text);  // the box named
+    });
+    await dialog.getByRole('button').click();
+    // The caret back in the box, its text selected for the fix.
+    await page.waitForFunction(() => !Plandrix.app.presenter.busy, null, { timeout: WAIT });
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Text1');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+}

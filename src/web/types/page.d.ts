@@ -95,6 +95,8 @@ interface QueuedMessage {
   text: string;
   error: boolean;
   box: string | null;
+  /** Each line's language and direction, when the model wrote one line per language. */
+  lines: { lang: string; dir: string }[];
 }
 
 /** zoom.js: the opening and closing zoom. */
@@ -106,7 +108,7 @@ interface PageZoom {
 /** presenter.js: what the model asks of the world, played one after another. */
 interface PagePresenter {
   readonly busy: boolean;
-  message(text: string, options?: { error?: boolean }): QueuedMessage;
+  message(text: string, options?: { error?: boolean; lines?: { lang: string; dir: string }[] }): QueuedMessage;
   zoomRects(direction: string, rects: ScreenRect[]): void;
   beep(): void;
   then(fn: () => void): void;

@@ -326,3 +326,53 @@ for (const [what, options, second, want] of ERRORS) {
     await page.close();
   });
 }
+
+// |2x − 3| = 5 solved, the steps panel against the model's lines: [what, how
+// the page opens, the Tools item chosen or none, each line's [lang, dir]].
+const STEPS = [
+  ['French', { locale: 'fr-FR' }, null, [['fr', 'ltr']]],
+  ['French over Arabic', { locale: 'fr-FR' }, 'العربية', [['fr', 'ltr'], ['ar', 'rtl']]],
+  ['English', { locale: 'en-GB' }, null, [['en', 'ltr']]],
+  ['Arabic in the Maghreb\'s notation', {}, 'maghreb', [['ar', 'rtl'], ['en', 'ltr']]],
+];
+
+for (const [what, options, item, want] of STEPS) {
+  test(`${what}: each step's lines as the model writes them, in their languages and ways`, async () => {
+    const { page, errors } = await open({ width: 1366, height: 768, ...options });
+    if (item === 'maghreb') {
+      const caption = await page.evaluate(() => Plandrix.tables.languages.ar.menus.flatMap((m) => m.items)
+        .find((i) => i.name === 'mnuNotation' && i.index === 2).caption);
+      await choose(page, 'mnuTools', 'menuitemradio', caption);
+    } else if (item) {
+      await choose(page, 'mnuTools', 'menuitemradio', item);
+    }
+    for (const [i, text] of ['1', '2', '-3', '0', '5'].entries()) await page.locator(`#Text${i + 1}`).fill(text);
+    await page.locator('#Text5').press('Enter');
+    await page.keyboard.press('F2');
+    await page.locator('#side .steps li').first().waitFor({ timeout: WAIT });
+    const { shown, model } = await page.evaluate(() => {
+      const text = (html) => {
+        const t = document.createElement('template');
+        t.innerHTML = html;
+        return t.content.textContent;
+      };
+      return {
+        shown: [...document.querySelectorAll('#side .steps li')]
+          .map((li) => [...li.children].map((p) => [p.lang, p.dir, p.textContent])),
+        model: Plandrix.app.model.stepsMathml().map((s) => s.lines.map((l) => [l.language, text(l.html)])),
+      };
+    });
+    assert.equal(shown.length, model.length);
+    shown.forEach((lines, i) => {
+      assert.deepEqual(lines.map(([lang, dir]) => [lang, dir]), want, `step ${i}`);
+      lines.forEach(([lang, , text], j) => {
+        assert.equal(lang, model[i][j][0], `step ${i}`);
+        assert.ok(text.endsWith(model[i][j][1]), `${text} | ${model[i][j][1]}`);
+      });
+    });
+    // A step's words in their own language only: no Arabic in a French or English line.
+    for (const [lang, , text] of shown.flat()) if (lang !== 'ar') assert.doesNotMatch(text, ARABIC_LETTER, text);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+}

@@ -250,7 +250,7 @@
       const selected = this.phone.selected;
       this.phone.leave();
       this.sheet.relook(this.tables.captionSets[shown.captions], this.tables.placeSets[shown.places],
-        texts.roles, texts.helpLines);
+        texts.roles, texts.helpLines, notation.rightToLeft);
       this.menus = this.makeMenus(texts);
       this.phone = new Plandrix.PhoneLayout(this.sheet, this.tables, texts, notation.rightToLeft);
       this.phone.selected = selected;

@@ -67,7 +67,7 @@ interface PageSheet {
   setCaption(name: string, text: string | undefined): void;
   focusOrder(): HTMLElement[];
   /** Each control's caption, place and role as a language and notation show them, in the tables' order. */
-  relook(captions: string[], places: TablePlace[], roles: string[], helpLines: string[]): void;
+  relook(captions: string[], places: TablePlace[], roles: string[], helpLines: string[], formulasRightToLeft: boolean): void;
 }
 
 /** The graph's place in the column on a phone, and the sheet's scale there. */

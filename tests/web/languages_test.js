@@ -376,3 +376,65 @@ for (const [what, options, item, want] of STEPS) {
     await page.close();
   });
 }
+
+// Each caption as drawn against the boxes and buttons of its row: none
+// covers a letter of it, in each language and notation, the steps beside the
+// sheet. [what, how the page opens, the notation chosen or none]
+const LOOKS = [
+  ['French', { locale: 'fr-FR' }, null],
+  ['English', { locale: 'en-GB' }, null],
+  ['Arabic', {}, null],
+  ['Arabic in the Maghreb\'s notation', {}, 2],
+];
+
+for (const [what, options, notation] of LOOKS) {
+  test(`${what} at 1366×768: no box or button covers a caption; boxes and formulas read the notation's way`, async () => {
+    const { page, errors } = await open({ width: 1366, height: 768, ...options });
+    if (notation !== null) {
+      const caption = await page.evaluate((index) => Plandrix.tables.languages.ar.menus.flatMap((m) => m.items)
+        .find((i) => i.name === 'mnuNotation' && i.index === index).caption, notation);
+      await choose(page, 'mnuTools', 'menuitemradio', caption);
+    }
+    for (const [i, text] of ['1', '2', '-3', '0', '5'].entries()) await page.locator(`#Text${i + 1}`).fill(text);
+    await page.locator('#Text5').press('Enter');
+    await page.keyboard.press('F2');
+    await page.locator('#side .steps math').first().waitFor({ timeout: WAIT });
+    const seen = await page.evaluate(() => {
+      const rect = (e) => e.getBoundingClientRect();
+      const controls = [...document.querySelectorAll('#sheet input, #sheet button')].filter((e) => e.getClientRects().length);
+      const covered = [];
+      for (const caption of document.querySelectorAll('#sheet .label:not([role=note]) .caption')) {
+        if (!caption.textContent.trim()) continue;
+        const c = rect(caption);
+        const label = rect(caption.parentElement);
+        for (const e of controls) {
+          const r = rect(e);
+          // A control standing inside the label's box is the design's own.
+          const inside = r.left >= label.left && r.right <= label.right;
+          const across = Math.min(c.right, r.right) - Math.max(c.left, r.left);
+          const down = Math.min(c.bottom, r.bottom) - Math.max(c.top, r.top);
+          // The letters stand in the middle of the caption's line.
+          if (!inside && across > 0.5 && down > c.height / 4) covered.push(`${caption.textContent} under ${e.id}`);
+        }
+      }
+      const rtl = Plandrix.tables.notations[Object.keys(Plandrix.tables.notations)[Plandrix.app.model.tools().notation]].rightToLeft;
+      return {
+        covered,
+        rtl,
+        boxes: [...new Set([...document.querySelectorAll('#sheet input')].map((b) => getComputedStyle(b).direction))],
+        // Each formula's way, by its line's language.
+        formulas: [...new Set([...document.querySelectorAll('#side .steps math')]
+          .map((m) => `${m.closest('p').lang} ${getComputedStyle(m).direction}`))].sort(),
+        sideways: document.scrollingElement.scrollWidth - document.scrollingElement.clientWidth,
+      };
+    });
+    assert.deepEqual(seen.covered, []);
+    assert.equal(seen.sideways, 0);
+    if (!seen.rtl) assert.deepEqual(seen.boxes, ['ltr']);
+    const lines = await page.locator('#side .steps li').first().locator('p').evaluateAll((ps) => ps.map((p) => p.lang));
+    // Right to left only in an Arabic line of the Mashriq's notation.
+    assert.deepEqual(seen.formulas, lines.map((l) => `${l} ${l === 'ar' && seen.rtl ? 'rtl' : 'ltr'}`).sort());
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+}

@@ -311,14 +311,15 @@
       const clear = Math.round(this.tables.edgeClearance * this.scale);
       let left = Math.max(box.left, 0);
       let right = Math.min(box.left + box.width, area.width - clear);
-      // A box or button that reaches into the label's box at one of its
-      // ends would cover the caption's first or last letter there: the room
-      // stops at it.
+      // A box or button of the label's row that reaches into its box at one
+      // of its ends would cover the caption's first or last letter there:
+      // the room stops at it.
       for (const other of this.placed) {
         const kind = other.spec.kind;
         if (kind !== 'box' && kind !== 'button') continue;
         const o = this.box(other.spec);
-        if (o.top >= box.top + box.height || o.top + o.height <= box.top) continue;
+        const middle = o.top + o.height / 2;
+        if (middle < box.top || middle > box.top + box.height) continue;
         if (o.left > box.left && o.left < right && o.left + o.width >= box.left + box.width) right = o.left;
         if (o.left + o.width < box.left + box.width && o.left + o.width > left && o.left <= box.left) left = o.left + o.width;
       }

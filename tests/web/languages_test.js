@@ -438,3 +438,22 @@ for (const [what, options, notation] of LOOKS) {
     await page.close();
   });
 }
+
+test('teacher mode in French over Arabic: the count in French, then in Arabic, each with its hint and way', async () => {
+  const { page, errors } = await open({ width: 1366, height: 768, locale: 'fr-FR' });
+  await choose(page, 'mnuTools', 'menuitemradio', 'العربية');
+  await page.keyboard.press('F4');
+  for (const [i, text] of ['1', '2', '-3', '0', '5'].entries()) await page.locator(`#Text${i + 1}`).fill(text);
+  await page.locator('#Text5').press('Enter');
+  const texts = await page.evaluate(() => Plandrix.tables.languages);
+  const side = page.getByRole('complementary', { name: texts.fr.steps.title, exact: true });
+  await side.waitFor({ timeout: WAIT });
+  const total = await page.evaluate(() => Plandrix.app.model.steps().length);
+  const lines = await side.getByRole('status').locator('p').evaluateAll((ps) => ps.map((p) => [p.lang, p.dir, p.textContent]));
+  assert.deepEqual(lines, [
+    ['fr', 'ltr', `Mode enseignant\u00a0: étape 1 sur ${total} — ${texts.fr.teacher.hint}`],
+    ['ar', 'rtl', `وضع المعلم: الخطوة 1 من ${total} — ${texts.ar.teacher.hint}`],
+  ]);
+  assert.deepEqual(errors, []);
+  await page.close();
+});

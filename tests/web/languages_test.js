@@ -457,3 +457,24 @@ test('teacher mode in French over Arabic: the count in French, then in Arabic, e
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+test('French: a set\'s members typeset with " ; ", a space on each side of the semicolon', async () => {
+  const { page, errors } = await open({ width: 1366, height: 768, locale: 'fr-FR' });
+  for (const [i, text] of ['1', '2', '-3', '0', '5'].entries()) await page.locator(`#Text${i + 1}`).fill(text);
+  await page.locator('#Text5').press('Enter');
+  await page.keyboard.press('F2');
+  const semicolon = page.locator('#side .steps mo[separator]', { hasText: ';' }).last();
+  await semicolon.waitFor({ timeout: WAIT });
+  const gaps = await semicolon.evaluate((mo) => {
+    // The glyph's own ink between the member before it and the one after.
+    const range = document.createRange();
+    range.selectNodeContents(mo);
+    const glyph = range.getBoundingClientRect();
+    const before = mo.previousElementSibling.getBoundingClientRect();
+    const after = mo.nextElementSibling.getBoundingClientRect();
+    return [glyph.left - before.right, after.left - glyph.right];
+  });
+  for (const gap of gaps) assert.ok(gap >= 3, `${gaps}`);
+  assert.deepEqual(errors, []);
+  await page.close();
+});

@@ -23,6 +23,11 @@
     for (const e of body.querySelectorAll('*')) {
       if (!ELEMENTS.has(e.localName) || [...e.attributes].some((a) => !ATTRIBUTES.has(a.name))) return null;
     }
+    // The Maghreb separates a set's members with " ; ": a space before the
+    // semicolon too, which MathML's operator table leaves out.
+    for (const mo of body.querySelectorAll('mo[separator]')) {
+      if (mo.textContent === ';') mo.setAttribute('lspace', '0.2777em');
+    }
     const nodes = document.createDocumentFragment();
     nodes.append(...[...body.childNodes].map((n) => document.adoptNode(n)));
     return nodes;

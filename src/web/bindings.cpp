@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "controls/controls.h"
+#include "i18n/translate.h"
 #include "math/mathml.h"
 #include "numtext/digits.h"
 #include "plot/labelplace.h"
@@ -387,9 +388,10 @@ class Window {
     const auto box = FindBox(name);
     return box && window_.Hidden(*box);
   }
-  // Teacher mode's steps: {shown, total, arabic, english}, the two lines
-  // that say which step of how many shows (the Arabic in the steps'
-  // digits); undefined outside the mode.
+  // Teacher mode's steps: {shown, total, lines, arabic, english}, the lines
+  // that say which step of how many shows: lines [{language, rtl, text}] in
+  // the steps' lines' languages, arabic and english (the Arabic in the
+  // steps' digits); undefined outside the mode.
   val teaching() const {
     if (!window_.teacher()) return val::undefined();
     const std::size_t shown = window_.StepsShown(), total = window_.steps().list.size();
@@ -397,6 +399,17 @@ class Window {
     val o = val::object();
     o.set("shown", static_cast<double>(shown));
     o.set("total", static_cast<double>(total));
+    val lines = val::array();
+    for (const Writing& writing : window_.StepsLines()) {
+      val one = val::object();
+      one.set("language", std::string(LanguageCode(writing.language)));
+      one.set("rtl", WordsRightToLeft(writing));
+      // Eastern digits are the Arabic line's only, as in the steps.
+      one.set("text", Count(Translate(kRevealCountArabic, writing.language), shown, total,
+                            writing.language == Language::Arabic && eastern));
+      lines.call<void>("push", one);
+    }
+    o.set("lines", lines);
     o.set("arabic", Count(kRevealCountArabic, shown, total, eastern));
     o.set("english", Count(kRevealCountEnglish, shown, total, false));
     return o;

@@ -354,6 +354,10 @@ test('teacher mode through the bindings: "?" for a hidden answer, the steps coun
     const answered = shown === total;
     assert.deepEqual({ ...window.teaching() }, {
       shown, total,
+      lines: [
+        { language: 'ar', rtl: true, text: `وضع المعلم: الخطوة ${eastern(shown)} من ${eastern(total)}` },
+        { language: 'en', rtl: false, text: `Teacher mode: step ${shown} of ${total}` },
+      ],
       arabic: `وضع المعلم: الخطوة ${eastern(shown)} من ${eastern(total)}`,
       english: `Teacher mode: step ${shown} of ${total}`,
     }, `after ${how}`);
@@ -370,6 +374,32 @@ test('teacher mode through the bindings: "?" for a hidden answer, the steps coun
   assert.equal(window.teaching(), undefined);
   assert.equal(window.shownText('Text6'), '٤');
   window.delete();
+});
+
+// The count's lines follow the steps' lines: [language, second line or
+// none (3), the count's lines after the first press of n steps].
+const COUNTS = [
+  [2, 3, (n) => [{ language: 'fr', rtl: false, text: `Mode enseignant\u00a0: étape 1 sur ${n}` }]],
+  [2, 0, (n) => [{ language: 'fr', rtl: false, text: `Mode enseignant\u00a0: étape 1 sur ${n}` },
+    { language: 'ar', rtl: true, text: `وضع المعلم: الخطوة 1 من ${n}` }]],
+  [1, 3, (n) => [{ language: 'en', rtl: false, text: `Teacher mode: step 1 of ${n}` }]],
+];
+
+test('teaching: the count in each of the steps\' languages, each reading its way', () => {
+  for (const [language, second, lines] of COUNTS) {
+    const { window } = openWindow();
+    click(window, 'mnuLanguage', language);
+    click(window, 'mnuSecond', second);
+    click(window, 'mnuTeacher');
+    typeInto(window, 1, ['1', '2', '-3', '0', '5']);
+    click(window, 'Command1');
+    const steps = window.steps();
+    const want = lines(steps.length);
+    assert.ok(steps.length > 1, `${language}/${second}`);
+    assert.deepEqual(steps[0].lines.map((l) => l.language), want.map((l) => l.language), `${language}/${second}`);
+    assert.deepEqual(window.teaching().lines, want, `${language}/${second}`);
+    window.delete();
+  }
 });
 
 test('theme: the View menu\'s colours as the model holds them, an index it lacks refused', () => {

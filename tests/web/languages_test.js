@@ -14,13 +14,6 @@ const { launch, openPage, greeted } = require('./browser');
 const pageUrl = pathToFileURL(path.join(path.resolve(process.argv[2]), 'index.html')).href;
 const WAIT = 30000;
 
-// What holds only once the translations, the mirrored layout and the
-// decimal comma of the core are in: the French and English tables then
-// differ from the Arabic, and the Maghreb reads and writes 2,5. Set true
-// where all of them are merged.
-const TRANSLATED_CORE = false;
-const withCore = { skip: !TRANSLATED_CORE && 'needs the core\'s translations, mirrored layout and decimal comma' };
-
 const ARABIC_LETTER = /[\u0600-\u06FF]/;
 
 let browser;
@@ -264,7 +257,7 @@ test('a phone switched to French from the menu: the tabs, the panel and the menu
   await page.close();
 });
 
-test('French: the menus, the sheet\'s captions and the steps panel carry no Arabic', withCore, async () => {
+test('French: the menus, the sheet\'s captions and the steps panel carry no Arabic', async () => {
   const { page, errors } = await open({ locale: 'fr-FR' });
   const texts = await page.evaluate(() => ({
     menus: [...document.querySelectorAll('#menubar [role=menubar] > li > button')].map((b) => b.textContent),
@@ -277,7 +270,7 @@ test('French: the menus, the sheet\'s captions and the steps panel carry no Arab
   await page.close();
 });
 
-test('French in the Maghreb\'s notation: 2,5 typed solves, the results written with the comma', withCore, async () => {
+test('French in the Maghreb\'s notation: 2,5 typed solves, the results written with the comma', async () => {
   const { page, errors } = await open({ locale: 'fr-FR' });
   // |x| = 2,5, with the comma or the Arabic comma
   for (const half of ['2,5', '2،5']) {
@@ -294,6 +287,194 @@ test('French in the Maghreb\'s notation: 2,5 typed solves, the results written w
   await page.locator('#txtTop').fill('3 1/2');
   await page.locator('#txtTop').press('Enter');
   assert.equal(await page.locator('#txtBottom').inputValue(), '3,5');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+// A failed press's message: a line in the interface's language, then one in
+// the second line's, each in its language and reading its way. [what, how
+// the page opens, the menu item that sets the second line or none, each
+// line's [lang, dir, its start]].
+const ERRORS = [
+  ['French', { locale: 'fr-FR' }, null, [['fr', 'ltr', 'Erreur\u00a0: ']]],
+  ['French with an Arabic second line', { locale: 'fr-FR' }, 'العربية',
+    [['fr', 'ltr', 'Erreur\u00a0: '], ['ar', 'rtl', 'خطأ: ']]],
+  ['Arabic', {}, null, [['ar', 'rtl', 'خطأ: '], ['en', 'ltr', 'Error: ']]],
+  ['English', { locale: 'en-GB' }, null, [['en', 'ltr', 'Error: ']]],
+];
+
+for (const [what, options, second, want] of ERRORS) {
+  test(`${what}: "abc" solved, the message names the box in each line's language and way`, async () => {
+    const { page, errors } = await open(options);
+    if (second) await choose(page, 'mnuTools', 'menuitemradio', second);
+    await page.locator('#Text1').fill('abc');
+    await page.locator('#Command1').click();
+    const dialog = page.getByRole('alertdialog');
+    await dialog.waitFor({ timeout: WAIT });
+    const lines = await dialog.locator('.text p').evaluateAll((ps) => ps.map((p) => [p.lang, p.dir, p.textContent]));
+    assert.deepEqual(lines.map(([lang, dir]) => [lang, dir]), want.map(([lang, dir]) => [lang, dir]),
+      JSON.stringify(lines));
+    lines.forEach(([, , text], i) => {
+      assert.ok(text.startsWith(want[i][2]), text);
+      assert.match(text, /\(Text1\)/, text);  // the box named
+    });
+    await dialog.getByRole('button').click();
+    // The caret back in the box, its text selected for the fix.
+    await page.waitForFunction(() => !Plandrix.app.presenter.busy, null, { timeout: WAIT });
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Text1');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+}
+
+// |2x − 3| = 5 solved, the steps panel against the model's lines: [what, how
+// the page opens, the Tools item chosen or none, each line's [lang, dir]].
+const STEPS = [
+  ['French', { locale: 'fr-FR' }, null, [['fr', 'ltr']]],
+  ['French over Arabic', { locale: 'fr-FR' }, 'العربية', [['fr', 'ltr'], ['ar', 'rtl']]],
+  ['English', { locale: 'en-GB' }, null, [['en', 'ltr']]],
+  ['Arabic in the Maghreb\'s notation', {}, 'maghreb', [['ar', 'rtl'], ['en', 'ltr']]],
+];
+
+for (const [what, options, item, want] of STEPS) {
+  test(`${what}: each step's lines as the model writes them, in their languages and ways`, async () => {
+    const { page, errors } = await open({ width: 1366, height: 768, ...options });
+    if (item === 'maghreb') {
+      const caption = await page.evaluate(() => Plandrix.tables.languages.ar.menus.flatMap((m) => m.items)
+        .find((i) => i.name === 'mnuNotation' && i.index === 2).caption);
+      await choose(page, 'mnuTools', 'menuitemradio', caption);
+    } else if (item) {
+      await choose(page, 'mnuTools', 'menuitemradio', item);
+    }
+    for (const [i, text] of ['1', '2', '-3', '0', '5'].entries()) await page.locator(`#Text${i + 1}`).fill(text);
+    await page.locator('#Text5').press('Enter');
+    await page.keyboard.press('F2');
+    await page.locator('#side .steps li').first().waitFor({ timeout: WAIT });
+    const { shown, model } = await page.evaluate(() => {
+      const text = (html) => {
+        const t = document.createElement('template');
+        t.innerHTML = html;
+        return t.content.textContent;
+      };
+      return {
+        shown: [...document.querySelectorAll('#side .steps li')]
+          .map((li) => [...li.children].map((p) => [p.lang, p.dir, p.textContent])),
+        model: Plandrix.app.model.stepsMathml().map((s) => s.lines.map((l) => [l.language, text(l.html)])),
+      };
+    });
+    assert.equal(shown.length, model.length);
+    shown.forEach((lines, i) => {
+      assert.deepEqual(lines.map(([lang, dir]) => [lang, dir]), want, `step ${i}`);
+      lines.forEach(([lang, , text], j) => {
+        assert.equal(lang, model[i][j][0], `step ${i}`);
+        assert.ok(text.endsWith(model[i][j][1]), `${text} | ${model[i][j][1]}`);
+      });
+    });
+    // A step's words in their own language only: no Arabic in a French or English line.
+    for (const [lang, , text] of shown.flat()) if (lang !== 'ar') assert.doesNotMatch(text, ARABIC_LETTER, text);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+}
+
+// Each caption as drawn against the boxes and buttons of its row: none
+// covers a letter of it, in each language and notation, the steps beside the
+// sheet. [what, how the page opens, the notation chosen or none]
+const LOOKS = [
+  ['French', { locale: 'fr-FR' }, null],
+  ['English', { locale: 'en-GB' }, null],
+  ['Arabic', {}, null],
+  ['Arabic in the Maghreb\'s notation', {}, 2],
+];
+
+for (const [what, options, notation] of LOOKS) {
+  test(`${what} at 1366×768: no box or button covers a caption; boxes and formulas read the notation's way`, async () => {
+    const { page, errors } = await open({ width: 1366, height: 768, ...options });
+    if (notation !== null) {
+      const caption = await page.evaluate((index) => Plandrix.tables.languages.ar.menus.flatMap((m) => m.items)
+        .find((i) => i.name === 'mnuNotation' && i.index === index).caption, notation);
+      await choose(page, 'mnuTools', 'menuitemradio', caption);
+    }
+    for (const [i, text] of ['1', '2', '-3', '0', '5'].entries()) await page.locator(`#Text${i + 1}`).fill(text);
+    await page.locator('#Text5').press('Enter');
+    await page.keyboard.press('F2');
+    await page.locator('#side .steps math').first().waitFor({ timeout: WAIT });
+    const seen = await page.evaluate(() => {
+      const rect = (e) => e.getBoundingClientRect();
+      const controls = [...document.querySelectorAll('#sheet input, #sheet button')].filter((e) => e.getClientRects().length);
+      const covered = [];
+      for (const caption of document.querySelectorAll('#sheet .label:not([role=note]) .caption')) {
+        if (!caption.textContent.trim()) continue;
+        const c = rect(caption);
+        const label = rect(caption.parentElement);
+        for (const e of controls) {
+          const r = rect(e);
+          // A control standing inside the label's box is the design's own.
+          const inside = r.left >= label.left && r.right <= label.right;
+          const across = Math.min(c.right, r.right) - Math.max(c.left, r.left);
+          const down = Math.min(c.bottom, r.bottom) - Math.max(c.top, r.top);
+          // The letters stand in the middle of the caption's line.
+          if (!inside && across > 0.5 && down > c.height / 4) covered.push(`${caption.textContent} under ${e.id}`);
+        }
+      }
+      const rtl = Plandrix.tables.notations[Object.keys(Plandrix.tables.notations)[Plandrix.app.model.tools().notation]].rightToLeft;
+      return {
+        covered,
+        rtl,
+        boxes: [...new Set([...document.querySelectorAll('#sheet input')].map((b) => getComputedStyle(b).direction))],
+        // Each formula's way, by its line's language.
+        formulas: [...new Set([...document.querySelectorAll('#side .steps math')]
+          .map((m) => `${m.closest('p').lang} ${getComputedStyle(m).direction}`))].sort(),
+        sideways: document.scrollingElement.scrollWidth - document.scrollingElement.clientWidth,
+      };
+    });
+    assert.deepEqual(seen.covered, []);
+    assert.equal(seen.sideways, 0);
+    if (!seen.rtl) assert.deepEqual(seen.boxes, ['ltr']);
+    const lines = await page.locator('#side .steps li').first().locator('p').evaluateAll((ps) => ps.map((p) => p.lang));
+    // Right to left only in an Arabic line of the Mashriq's notation.
+    assert.deepEqual(seen.formulas, lines.map((l) => `${l} ${l === 'ar' && seen.rtl ? 'rtl' : 'ltr'}`).sort());
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+}
+
+test('teacher mode in French over Arabic: the count in French, then in Arabic, each with its hint and way', async () => {
+  const { page, errors } = await open({ width: 1366, height: 768, locale: 'fr-FR' });
+  await choose(page, 'mnuTools', 'menuitemradio', 'العربية');
+  await page.keyboard.press('F4');
+  for (const [i, text] of ['1', '2', '-3', '0', '5'].entries()) await page.locator(`#Text${i + 1}`).fill(text);
+  await page.locator('#Text5').press('Enter');
+  const texts = await page.evaluate(() => Plandrix.tables.languages);
+  const side = page.getByRole('complementary', { name: texts.fr.steps.title, exact: true });
+  await side.waitFor({ timeout: WAIT });
+  const total = await page.evaluate(() => Plandrix.app.model.steps().length);
+  const lines = await side.getByRole('status').locator('p').evaluateAll((ps) => ps.map((p) => [p.lang, p.dir, p.textContent]));
+  assert.deepEqual(lines, [
+    ['fr', 'ltr', `Mode enseignant\u00a0: étape 1 sur ${total} — ${texts.fr.teacher.hint}`],
+    ['ar', 'rtl', `وضع المعلم: الخطوة 1 من ${total} — ${texts.ar.teacher.hint}`],
+  ]);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('French: a set\'s members typeset with " ; ", a space on each side of the semicolon', async () => {
+  const { page, errors } = await open({ width: 1366, height: 768, locale: 'fr-FR' });
+  for (const [i, text] of ['1', '2', '-3', '0', '5'].entries()) await page.locator(`#Text${i + 1}`).fill(text);
+  await page.locator('#Text5').press('Enter');
+  await page.keyboard.press('F2');
+  const semicolon = page.locator('#side .steps mo[separator]', { hasText: ';' }).last();
+  await semicolon.waitFor({ timeout: WAIT });
+  const gaps = await semicolon.evaluate((mo) => {
+    // The glyph's own ink between the member before it and the one after.
+    const range = document.createRange();
+    range.selectNodeContents(mo);
+    const glyph = range.getBoundingClientRect();
+    const before = mo.previousElementSibling.getBoundingClientRect();
+    const after = mo.nextElementSibling.getBoundingClientRect();
+    return [glyph.left - before.right, after.left - glyph.right];
+  });
+  for (const gap of gaps) assert.ok(gap >= 3, `${gaps}`);
   assert.deepEqual(errors, []);
   await page.close();
 });

@@ -260,11 +260,12 @@ test('the steps as the books write them: MathML formulas, right to left in Arabi
     const shown = await page.evaluate((html) => {
       const { app } = Plandrix;
       const [step] = app.model.steps();
-      app.steps.show([step], [{ arabic: html, english: html }]);
+      const typed = step.lines.map((l) => ({ language: l.language, rtl: l.rtl, html }));
+      app.steps.show([step], [{ lines: typed, arabic: html, english: html }]);
       const lines = [...document.querySelectorAll('#side .steps li p')];
       return {
         lines: lines.map((p) => [p.textContent, p.children.length]),
-        plain: [[step.arabic, 0], [step.englishWrapped, 0]],
+        plain: step.lines.map((l) => [l.wrapped, 0]),
       };
     }, html);
     assert.deepEqual(shown.lines, shown.plain, what);

@@ -2,10 +2,12 @@
 // Chromium from a built site: at 1366 × 768 the sheet with |2x − 3| = 5
 // solved and its steps beside it, and at 390 × 844 the phone's column with
 // the same panel solved. Each language opens from a browser that speaks it,
-// so in its own notation.
+// so in its own notation; the Arabic then takes the Maghreb's notation from
+// the Tools menu, as a teacher in the Maghreb would.
 //
 // Usage: node screenshots.js SITE_DIR OUT_DIR
-//   writes OUT_DIR/web-fr-1366x768.png, web-fr-390x844.png, web-en-...
+//   writes OUT_DIR/web-fr-1366x768.png, web-fr-390x844.png, web-en-...,
+//   web-ar-maghreb-...
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
@@ -19,7 +21,9 @@ if (!site || !out) {
 }
 const pageUrl = pathToFileURL(path.join(site, 'index.html')).href;
 
-const LANGUAGES = [['fr', 'fr-FR'], ['en', 'en-GB']];
+// [the pictures' name, the page's language, the browser's, the notation
+// chosen (mnuNotation's index) or none for the language's own]
+const LANGUAGES = [['fr', 'fr', 'fr-FR', null], ['en', 'en', 'en-GB', null], ['ar-maghreb', 'ar', 'ar-MA', 2]];
 const SIZES = [[1366, 768], [390, 844]];
 
 async function solved(page, code) {
@@ -41,7 +45,7 @@ async function main() {
   fs.mkdirSync(out, { recursive: true });
   const browser = await launch();
   try {
-    for (const [code, locale] of LANGUAGES) {
+    for (const [name, code, locale, notation] of LANGUAGES) {
       for (const [width, height] of SIZES) {
         const opened = await openPage(browser, pageUrl, { width, height, locale });
         await greeted(opened);
@@ -49,12 +53,19 @@ async function main() {
         if (await page.evaluate(() => document.documentElement.lang) !== code) {
           throw new Error(`the page did not open in ${code} from ${locale}`);
         }
+        if (notation !== null) {
+          const item = await page.evaluate((index) => Plandrix.app.texts.menus.flatMap((m) => m.items)
+            .find((i) => i.name === 'mnuNotation' && i.index === index).caption, notation);
+          const tools = await page.evaluate(() => Plandrix.app.texts.menus.find((m) => m.name === 'mnuTools').caption);
+          await page.getByRole('menuitem', { name: tools.replace('&', ''), exact: true }).click();
+          await page.getByRole('menuitemradio', { name: item, exact: true }).click();
+        }
         await solved(page, code);
         // On a desktop the steps stand beside the sheet; on a phone they
         // would cover it, so the column shows the panel solved.
         if (width >= 700) await page.keyboard.press('F2');
         await page.evaluate(() => document.activeElement && document.activeElement.blur());
-        const file = path.join(out, `web-${code}-${width}x${height}.png`);
+        const file = path.join(out, `web-${name}-${width}x${height}.png`);
         await page.screenshot({ path: file });
         if (opened.errors.length) throw new Error(opened.errors.join('\n'));
         console.log(file);

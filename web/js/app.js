@@ -122,8 +122,11 @@
     rawCallbacks(p) {
       return {
         showMessage: (text) => p.message(text),
+        // Its lines in the interface's language, then the second line's,
+        // each reading its own way.
         showError: (kind, text) => {
-          this.lastError = p.message(text, { error: true });
+          const lines = this.lineLanguages().map((l) => ({ lang: l.code, dir: l.rightToLeft ? 'rtl' : 'ltr' }));
+          this.lastError = p.message(text, { error: true, lines });
           this.announce(text);
         },
         // Follows showError at once: the caret goes to the box once the
@@ -230,8 +233,7 @@
       if (!shown) throw new Error(`no look for ${code} in ${name}`);
       const texts = languages[code];
       const notation = notations[name];
-      const secondCode = /** @type {LanguageCode | undefined} */ (Object.keys(languages)[look.second]);
-      const lines = [texts, ...(secondCode && secondCode !== code ? [languages[secondCode]] : [])];
+      const lines = this.lineLanguages();
       const sheetChanged = !this.look || this.look.language !== look.language || this.look.notation !== look.notation;
       this.look = look;
       this.texts = texts;
@@ -248,7 +250,7 @@
       const selected = this.phone.selected;
       this.phone.leave();
       this.sheet.relook(this.tables.captionSets[shown.captions], this.tables.placeSets[shown.places],
-        texts.roles, texts.helpLines);
+        texts.roles, texts.helpLines, notation.rightToLeft);
       this.menus = this.makeMenus(texts);
       this.phone = new Plandrix.PhoneLayout(this.sheet, this.tables, texts, notation.rightToLeft);
       this.phone.selected = selected;
@@ -281,9 +283,29 @@
     describeGraph() {
       if (!this.model) return;
       const words = this.model.graphDescription();
-      const [arabic, english] = $('#graph-words').children;
-      arabic.textContent = words.arabic;
-      english.textContent = words.english;
+      // In the interface's language, then the second line's when there is one.
+      const [first, second] = /** @type {HTMLElement[]} */ ([...$('#graph-words').children]);
+      const [one, two] = this.lineLanguages();
+      first.lang = one.code;
+      first.dir = one.rightToLeft ? 'rtl' : 'ltr';
+      first.textContent = words.first;
+      second.hidden = !two || !words.second;
+      second.lang = two ? two.code : '';
+      second.dir = two && two.rightToLeft ? 'rtl' : 'ltr';
+      second.textContent = two ? words.second : '';
+    }
+
+    // The languages of the lines the model writes in twos (the steps, a
+    // message, the graph in words): the interface's, then the second line's
+    // when it is another.
+    /** @returns {TableLanguage[]} */
+    lineLanguages() {
+      const tools = this.live.tools();
+      const { languages } = this.tables;
+      const codes = /** @type {LanguageCode[]} */ (Object.keys(languages));
+      const code = codes[tools.language];
+      const second = codes[tools.second];
+      return [languages[code], ...(second && second !== code ? [languages[second]] : [])];
     }
 
     // Each Tools item's mark, as the model holds the choices.

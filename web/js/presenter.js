@@ -35,11 +35,12 @@
 
     /**
      * @param {string} text
-     * @param {{error?: boolean}} [options]
+     * @param {{error?: boolean, lines?: {lang: string, dir: string}[]}} [options] lines:
+     *   the language and direction of each of the text's lines, when known
      */
-    message(text, { error = false } = {}) {
+    message(text, { error = false, lines = [] } = {}) {
       /** @type {QueuedMessage} */
-      const item = { kind: 'message', text, error, box: null };
+      const item = { kind: 'message', text, error, box: null, lines };
       this.push(item);
       return item;
     }
@@ -122,12 +123,17 @@
       const dialog = this.dialog;
       const body = /** @type {HTMLElement} */ (dialog.querySelector('.text'));
       body.replaceChildren();
-      for (const line of item.text.split('\n')) {
+      const texts = item.text.split('\n');
+      // A line's language is known when the model wrote one line for each;
+      // otherwise the line's own letters give its direction.
+      const known = item.lines.length === texts.length;
+      texts.forEach((line, i) => {
         const p = document.createElement('p');
-        p.dir = 'auto';
+        p.dir = known ? item.lines[i].dir : 'auto';
+        if (known) p.lang = item.lines[i].lang;
         p.textContent = line;
         body.appendChild(p);
-      }
+      });
       dialog.classList.toggle('error', item.error);
       dialog.setAttribute('role', item.error ? 'alertdialog' : 'dialog');
       const before = /** @type {HTMLElement | null} */ (document.activeElement);

@@ -162,8 +162,11 @@
      * @param {TablePlace[]} places
      * @param {string[]} roles
      * @param {string[]} helpLines
+     * @param {boolean} formulasRightToLeft whether the notation's formulas
+     *   read right to left: otherwise a box's "-1" reads left to right even
+     *   on an Arabic page
      */
-    relook(captions, places, roles, helpLines) {
+    relook(captions, places, roles, helpLines, formulasRightToLeft) {
       this.placed.forEach((p, i) => {
         const design = this.tables.controls[i];
         const spec = { ...design, ...places[i], caption: captions[i] };
@@ -172,7 +175,9 @@
         if (spec.kind === 'box' || spec.kind === 'button' || spec.kind === 'list') {
           p.element.setAttribute('aria-label', roles[i]);
         }
-        if (spec.kind === 'button') {
+        if (spec.kind === 'box') {
+          p.element.dir = formulasRightToLeft ? 'auto' : 'ltr';
+        } else if (spec.kind === 'button') {
           p.element.textContent = spec.caption;
           p.element.dir = dir;
         } else if (spec.kind === 'label') {
@@ -306,6 +311,18 @@
       const clear = Math.round(this.tables.edgeClearance * this.scale);
       let left = Math.max(box.left, 0);
       let right = Math.min(box.left + box.width, area.width - clear);
+      // A box or button of the label's row that reaches into its box at one
+      // of its ends would cover the caption's first or last letter there:
+      // the room stops at it.
+      for (const other of this.placed) {
+        const kind = other.spec.kind;
+        if (kind !== 'box' && kind !== 'button') continue;
+        const o = this.box(other.spec);
+        const middle = o.top + o.height / 2;
+        if (middle < box.top || middle > box.top + box.height) continue;
+        if (o.left > box.left && o.left < right && o.left + o.width >= box.left + box.width) right = o.left;
+        if (o.left + o.width < box.left + box.width && o.left + o.width > left && o.left <= box.left) left = o.left + o.width;
+      }
       if (p.spec.align === 'centre') {
         const centre = box.left + box.width / 2;
         const half = Math.min(centre - left, right - centre);

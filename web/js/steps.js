@@ -23,6 +23,11 @@
     for (const e of body.querySelectorAll('*')) {
       if (!ELEMENTS.has(e.localName) || [...e.attributes].some((a) => !ATTRIBUTES.has(a.name))) return null;
     }
+    // The Maghreb separates a set's members with " ; ": a space before the
+    // semicolon too, which MathML's operator table leaves out.
+    for (const mo of body.querySelectorAll('mo[separator]')) {
+      if (mo.textContent === ';') mo.setAttribute('lspace', '0.2777em');
+    }
     const nodes = document.createDocumentFragment();
     nodes.append(...[...body.childNodes].map((n) => document.adoptNode(n)));
     return nodes;
@@ -99,8 +104,8 @@
       this.onToggle(open);
     }
 
-    // steps: the model's [{status, arabic, englishWrapped}]; html, in the same
-    // order, the same sentences with their formulas typeset.
+    // steps: the model's [{status, kind, lines}]; html, in the same order,
+    // the same lines with their formulas typeset.
     /**
      * @param {ModelStep[]} steps
      * @param {StepHtml[]} [html]
@@ -109,7 +114,9 @@
       this.list.replaceChildren();
       document.body.dataset.steps = steps.length ? 'some' : 'none';  // printed only when some
       if (steps.length === 0) {
-        for (const texts of this.languages) this.list.append(this.line(texts, texts.steps.none, 'plain', ''));
+        for (const texts of this.languages) {
+          this.list.append(this.line(texts, texts.rightToLeft, texts.steps.none, 'plain', ''));
+        }
         return;
       }
       for (const [i, step] of steps.entries()) {
@@ -118,44 +125,43 @@
         item.className = kind;
         item.dataset.kind = step.kind;
         const mark = MARKS[step.status.value];
-        for (const [texts, text, typed] of this.lines(step, html[i])) item.append(this.line(texts, text, kind, mark, typed));
+        for (const [texts, rtl, text, typed] of this.lines(step, html[i])) {
+          item.append(this.line(texts, rtl, text, kind, mark, typed));
+        }
         this.list.appendChild(item);
       }
     }
 
-    // A step's lines as the model writes them, in the panel's languages: the
-    // text and the typeset HTML of each that the model gives.
+    // A step's lines as the model writes them, in the order it gives them
+    // (the interface's language, then the second line's): the text of each,
+    // its way of reading, and its typeset HTML when the model gives the same
+    // line's.
     /**
      * @param {ModelStep} step
      * @param {StepHtml | undefined} typed
-     * @returns {[TableLanguage, string, string | undefined][]}
+     * @returns {[TableLanguage, boolean, string, string | undefined][]}
      */
     lines(step, typed) {
-      /** @type {Record<string, [string, string]>} */
-      const fields = { ar: ['arabic', 'arabic'], en: ['englishWrapped', 'english'], fr: ['french', 'french'] };
-      const text = /** @type {Record<string, string | undefined>} */ (/** @type {unknown} */ (step));
-      const html = /** @type {Record<string, string | undefined>} */ (/** @type {unknown} */ (typed || {}));
-      // A language whose line the model does not write shows the English one.
-      const english = Plandrix.tables.languages.en;
-      const shown = this.languages.map((texts) => (text[fields[texts.code][0]] === undefined ? english : texts))
-        .filter((texts, i, all) => all.indexOf(texts) === i);
-      return shown.map((texts) => {
-        const [plain, typeset] = fields[texts.code];
-        return /** @type {[TableLanguage, string, string | undefined]} */ ([texts, text[plain] ?? '', html[typeset]]);
+      const html = (typed && typed.lines) || [];
+      return step.lines.map((line, i) => {
+        const texts = Plandrix.tables.languages[/** @type {LanguageCode} */ (line.language)];
+        const same = html[i] && html[i].language === line.language ? html[i].html : undefined;
+        return /** @type {[TableLanguage, boolean, string, string | undefined]} */ ([texts, line.rtl, line.wrapped, same]);
       });
     }
 
     /**
      * @param {TableLanguage} texts the line's language
+     * @param {boolean} rtl whether its words read right to left
      * @param {string} text
      * @param {string} kind
      * @param {string} mark
      * @param {string} [html] the same sentence with its formulas typeset
      */
-    line(texts, text, kind, mark, html) {
+    line(texts, rtl, text, kind, mark, html) {
       const p = document.createElement('p');
       p.className = `${texts.code} ${kind}`;
-      p.dir = texts.rightToLeft ? 'rtl' : 'ltr';
+      p.dir = rtl ? 'rtl' : 'ltr';
       p.lang = texts.code;
       const typed = html && typeset(html);
       if (typed) p.append(mark, typed);

@@ -14,7 +14,7 @@
   const ALL = 2;
 
   /**
-   * @typedef {{shown: number, total: number, arabic: string, english: string}} Teaching
+   * @typedef {{shown: number, total: number, lines: {language: string, rtl: boolean, text: string}[]}} Teaching
    * @typedef {{
    *   model: any,
    *   steps: {aside: HTMLElement, heading: HTMLElement, isOpen: boolean,
@@ -95,13 +95,17 @@
       this.note.hidden = !teaching || teaching.total === 0;
       if (!teaching || this.note.hidden) return;
       const more = teaching.shown < teaching.total;
-      // The count as the model writes it in each line's language.
-      /** @type {Record<string, string>} */
-      const fields = { ar: 'arabic', en: 'english', fr: 'french' };
-      this.languages.forEach((texts, i) => {
-        const count = /** @type {Record<string, string | undefined>} */ (/** @type {unknown} */ (teaching))[fields[texts.code]];
-        this.lines[i].textContent = (count ?? '') + (more ? ` — ${texts.teacher.hint}` : '');
+      // The count as the model writes it, one line in each of the steps'
+      // languages, each with the hint in its own language.
+      /** @type {Record<string, {teacher: {hint: string}}>} */
+      const languages = Plandrix.tables.languages;
+      const lines = teaching.lines.map((count) => {
+        const p = line(count.language, count.rtl ? 'rtl' : 'ltr');
+        p.textContent = count.text + (more ? ` — ${languages[count.language].teacher.hint}` : '');
+        return p;
       });
+      this.lines = lines;
+      this.said.replaceChildren(...lines);
       const [back, next, all] = this.buttons;
       back.disabled = teaching.shown <= 1;
       next.disabled = !more;

@@ -116,10 +116,20 @@ interface StepHtml {
   english: string;
 }
 
-/** How many of the steps show, and the two lines that say so. */
+/** One line that says how many steps show, in one of the steps' languages. */
+interface TeachingLine {
+  language: string;  // "ar", "en" or "fr"
+  rtl: boolean;      // whether its words read right to left
+  text: string;
+}
+
+/** How many of the steps show, and the lines that say so: the steps'
+ * lines' languages (the interface's, then the second line's), and the
+ * Arabic and English. */
 interface TeachingCount {
   shown: number;
   total: number;
+  lines: TeachingLine[];
   arabic: string;
   english: string;
 }

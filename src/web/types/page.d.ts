@@ -67,7 +67,7 @@ interface PageSheet {
   setCaption(name: string, text: string | undefined): void;
   focusOrder(): HTMLElement[];
   /** Each control's caption, place and role as a language and notation show them, in the tables' order. */
-  relook(captions: string[], places: TablePlace[], roles: string[], helpLines: string[]): void;
+  relook(captions: string[], places: TablePlace[], roles: string[], helpLines: string[], formulasRightToLeft: boolean): void;
 }
 
 /** The graph's place in the column on a phone, and the sheet's scale there. */
@@ -95,6 +95,8 @@ interface QueuedMessage {
   text: string;
   error: boolean;
   box: string | null;
+  /** Each line's language and direction, when the model wrote one line per language. */
+  lines: { lang: string; dir: string }[];
 }
 
 /** zoom.js: the opening and closing zoom. */
@@ -106,7 +108,7 @@ interface PageZoom {
 /** presenter.js: what the model asks of the world, played one after another. */
 interface PagePresenter {
   readonly busy: boolean;
-  message(text: string, options?: { error?: boolean }): QueuedMessage;
+  message(text: string, options?: { error?: boolean; lines?: { lang: string; dir: string }[] }): QueuedMessage;
   zoomRects(direction: string, rects: ScreenRect[]): void;
   beep(): void;
   then(fn: () => void): void;

@@ -225,7 +225,8 @@ class Window {
   }
   // Its values table, x from -8 to 8 in steps of 1, [{x, y, why}]: the texts
   // as the program writes them; where the function is undefined y says so
-  // and why says the reason, in Arabic and English on two lines.
+  // and why says the reason in the interface's language, then in the steps'
+  // second line's when there is one.
   val valuesTable() const {
     val list = val::array();
     for (const ValueRow& row : window_.ValuesTable(1)) {
@@ -233,8 +234,12 @@ class Window {
       o.set("x", row.x);
       o.set("y", row.value);
       if (row.reason) {
-        const Bilingual why = WhyUndefined(*row.reason);
-        o.set("why", why.arabic + "\n" + why.english);
+        const Tools& tools = window_.tools();
+        std::string why(WhyUndefined(*row.reason, tools.language));
+        if (tools.second && *tools.second != tools.language) {
+          why.append("\n").append(WhyUndefined(*row.reason, *tools.second));
+        }
+        o.set("why", why);
       }
       list.call<void>("push", o);
     }

@@ -234,6 +234,12 @@ test('plotMarks and valuesTable: the last plot press\'s marks and values, as the
   assert.equal(rows[11].x, '3');
   assert.equal(rows[11].y, 'غير معرّفة');
   assert.match(rows[11].why, /division by zero/);
+  // In French, in its own notation and with no second line: its words alone.
+  click(window, 'mnuLanguage', 2);
+  const french = window.valuesTable()[11];
+  assert.equal(french.y, 'non définie');
+  assert.equal(french.why, 'division par zéro\u00a0: 0 à une puissance négative');
+  click(window, 'mnuLanguage', 0);
   // (x - 3)^3: its intercept -27 lies below the graph, listed but not drawn.
   typeInto(window, 13, ['3']);
   click(window, 'Command4');

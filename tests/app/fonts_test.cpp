@@ -221,7 +221,7 @@ class FontsTest : public QObject {
     QFETCH(QStringList, families);
     const std::vector<const FontFile*> named = Named(families);
     const QMap<char32_t, QString> characters = CharactersOfTheTexts();
-    // The symbols the issue of a missing font showed first, among them.
+    // The symbols a missing font showed first, among them.
     for (char32_t symbol : {U'✔', U'✘', U'⚠', U'∪', U'₁', U'ب', U'≥'}) {
       QVERIFY2(characters.contains(symbol), qPrintable(QString::fromUcs4(&symbol, 1)));
     }

@@ -58,7 +58,7 @@ std::multiset<std::string> Elements(std::string_view text) {
   return names;
 }
 
-// The misreadings: each formula as MathML, the numbers' signs before
+// What a pupil could misread: each formula as MathML, the numbers' signs before
 // their digits, the products written so that they cannot read otherwise.
 TEST(FormulaMathML, WritesEachFormulaSoThatItCannotBeMisread) {
   const struct {

@@ -28,15 +28,7 @@ void ShowLanguage(Language language) {
 QString Tr(std::string_view source) { return Q(Translate(source, shown)); }
 
 QString InShown(std::string_view arabic, std::string_view english) {
-  switch (shown) {
-    case Language::Arabic:
-      return Q(arabic);
-    case Language::English:
-      return Q(english);
-    case Language::French:
-      return Q(Translate(arabic, Language::French));
-  }
-  return Q(arabic);
+  return Q(TranslatePair(arabic, english, shown));
 }
 
 QString PairShown(std::string_view arabic, std::string_view english) {

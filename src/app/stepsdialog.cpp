@@ -33,19 +33,6 @@ namespace {
 // Where the window's size is remembered between runs.
 const QString kSizeKey = QStringLiteral("stepsWindow/size");
 
-// A text the core holds in Arabic and English, in language.
-QString InLanguage(std::string_view arabic, std::string_view english, Language language) {
-  switch (language) {
-    case Language::Arabic:
-      return Q(arabic);
-    case Language::English:
-      return Q(english);
-    case Language::French:
-      return Q(Translate(arabic, language));
-  }
-  return Q(arabic);
-}
-
 // One line of the window's own words: right to left in Arabic; the second
 // line smaller than the first.
 QString Paragraph(Language language, bool first, const QString& style, const QString& text) {
@@ -119,8 +106,9 @@ void StepsDialog::Show(const Steps& whole, const std::vector<Writing>& lines,
   if (steps.list.empty()) {
     QString html;
     for (const Language language : Lines()) {
-      html += Paragraph(language, html.isEmpty(), QString(),
-                        InLanguage(kNoStepsArabic, kNoStepsEnglish, language).toHtmlEscaped());
+      html +=
+          Paragraph(language, html.isEmpty(), QString(),
+                    Q(TranslatePair(kNoStepsArabic, kNoStepsEnglish, language)).toHtmlEscaped());
     }
     view_->setHtml(html);
     plain_.clear();
@@ -128,7 +116,7 @@ void StepsDialog::Show(const Steps& whole, const std::vector<Writing>& lines,
   }
   // The view scrolls from the side its first line reads from.
   view_->setLayoutDirection(lines.empty() || WordsRightToLeft(lines.front()) ? Qt::RightToLeft
-                                                                            : Qt::LeftToRight);
+                                                                             : Qt::LeftToRight);
   WriteSteps(*view_->document(), steps, lines,
              StepsPixels(screen() ? screen()->geometry().height() : 1080));
   if (teaching_) {
@@ -139,13 +127,14 @@ void StepsDialog::Show(const Steps& whole, const std::vector<Writing>& lines,
     for (const Language language : Lines()) {
       // Eastern digits are the Arabic line's only.
       const bool eastern = language == Language::Arabic && whole.eastern_digits;
-      const QString count = InLanguage(kRevealCountArabic, kRevealCountEnglish, language)
+      const QString count = Q(TranslatePair(kRevealCountArabic, kRevealCountEnglish, language))
                                 .arg(Q(WriteDigits(std::to_string(steps.list.size()), eastern)),
                                      Q(WriteDigits(std::to_string(whole.list.size()), eastern)))
                                 .toHtmlEscaped();
       const QString hint =
           more ? QStringLiteral(" — ") +
-                     InLanguage(kRevealHintArabic, kRevealHintEnglish, language).toHtmlEscaped()
+                     Q(TranslatePair(kRevealHintArabic, kRevealHintEnglish, language))
+                         .toHtmlEscaped()
                : QString();
       html += Paragraph(language, first, QStringLiteral("color:#404040"), count + hint);
       first = false;

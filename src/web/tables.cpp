@@ -255,13 +255,8 @@ Json WriteThemes() {
 constexpr Language kLanguages[] = {Language::Arabic, Language::English, Language::French};
 constexpr Notation kNotations[] = {Notation::Mashriq, Notation::International, Notation::Maghreb};
 
-// A text the core keeps as an Arabic and an English line of its own: the
-// English is its English, the French the Arabic's translation.
-std::string_view Say(std::string_view arabic, std::string_view english, Language language) {
-  return language == Language::English ? english : Translate(arabic, language);
-}
 std::string_view Say(Words words, Language language) {
-  return Say(words.arabic, words.english, language);
+  return TranslatePair(words.arabic, words.english, language);
 }
 
 // The page's own texts, beyond the window's: what names its regions for a
@@ -290,7 +285,7 @@ Json WriteLanguage(Language language) {
     // Arabic names a control in both, as the design does.
     roles.push_back(language == Language::Arabic && !c.role_arabic.empty()
                         ? std::string(c.role_arabic) + " — " + std::string(c.role_english)
-                        : std::string(Say(c.role_arabic, c.role_english, language)));
+                        : std::string(TranslatePair(c.role_arabic, c.role_english, language)));
   }
   Json panels = Json::array();
   for (const Panel& panel : Panels()) {
@@ -313,13 +308,13 @@ Json WriteLanguage(Language language) {
        {
            {"menuItem", Translate(kStepsMenuItem, language)},
            {"title", Translate(kStepsTitle, language)},
-           {"none", Say(kNoStepsArabic, kNoStepsEnglish, language)},
+           {"none", TranslatePair(kNoStepsArabic, kNoStepsEnglish, language)},
            {"copy", Translate(kCopyStepsCaption, language)},
            {"close", Translate(kCloseStepsCaption, language)},
        }},
       {"teacher",
        {
-           {"hint", Say(kRevealHintArabic, kRevealHintEnglish, language)},
+           {"hint", TranslatePair(kRevealHintArabic, kRevealHintEnglish, language)},
            {"next", Translate(kRevealNextCaption, language)},
            {"back", Translate(kRevealBackCaption, language)},
            {"all", Translate(kRevealAllCaption, language)},

@@ -16,4 +16,9 @@ std::string_view Translate(std::string_view source, Language language) {
   return translated.empty() ? source : translated;
 }
 
+std::string_view TranslatePair(std::string_view arabic, std::string_view english,
+                               Language language) {
+  return language == Language::English ? english : Translate(arabic, language);
+}
+
 }  // namespace plandrix

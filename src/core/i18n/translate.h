@@ -30,4 +30,9 @@ std::span<const Translation> Translations();
 // itself when it has none.
 std::string_view Translate(std::string_view source, Language language);
 
+// A text the core keeps as an Arabic and an English line of its own, in the
+// language: the English is its English, the French the Arabic's translation.
+std::string_view TranslatePair(std::string_view arabic, std::string_view english,
+                               Language language);
+
 }  // namespace plandrix

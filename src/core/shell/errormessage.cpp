@@ -19,8 +19,7 @@ static_assert(static_cast<std::size_t>(ErrorKind::InvalidArgument) + 1 ==
 // Translate(panel.name.arabic, language) until the panel table's names are
 // translated: French has the English name meanwhile.
 std::string_view PanelName(const Panel& panel, Language language) {
-  return language == Language::English ? panel.name.english
-                                       : Translate(panel.name.arabic, language);
+  return TranslatePair(panel.name.arabic, panel.name.english, language);
 }
 
 // A box's symbol: a letter is Arabic in the Mashriq's notation, a word in
@@ -28,7 +27,7 @@ std::string_view PanelName(const Panel& panel, Language language) {
 std::string_view BoxSymbol(const Role& role, Language language, Notation notation) {
   if (role.arabic_symbol.empty()) return role.symbol;
   if (role.arabic_symbol.starts_with("«")) {
-    return language == Language::English ? role.symbol : Translate(role.arabic_symbol, language);
+    return TranslatePair(role.arabic_symbol, role.symbol, language);
   }
   return language == Language::Arabic && notation == Notation::Mashriq ? role.arabic_symbol
                                                                        : role.symbol;

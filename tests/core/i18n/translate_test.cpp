@@ -59,4 +59,16 @@ TEST(Translate, BilingualLinesAgreeWithTheTable) {
 }
 
 }  // namespace
+// A pair the core keeps in Arabic and English: English takes its own line,
+// even where the table would say it otherwise; French the Arabic's
+// translation, or the Arabic when there is none.
+TEST(Translate, APairGivesItsOwnEnglishAndTheArabicsFrench) {
+  EXPECT_EQ(TranslatePair(kNoStepsArabic, "own English", Language::Arabic), kNoStepsArabic);
+  EXPECT_EQ(TranslatePair(kNoStepsArabic, "own English", Language::English), "own English");
+  EXPECT_EQ(TranslatePair(kNoStepsArabic, "own English", Language::French),
+            Translate(kNoStepsArabic, Language::French));
+  EXPECT_NE(TranslatePair(kNoStepsArabic, "own English", Language::French), kNoStepsArabic);
+  EXPECT_EQ(TranslatePair("لا ترجمة لهذا", "none", Language::French), "لا ترجمة لهذا");
+}
+
 }  // namespace plandrix
